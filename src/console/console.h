@@ -1,0 +1,64 @@
+// The console: the program's only channel to its user. It keeps the screen model and applies the
+// item rule to every output, reads typed numbers after a prompt, hands out keys, and copies
+// documentation lines to the printer. The display, the keyboard and the printer behind it are
+// chosen at start (terminal, line mode, or a test's in-memory doubles).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/display.h"
+#include "console/key.h"
+#include "console/keyboard.h"
+#include "console/printer.h"
+#include "console/real.h"
+#include "console/screen.h"
+
+namespace meridane {
+
+inline constexpr int kInputLineLimit = 255;  // characters kept of one typed line
+
+class Console {
+ public:
+  Console(Display& display, Keyboard& keyboard, Printer& printer);
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
+
+  // Writes the text at the cursor by the item rule; adds nothing.
+  void print_text(std::string_view text);
+  // Writes format_number(value) by the item rule, then one blank.
+  void print_number(Real value);
+  // Ends the current line: the cursor goes to column 1 of the next line.
+  void end_line();
+  // Shows the prompt and "? ", reads a line, and asks again until the line holds exactly
+  // `count` (1 or 2) valid numbers; returns them in the order typed.
+  std::vector<Real> input_numbers(std::string_view prompt, int count);
+  // Reads one typed line with the line editor, echoed from the cursor on. The break ends the
+  // program with "*Break*".
+  std::string read_line();
+  // The next waiting key or kNoKey, at once; no echo.
+  Key poll_key();
+  // Waits for the next key (blocking); no echo. The screen is shown first.
+  Key wait_key();
+  // Blanks all 25 lines; cursor to line 1, column 1.
+  void clear_screen();
+  // Start-up: 80-column text screen, cleared, cursor at the top left.
+  void prepare_screen();
+  // Sends the text to the printer as one line (CR LF at column 80 and at its end). A printer
+  // that fails throws Fault with its message; nothing more is sent after a failure.
+  void print_to_printer(std::string_view text);
+  // At the normal end: ends the line and hands the screen back.
+  void restore_screen();
+
+  const Screen& screen() const { return screen_; }
+
+ private:
+  Display& display_;
+  Keyboard& keyboard_;
+  Printer& printer_;
+  Screen screen_;
+  int printer_column_ = 0;
+};
+
+}  // namespace meridane
