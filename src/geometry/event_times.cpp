@@ -1,0 +1,76 @@
+#include "geometry/event_times.h"
+
+#include "console/fault.h"
+#include "geometry/angle_helpers.h"
+
+namespace meridane {
+namespace {
+
+constexpr double kNoCosine = 2.0;  // beyond +-1: no hour angle
+constexpr double kDegreesPerHour = 15.0;
+// 12 hours and half a minute (the Real nearest to 12 + 1/120): the two floors below then round
+// the time to the nearest minute, with a carry into the hour.
+constexpr double kNoonAndHalfAMinute = 12.008333;
+constexpr double kHoursPerDay = 24.0;
+constexpr double kMinutesPerHour = 60.0;
+
+// The inverse cosine of c, for abs(c) <= 1, by the arctangent.
+Real inverse_cosine(const ProgramState& state, Real c) {
+  const Real right_angle = state.pi * 0.5;
+  if (c.is_zero()) return right_angle;
+  Real u = c * c;
+  u = Real(1) - u;
+  u = sqrt(u);
+  try {
+    u = u / c;
+  } catch (const Fault&) {
+    return right_angle;  // only a c within a few units of 2^-128 gets here
+  }
+  Real h0 = atan(u);
+  if (c.is_negative()) h0 = state.pi + h0;
+  return h0;
+}
+
+ClockTime event_time(const ProgramState& state, Real hour_angle, Real sigma) {
+  Real t = at_step(kEventClockTimeStep, [&] {
+    Real x = state.longitude - state.equation_of_time;
+    x = x * state.deg_to_rad;
+    const Real y = sigma * hour_angle;
+    x = x - y;
+    const Real d = state.deg_to_rad * kDegreesPerHour;
+    Real time = x / d;
+    time = time + state.offset_in_use;
+    time = time + kNoonAndHalfAMinute;
+    return time;
+  });
+  t = wrap_into_period(t, kHoursPerDay);
+  const Real hours = floor(t);
+  Real minutes = t - hours;
+  minutes = minutes * kMinutesPerHour;
+  minutes = floor(minutes);
+  return ClockTime{hours, minutes};
+}
+
+}  // namespace
+
+std::optional<Real> event_hour_angle(const ProgramState& state, Real elevation_degrees) {
+  Real c = kNoCosine;
+  const Real cos_latitude = cos(state.latitude_rad);
+  if (!cos_latitude.is_zero()) {
+    Real a = sin(elevation_degrees * state.deg_to_rad);
+    const Real p = sin(state.latitude_rad) * sin(state.declination);
+    a = a - p;
+    const Real d = cos(state.declination) * cos_latitude;
+    c = a / d;
+  }
+  if (abs(c) > Real(1)) return std::nullopt;
+  return inverse_cosine(state, c);
+}
+
+EventTimes event_times(const ProgramState& state, Real hour_angle) {
+  const ClockTime sunrise = event_time(state, hour_angle, 1);
+  const ClockTime sunset = event_time(state, hour_angle, -1);
+  return EventTimes{sunrise, sunset};
+}
+
+}  // namespace meridane
