@@ -13,7 +13,9 @@ namespace meridane {
 
 struct ScannedNumber {
   Real value;              // 0 when no digit was written; meaningless when overflow is set
-  std::size_t end = 0;     // index of the first character that cannot continue the number
+  // Index of the first character that cannot continue the number. Blanks can always continue
+  // it, so this is the first non-blank character after it, or the end of the text.
+  std::size_t end = 0;
   bool overflow = false;   // the value lies beyond the largest Real
 };
 

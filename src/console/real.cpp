@@ -58,15 +58,22 @@ Real sin(Real x) { return Real(std::sin(x.to_double())); }
 Real cos(Real x) { return Real(std::cos(x.to_double())); }
 
 Real atan(Real x) {
-  // This arithmetic's arctangent of 1 lands one unit above the Real nearest to a quarter turn
-  // (0.785398245 rather than 0.785398185), so that pi = 4 * atan(1) is 3.14159298; every other
-  // argument gets the Real nearest to the exact arctangent.
+  // This arithmetic's arctangent of 1 lands one unit above the Real nearest to pi/4 (0.785398245
+  // rather than 0.785398185), so that pi = 4 * atan(1) is 3.14159298; every other argument gets
+  // the Real nearest to the exact arctangent, kept inside the quarter turns either way.
   static const Real kArctangentOfOne =
       Real(std::atan(1.0)) + Real(std::ldexp(1.0, -kSignificandBits));
+  // The Real nearest to pi/2 lies above it; arguments beyond about 6e7, whose arctangent rounds
+  // to that Real, get the one just below instead: still within one unit, and inside (-pi/2, pi/2).
+  static const Real kBelowQuarterTurn =
+      Real(std::acos(0.0)) - Real(std::ldexp(1.0, 1 - kSignificandBits));
   const double value = x.to_double();
   if (value == 1.0) return kArctangentOfOne;
   if (value == -1.0) return -kArctangentOfOne;
-  return Real(std::atan(value));
+  const Real result = Real(std::atan(value));
+  if (result > kBelowQuarterTurn) return kBelowQuarterTurn;
+  if (result < -kBelowQuarterTurn) return -kBelowQuarterTurn;
+  return result;
 }
 
 Real floor(Real x) { return Real(std::floor(x.to_double())); }
