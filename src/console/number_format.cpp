@@ -32,11 +32,11 @@ BinaryParts binary_parts(Real magnitude) {
 
 // 10^k >= 2^j, decided exactly.
 bool power_of_ten_reaches_power_of_two(int k, int j) {
-  BigUnsigned power_of_ten = BigUnsigned::power_of_ten(std::abs(k));
-  BigUnsigned power_of_two(1);
-  power_of_two.shift_left(std::abs(j));
   if (k >= 0 && j <= 0) return true;
   if (k < 0 && j >= 0) return false;
+  const BigUnsigned power_of_ten = BigUnsigned::power_of_ten(std::abs(k));
+  BigUnsigned power_of_two(1);
+  power_of_two.shift_left(std::abs(j));
   if (k >= 0) return compare(power_of_ten, power_of_two) >= 0;
   return compare(power_of_two, power_of_ten) >= 0;  // both negative: 2^|j| >= 10^|k|
 }
