@@ -50,10 +50,23 @@ class Console {
   void print_to_printer(std::string_view text);
   // At the normal end: ends the line and hands the screen back.
   void restore_screen();
+  // Shows the screen as it stands, for a program that ends without restore_screen (the break, an
+  // error stop).
+  void show();
 
   const Screen& screen() const { return screen_; }
 
  private:
+  // One character to the screen: the carriage return moves to a new line, anything else is
+  // written at the cursor and may wrap.
+  void write_character(char character);
+  void write_characters(std::string_view text);
+  // The item rule: an item of `length` characters that does not fit behind the output column
+  // starts on a new line, unless the column is already 0.
+  void begin_item(std::size_t length);
+  void send_to_printer(char character);
+  void end_printer_line();
+
   Display& display_;
   Keyboard& keyboard_;
   Printer& printer_;

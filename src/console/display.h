@@ -1,6 +1,13 @@
 // Where the screen model goes: the terminal, the line-mode transcript on standard output, or a
-// test's record. The console tells the display of every change as it happens and asks it to show
-// the screen before each wait for a key, so that a question is in view before the answer is read.
+// test's record.
+//
+// The console reports its output as it happens, in the order written: characters, moves to a new
+// line and clearings, the stream a line-mode transcript is made of. A typed line enters that
+// stream once, as taken after editing, when it ends (or is broken off). The screen model holds
+// more: the line editor's per-key echo and its corrections, the cursor, the scrolled lines. A
+// display that draws a real screen draws it from the model handed to show(), which the console
+// calls before every wait for a key and before the program ends, so that a question is in view
+// before its answer is read.
 #pragma once
 
 #include "console/screen.h"
@@ -11,7 +18,7 @@ class Display {
  public:
   virtual ~Display() = default;
 
-  // A printable character was written at the cursor (before the cursor moved on).
+  // A character (printable, as shown_character gives it) was written at the cursor.
   virtual void character_written(char character) = 0;
   // The cursor moved to a new line: an ended line or the wrap after column 80.
   virtual void line_moved() = 0;

@@ -15,11 +15,13 @@ class Screen {
  public:
   Screen();
 
-  // Writes a printable character at the cursor; after column 80 the cursor moves at once to
-  // column 1 of the next line.
+  // Writes a character at the cursor (as shown_character gives it); after column 80 the cursor
+  // moves at once to column 1 of the next line.
   void put(char character);
   // Moves the cursor to column 1 of the next line; from line 24 the text lines scroll up.
   void new_line();
+  // Blanks one cell without moving the cursor (the line editor taking back its text).
+  void blank(int line, int column);
   // Blanks every line and puts the cursor on line 1, column 1.
   void clear();
 
@@ -28,6 +30,10 @@ class Screen {
   int cursor_column() const { return cursor_column_; }
   // Puts the cursor at a place already on the screen (the line editor moving back over its text).
   void move_cursor(int line, int column);
+
+  // How many times the text lines have scrolled up since the screen was made: the line editor
+  // follows the line it started on by it.
+  long scroll_count() const { return scroll_count_; }
 
   char at(int line, int column) const;
   // One line (0 to 24) without its trailing blanks.
@@ -39,6 +45,11 @@ class Screen {
   std::array<std::array<char, kScreenColumns>, kScreenLines> cells_;
   int cursor_line_ = 0;
   int cursor_column_ = 0;
+  long scroll_count_ = 0;
 };
+
+// What the screen shows for a character: printable characters (codes 32 to 126) as they are, a
+// blank for a tab, '?' for any other byte, so that no control byte ever reaches a terminal.
+char shown_character(char character);
 
 }  // namespace meridane

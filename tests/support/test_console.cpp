@@ -1,0 +1,30 @@
+#include "support/dialogue.h"
+
+namespace meridane {
+
+TestConsole::TestConsole(std::string_view key_script, KeyEcho echo)
+    : keyboard_(key_script, echo), console_(display_, keyboard_, printer_) {}
+
+std::optional<ExitStatus> TestConsole::run(
+    const std::function<void(ProgramState&, Console&)>& dialogue) {
+  try {
+    dialogue(state, console_);
+  } catch (const ProgramEnd& end) {
+    return end.status();
+  }
+  return std::nullopt;
+}
+
+std::string screen_of(std::initializer_list<std::string_view> top_lines) {
+  std::string text;
+  int lines = 0;
+  for (const std::string_view line : top_lines) {
+    text += line;
+    text += '\n';
+    ++lines;
+  }
+  for (; lines < kScreenLines; ++lines) text += '\n';
+  return text;
+}
+
+}  // namespace meridane
