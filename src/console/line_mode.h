@@ -1,0 +1,61 @@
+// Line mode: the dialogue on plain file descriptors, for scripts and pipes.
+//
+// Output is the screen's output as plain text: each character as written, "\n" for every move to
+// a new line (an ended line or the wrap after column 80), one form feed for a clearing that
+// follows some output, no escape sequences and no sound. It is written out before every wait for
+// a key, so a question is out before its answer is read. A typed line is echoed once, as taken.
+//
+// Input is one byte one key. "\n", "\r" and "\r\n" are each one Enter: a "\n" right after a "\r"
+// is skipped when it comes, never waited for. Byte 3 is the break. When the input has run out,
+// waiting for a key ends the program with ProgramEnd(ExitStatus::end_of_input).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+
+#include "console/display.h"
+#include "console/keyboard.h"
+#include "console/transcript.h"
+
+namespace meridane {
+
+class LineModeDisplay : public Display {
+ public:
+  explicit LineModeDisplay(int output_descriptor) : output_descriptor_(output_descriptor) {}
+
+  void character_written(char character) override { transcript_.character_written(character); }
+  void line_moved() override { transcript_.line_moved(); }
+  void screen_cleared() override { transcript_.screen_cleared(); }
+  // Writes out what was recorded since the last showing.
+  void show(const Screen& screen) override;
+  void sound_warning() override {}
+
+ private:
+  int output_descriptor_;
+  Transcript transcript_;
+};
+
+class LineModeKeyboard : public Keyboard {
+ public:
+  explicit LineModeKeyboard(int input_descriptor) : input_descriptor_(input_descriptor) {}
+
+  Key poll() override;
+  Key wait() override;
+  bool echoes_whole_lines() const override { return true; }
+
+ private:
+  std::optional<Key> next_key(bool may_wait);
+  // Brings more input into the buffer; false when none came (none waiting, or the end).
+  bool fill(bool may_wait);
+
+  static constexpr std::size_t kBufferSize = 4096;
+  int input_descriptor_;
+  std::array<char, kBufferSize> buffer_{};
+  std::size_t next_ = 0;
+  std::size_t end_ = 0;
+  bool input_ended_ = false;
+  bool after_carriage_return_ = false;
+};
+
+}  // namespace meridane
