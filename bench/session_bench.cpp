@@ -129,6 +129,11 @@ int main() {
               kMenuActions, last.output_bytes, kRuns);
   std::printf("  wall time, start to exit:  %.2f ms (target under 50 ms)\n", median(total));
   std::printf("  start to first prompt:     %.2f ms\n", median(first_prompt));
+  const auto seconds = [](const timeval& time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+  };
+  const double cpu_ms = (seconds(children.ru_utime) + seconds(children.ru_stime)) * 1000.0 / kRuns;
+  std::printf("  processor time per run:    %.2f ms (user and system, mean)\n", cpu_ms);
   std::printf("  peak memory (max RSS):     %.2f MB (target under 4 MB)\n",
               static_cast<double>(children.ru_maxrss) / 1024.0);
   return 0;

@@ -6,27 +6,10 @@ namespace meridane {
 namespace {
 
 constexpr char kBlank = ' ';
-constexpr char kTab = '\t';
-constexpr char kUnprintableStandIn = '?';
-constexpr char kFirstPrintable = ' ';
-constexpr char kLastPrintable = '~';
 
 }  // namespace
 
-char shown_character(char character) {
-  if (character >= kFirstPrintable && character <= kLastPrintable) return character;
-  if (character == kTab) return kBlank;
-  return kUnprintableStandIn;
-}
-
 Screen::Screen() { clear(); }
-
-void Screen::put(char character) {
-  cells_[static_cast<std::size_t>(cursor_line_)][static_cast<std::size_t>(cursor_column_)] =
-      shown_character(character);
-  ++cursor_column_;
-  if (cursor_column_ == kScreenColumns) new_line();
-}
 
 void Screen::new_line() {
   cursor_column_ = 0;

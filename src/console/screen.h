@@ -50,6 +50,16 @@ class Screen {
 
 // What the screen shows for a character: printable characters (codes 32 to 126) as they are, a
 // blank for a tab, '?' for any other byte, so that no control byte ever reaches a terminal.
-char shown_character(char character);
+constexpr char shown_character(char character) {
+  if (character >= ' ' && character <= '~') return character;
+  return character == '\t' ? ' ' : '?';
+}
+
+inline void Screen::put(char character) {
+  cells_[static_cast<std::size_t>(cursor_line_)][static_cast<std::size_t>(cursor_column_)] =
+      shown_character(character);
+  ++cursor_column_;
+  if (cursor_column_ == kScreenColumns) new_line();
+}
 
 }  // namespace meridane

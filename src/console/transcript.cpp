@@ -2,16 +2,6 @@
 
 namespace meridane {
 
-void Transcript::character_written(char character) {
-  pending_ += character;
-  written_since_form_feed_ = true;
-}
-
-void Transcript::line_moved() {
-  pending_ += '\n';
-  written_since_form_feed_ = true;
-}
-
 void Transcript::screen_cleared() {
   if (!written_since_form_feed_) return;
   pending_ += kFormFeed;

@@ -12,8 +12,11 @@ inline constexpr char kFormFeed = '\f';
 
 class Transcript {
  public:
-  void character_written(char character);
-  void line_moved();
+  void character_written(char character) {
+    pending_ += character;
+    written_since_form_feed_ = true;
+  }
+  void line_moved() { character_written('\n'); }
   void screen_cleared();
 
   // Hands out what was recorded since the last take, and forgets it.
