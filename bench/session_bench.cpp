@@ -24,7 +24,7 @@ constexpr int kRuns = 5;
 constexpr const char* kFirstPrompt = "Read documentation? (y/n)  > ";
 
 std::string session_script() {
-  std::string script = "n43.6,79.3\n-5\n";
+  std::string script = "n43.6,79.3\n6,21\n-5\n";
   for (int action = 0; action < kMenuActions; ++action) {
     script += action % 2 == 0 ? "4" + std::to_string(action % 90) + ",79.3\n\n"
                               : "5-" + std::to_string(action % 12) + "\n\n";

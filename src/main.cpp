@@ -10,6 +10,7 @@
 #include "console/fault.h"
 #include "console/line_mode.h"
 #include "console/program_state.h"
+#include "data/built_in_data.h"
 #include "program.h"
 
 namespace {
@@ -30,7 +31,7 @@ Backspace corrects, Escape clears the line, Ctrl+C ends the program.
 Line mode: when standard input or standard output is not a terminal, the dialogue
 is plain text, so it can be scripted. Each key answer is one byte (no newline
 after y/n or a menu key); each typed line ends with a newline. Example:
-  printf 'n43.6,79.3\n-5\n7' | meridane
+  printf 'n43.6,79.3\n6,21\n-5\n7' | meridane
 
 Printer: set MERIDANE_PRINTER to a printer device or a file to collect printed
 documentation; otherwise /dev/usb/lp0 or /dev/lp0 is used when present.
@@ -43,8 +44,9 @@ ExitStatus run_on(meridane::Display& display, meridane::Keyboard& keyboard,
                   meridane::Printer& printer) {
   meridane::Console console(display, keyboard, printer);
   meridane::ProgramState state;
+  meridane::DataStream data = meridane::built_in_data_stream();
   try {
-    meridane::run_program(state, console);
+    meridane::run_program(state, console, data);
   } catch (const meridane::ProgramEnd& end) {
     return end.status();
   }

@@ -3,6 +3,7 @@
 #include "console/error_stop.h"
 #include "console/fault.h"
 #include "console/key_prompts.h"
+#include "ephemeris/date_entry.h"
 
 namespace meridane {
 namespace {
@@ -13,8 +14,7 @@ constexpr double kPresetSunriseElevation = -0.75;  // degrees: refraction and th
 // Actions that the other parts of the program bring; until then each returns at once.
 void sun_position(ProgramState&, Console&) {}
 void sunrise_sunset(ProgramState&, Console&) {}
-void enter_date(ProgramState&, Console&) {}
-void read_documentation(ProgramState&, Console&) {}
+void read_documentation(ProgramState&, Console&, DataStream&) {}
 
 constexpr const char* kMenuLines[] = {
     "1. Calculate elevation and bearing of sun, mirror orientation, insolation",
@@ -56,30 +56,30 @@ void show_menu(Console& console) {
   console.end_line();
 }
 
-void run_action(char key, ProgramState& state, Console& console) {
+void run_action(char key, ProgramState& state, Console& console, DataStream& data) {
   switch (key) {
     case '1': sun_position(state, console); break;
     case '2': sunrise_sunset(state, console); break;
-    case '3': enter_date(state, console); break;
+    case '3': enter_date(state, console, data); break;
     case '4': enter_location(state, console); break;
     case '5': enter_offset(state, console); break;
-    case '6': read_documentation(state, console); break;
+    case '6': read_documentation(state, console, data); break;
     default: break;
   }
 }
 
 }  // namespace
 
-void run_program(ProgramState& state, Console& console) {
+void run_program(ProgramState& state, Console& console, DataStream& data) {
   try {
-    start_up(state, console);
-    main_menu(state, console);
+    start_up(state, console, data);
+    main_menu(state, console, data);
   } catch (const RunTimeError& error) {
     stop_with_error(console, error.what(), error.step());
   }
 }
 
-void start_up(ProgramState& state, Console& console) {
+void start_up(ProgramState& state, Console& console, DataStream& data) {
   console.prepare_screen();
   state.pi = Real(4) * atan(Real(1));
   state.deg_to_rad = state.pi / kDegreesInHalfTurn;
@@ -92,19 +92,19 @@ void start_up(ProgramState& state, Console& console) {
   console.print_text("Read documentation? ");
   ask_yes_no(state, console);
   if (state.yes_no == 1) {
-    read_documentation(state, console);
+    read_documentation(state, console, data);
     pause_for_return(state, console);
   } else {
     console.clear_screen();
   }
   console.end_line();  // the first prompt stands on the second line
   enter_location(state, console);
-  enter_date(state, console);
+  enter_date(state, console, data);
   enter_offset(state, console);
   console.clear_screen();
 }
 
-void main_menu(ProgramState& state, Console& console) {
+void main_menu(ProgramState& state, Console& console, DataStream& data) {
   for (;;) {
     show_status_block(state, console);
     show_menu(console);
@@ -116,7 +116,7 @@ void main_menu(ProgramState& state, Console& console) {
       console.restore_screen();
       throw ProgramEnd(ExitStatus::quit);
     }
-    run_action(key, state, console);
+    run_action(key, state, console, data);
     pause_for_return(state, console);
   }
 }

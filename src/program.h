@@ -4,20 +4,22 @@
 
 #include "console/console.h"
 #include "console/program_state.h"
+#include "data/data_stream.h"
 
 namespace meridane {
 
 // The whole run: start_up, then main_menu. It ends only by ProgramEnd: key 7, the break, the end
-// of the input, or a run-time error, which is answered here with the error stop.
-void run_program(ProgramState& state, Console& console);
+// of the input, or a run-time error, which is answered here with the error stop. The data stream
+// is the built-in data that date entry and the documentation read.
+void run_program(ProgramState& state, Console& console, DataStream& data);
 
 // Prepares the screen, sets the constants, offers the documentation, asks for the place, the date
 // and the offset, and leaves a cleared screen for the menu.
-void start_up(ProgramState& state, Console& console);
+void start_up(ProgramState& state, Console& console, DataStream& data);
 
 // The status block and the seven-item menu, over and over; each action is followed by the pause
 // for Enter. Key 7 hands the screen back and ends the program (ProgramEnd(quit)); never returns.
-[[noreturn]] void main_menu(ProgramState& state, Console& console);
+[[noreturn]] void main_menu(ProgramState& state, Console& console, DataStream& data);
 
 // Asks for latitude (north positive) and longitude (west positive) in degrees; leaves latitude,
 // longitude and latitude_rad. Any two numbers are taken as typed.

@@ -18,12 +18,12 @@ ProcessResult run_meridane(const std::string& input, const std::vector<std::stri
 }
 
 const std::string kStartUp = kTitleAndOffer + kDeclined + location_prompt() + "43.6,79.3\n" +
-                             offset_prompt() + "-5\n\f" + status_block(" 43.6", " 79.3", "-5") +
+                             kDateEntry + offset_prompt() + "-5\n\f" + status_block(" 43.6", " 79.3", "-5") +
                              kMenu;
 
 TEST(Binary, RunsAScriptedSessionInLineMode) {
   // Key answers are single bytes; "\n", "\r\n" and a lone "\r" each end a line or answer a pause.
-  const ProcessResult result = run_meridane("n43.6,79.3\r\n-5\r410,20\n\n50\r\n\r7");
+  const ProcessResult result = run_meridane("n43.6,79.3\r\n6,21\n-5\r410,20\n\n50\r\n\r7");
   EXPECT_EQ(result.output, kStartUp + "4\n" + location_prompt() + "10,20\n" + kPause +
                                status_block(" 10", " 20", "-5") + kMenu + "5\n" +
                                offset_prompt() + "0\n" + kPause +
@@ -32,8 +32,9 @@ TEST(Binary, RunsAScriptedSessionInLineMode) {
   EXPECT_EQ(result.status, 0);
 
   // The same keys in memory, with lines echoed whole, give the same transcript.
-  TestConsole in_memory("n43.6,79.3<cr>-5<cr>410,20<cr><cr>50<cr><cr>7", KeyEcho::whole_lines);
-  in_memory.run(run_program);
+  TestConsole in_memory("n43.6,79.3<cr>6,21<cr>-5<cr>410,20<cr><cr>50<cr><cr>7",
+                        KeyEcho::whole_lines);
+  in_memory.run(on_built_in_data(run_program));
   EXPECT_EQ(in_memory.transcript(), result.output);
 }
 
@@ -44,9 +45,11 @@ TEST(Binary, EndsWithStatus3WhenTheInputRunsOut) {
   } cases[] = {
       {"", kTitleAndOffer},
       {"n43.6,79.3\n", kTitleAndOffer + kDeclined + location_prompt() + "43.6,79.3\n" +
-                           offset_prompt()},
+                           "Date: (month#, day)? "},
+      {"n43.6,79.3\n6,21\n", kTitleAndOffer + kDeclined + location_prompt() + "43.6,79.3\n" +
+                                  kDateEntry + offset_prompt()},
       // A last line without its newline is still taken.
-      {"n43.6,79.3\n-5", kStartUp},
+      {"n43.6,79.3\n6,21\n-5", kStartUp},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.input);
@@ -65,11 +68,11 @@ TEST(Binary, TheBreakByteEndsALineWithStatus130) {
 }
 
 TEST(Binary, StrayBytesInALineAreRefusedAndShownAsStandIns) {
-  static const char kInput[] = "n\0\xff\x01\t,5\n1\x1b" "43.6,79.3\n-5\n7";
+  static const char kInput[] = "n\0\xff\x01\t,5\n1\x1b" "43.6,79.3\n6,21\n-5\n7";
   const ProcessResult result = run_meridane(std::string(kInput, sizeof kInput - 1));
   EXPECT_EQ(result.output,
             kTitleAndOffer + kDeclined + location_prompt() + "??? ,5\n?Redo from start\n" +
-            location_prompt() + "43.6,79.3\n" + offset_prompt() + "-5\n\f" +
+            location_prompt() + "43.6,79.3\n" + kDateEntry + offset_prompt() + "-5\n\f" +
             status_block(" 43.6", " 79.3", "-5") + kMenu + "7\n\n");
   EXPECT_EQ(result.status, 0);
 }

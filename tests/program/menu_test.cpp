@@ -13,7 +13,7 @@ namespace {
 
 using namespace session;
 
-const char* const kStartUpKeys = "n43.6,79.3<cr>-5<cr>";
+const char* const kStartUpKeys = "n43.6,79.3<cr>6,21<cr>-5<cr>";
 
 TEST(Menu, ShowsTheStatusBlockWithEveryValueAsStored) {
   const struct {
@@ -37,7 +37,7 @@ TEST(Menu, ShowsTheStatusBlockWithEveryValueAsStored) {
     session.state.latitude = test.latitude;
     session.state.longitude = test.longitude;
     session.state.gmt_offset = test.gmt_offset;
-    EXPECT_EQ(session.run(main_menu), ExitStatus::quit);
+    EXPECT_EQ(session.run(on_built_in_data(main_menu)), ExitStatus::quit);
     EXPECT_EQ(session.screen(),
               screen_of({"", test.date_line, test.place_line, test.offset_line, "",
                          "1. Calculate elevation and bearing of sun, mirror orientation, insolation",
@@ -55,26 +55,26 @@ TEST(Menu, ShowsTheStatusBlockWithEveryValueAsStored) {
 
 TEST(Menu, KeySevenEndsAtOnceWithoutThePause) {
   TestConsole session(std::string(kStartUpKeys) + "7<cr>");
-  EXPECT_EQ(session.run(run_program), ExitStatus::quit);
+  EXPECT_EQ(session.run(on_built_in_data(run_program)), ExitStatus::quit);
   EXPECT_EQ(session.transcript(),
-            kTitleAndOffer + kDeclined + location_prompt() + "43.6,79.3\n" + offset_prompt() +
-            "-5\n\f" + status_block(" 43.6", " 79.3", "-5") + kMenu + "7\n\n");
+            kTitleAndOffer + kDeclined + location_prompt() + "43.6,79.3\n" + kDateEntry +
+            offset_prompt() + "-5\n\f" + status_block(" 43.6", " 79.3", "-5") + kMenu + "7\n\n");
   EXPECT_EQ(session.keys_left(), 1U);
 }
 
 TEST(Menu, NewPlaceAndOffsetArePausedForAndShownInTheNextStatusBlock) {
   TestConsole paused(std::string(kStartUpKeys) + "410,-20<cr>");
-  EXPECT_EQ(paused.run(run_program), ExitStatus::end_of_input);
+  EXPECT_EQ(paused.run(on_built_in_data(run_program)), ExitStatus::end_of_input);
   EXPECT_EQ(paused.last_shown().line_text(13), "Which? (by number)  > 4");
   EXPECT_EQ(paused.last_shown().line_text(14), "latitude (n), longitude (w)? 10,-20");
   EXPECT_EQ(paused.last_shown().line_text(15), "");
   EXPECT_EQ(paused.last_shown().line_text(16), "Press RETURN (or ENTER) to continue");
 
   TestConsole session(std::string(kStartUpKeys) + "410,-20<cr><cr>50<cr><cr>7");
-  EXPECT_EQ(session.run(run_program), ExitStatus::quit);
+  EXPECT_EQ(session.run(on_built_in_data(run_program)), ExitStatus::quit);
   EXPECT_EQ(session.transcript(),
-            kTitleAndOffer + kDeclined + location_prompt() + "43.6,79.3\n" + offset_prompt() +
-            "-5\n\f" +
+            kTitleAndOffer + kDeclined + location_prompt() + "43.6,79.3\n" + kDateEntry +
+            offset_prompt() + "-5\n\f" +
             status_block(" 43.6", " 79.3", "-5") + kMenu + "4\n" + location_prompt() +
             "10,-20\n" + kPause +
             status_block(" 10", "-20", "-5") + kMenu + "5\n" + offset_prompt() + "0\n" + kPause +
@@ -82,16 +82,31 @@ TEST(Menu, NewPlaceAndOffsetArePausedForAndShownInTheNextStatusBlock) {
   EXPECT_EQ(session.state.latitude_rad, Real(10) * session.state.deg_to_rad);
 }
 
+TEST(Menu, ANewDateIsShownWithItsValuesAndInTheNextStatusBlock) {
+  TestConsole session(std::string(kStartUpKeys) + "313,1<cr>12,31<cr><cr>7");
+  EXPECT_EQ(session.run(on_built_in_data(run_program)), ExitStatus::quit);
+  EXPECT_EQ(session.transcript(),
+            kTitleAndOffer + kDeclined + location_prompt() + "43.6,79.3\n" + kDateEntry +
+            offset_prompt() + "-5\n\f" +
+            status_block(" 43.6", " 79.3", "-5") + kMenu + "3\n" +
+            "Date: (month#, day)? 13,1\nInvalid Entry!\n"
+            "Date: (month#, day)? 12,31\n"
+            "solar declination: -23.1  degrees\n"
+            "equation of time: -3.2  minutes\n" + kPause +
+            status_block(" 43.6", " 79.3", "-5", " 12", " 31") + kMenu + "7\n\n");
+  EXPECT_EQ(session.state.day_number, Real(364));
+}
+
 TEST(Menu, EveryKeyPromptIgnoresForeignKeys) {
-  const std::string plain = "n43.6,79.3<cr>-5<cr>5-4<cr><cr>7";
-  const std::string foreign = "<cr>x<f1><up><break><esc>n43.6,79.3<cr>-5<cr>"
+  const std::string plain = "n43.6,79.3<cr>6,21<cr>-5<cr>5-4<cr><cr>7";
+  const std::string foreign = "<cr>x<f1><up><break><esc>n43.6,79.3<cr>6,21<cr>-5<cr>"
                               "0 89a<cr><f1><up><break><esc>5-4<cr>"
                               "<esc> y<f1><down><break>q<cr>"
                               "<bs>8<x00>7";
   TestConsole expected(plain);
   TestConsole session(foreign);
-  EXPECT_EQ(expected.run(run_program), ExitStatus::quit);
-  EXPECT_EQ(session.run(run_program), ExitStatus::quit);
+  EXPECT_EQ(expected.run(on_built_in_data(run_program)), ExitStatus::quit);
+  EXPECT_EQ(session.run(on_built_in_data(run_program)), ExitStatus::quit);
   EXPECT_EQ(session.transcript(), expected.transcript());
   EXPECT_EQ(session.screen(), expected.screen());
   EXPECT_EQ(session.state.gmt_offset, Real(-4));

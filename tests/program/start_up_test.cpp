@@ -15,8 +15,8 @@ namespace {
 using namespace session;
 
 TEST(StartUp, SetsTheConstants) {
-  TestConsole session("n0,0<cr>0<cr>");
-  session.run(start_up);
+  TestConsole session("n0,0<cr>1,1<cr>0<cr>");
+  session.run(on_built_in_data(start_up));
   // pi is the Real just above the one nearest to pi.
   const float nearest_to_pi = 3.14159265358979F;
   EXPECT_EQ(session.state.pi.to_double(), static_cast<double>(std::nextafter(nearest_to_pi, 4.0F)));
@@ -29,28 +29,28 @@ TEST(StartUp, TheFirstPromptStandsOnTheSecondLineOfAClearScreen) {
   for (const char* script : {"n", "y<cr>"}) {
     SCOPED_TRACE(script);
     TestConsole session(script);
-    EXPECT_EQ(session.run(start_up), ExitStatus::end_of_input);
+    EXPECT_EQ(session.run(on_built_in_data(start_up)), ExitStatus::end_of_input);
     EXPECT_EQ(session.last_shown().text(), screen_of({"", "latitude (n), longitude (w)?"}));
   }
   TestConsole offer("");
-  offer.run(start_up);
+  offer.run(on_built_in_data(start_up));
   EXPECT_EQ(offer.last_shown().text(), screen_of({"Meridane", "", "", "Read documentation? (y/n)  >"}));
 
   TestConsole pause("y");
-  pause.run(start_up);
+  pause.run(on_built_in_data(start_up));
   EXPECT_EQ(pause.last_shown().text(),
             screen_of({"Meridane", "", "", "Read documentation? (y/n)  > y", "",
                        "Press RETURN (or ENTER) to continue"}));
 }
 
 TEST(StartUp, AsksAgainUntilEachEntryHoldsTheNumbersAskedFor) {
-  TestConsole session("n43.6<cr>1e39,0<cr>43.6,79.3<cr>5 hours<cr>2E38<cr>-5<cr>");
-  EXPECT_EQ(session.run(start_up), std::nullopt);
+  TestConsole session("n43.6<cr>1e39,0<cr>43.6,79.3<cr>6,21<cr>5 hours<cr>2E38<cr>-5<cr>");
+  EXPECT_EQ(session.run(on_built_in_data(start_up)), std::nullopt);
   EXPECT_EQ(session.transcript(),
             kTitleAndOffer + kDeclined +
             location_prompt() + "43.6\n?Redo from start\n" +
             location_prompt() + "1e39,0\nOverflow\n?Redo from start\n" +
-            location_prompt() + "43.6,79.3\n" +
+            location_prompt() + "43.6,79.3\n" + kDateEntry +
             offset_prompt() + "5 hours\n?Redo from start\n"
             "offset of local time from Greenwich Mean Time? 2E38\nOverflow\n?Redo from start\n"
             "offset of local time from Greenwich Mean Time? -5\n\f");
@@ -63,7 +63,7 @@ TEST(StartUp, AsksAgainUntilEachEntryHoldsTheNumbersAskedFor) {
 
 TEST(StartUp, TheBreakAtALinePromptEndsTheProgram) {
   TestConsole session("n43.6,7<break>9<cr>");
-  EXPECT_EQ(session.run(run_program), ExitStatus::interrupted);
+  EXPECT_EQ(session.run(on_built_in_data(run_program)), ExitStatus::interrupted);
   EXPECT_EQ(session.screen(),
             screen_of({"", "latitude (n), longitude (w)? 43.6,7", "*Break*"}));
 }
