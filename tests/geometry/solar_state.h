@@ -11,7 +11,7 @@ struct Place {
   double longitude = 0;         // degrees west
   double declination = 0;       // degrees
   double equation_of_time = 0;  // degrees of arc
-  double offset_in_use = 0;     // hours
+  double gmt_offset = 0;        // hours; also the offset in use, as if local time were chosen
 };
 
 inline ProgramState solar_state(const Place& place) {
@@ -24,8 +24,8 @@ inline ProgramState solar_state(const Place& place) {
   state.latitude_rad = state.latitude * state.deg_to_rad;
   state.declination = Real(place.declination) * state.deg_to_rad;
   state.equation_of_time = place.equation_of_time;
-  state.offset_in_use = place.offset_in_use;
-  state.gmt_offset = place.offset_in_use;
+  state.offset_in_use = place.gmt_offset;
+  state.gmt_offset = place.gmt_offset;
   return state;
 }
 
