@@ -4,6 +4,8 @@
 #include "console/fault.h"
 #include "console/key_prompts.h"
 #include "ephemeris/date_entry.h"
+#include "geometry/sun_position.h"
+#include "geometry/sunrise_sunset.h"
 
 namespace meridane {
 namespace {
@@ -12,8 +14,6 @@ constexpr double kDegreesInHalfTurn = 180;
 constexpr double kPresetSunriseElevation = -0.75;  // degrees: refraction and the sun's half disk
 
 // Actions that the other parts of the program bring; until then each returns at once.
-void sun_position(ProgramState&, Console&) {}
-void sunrise_sunset(ProgramState&, Console&) {}
 void read_documentation(ProgramState&, Console&, DataStream&) {}
 
 constexpr const char* kMenuLines[] = {
