@@ -1,0 +1,280 @@
+// The documentation pager, end to end: scripted keys in, the exact screen (or transcript) and
+// what reached the printer out.
+#include "data/documentation_reader.h"
+
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "console/device_printer.h"
+#include "console/error_stop.h"
+#include "console/fault.h"
+#include "console/key_prompts.h"
+#include "support/dialogue.h"
+
+namespace meridane {
+namespace {
+
+// A small stream in the shape of the built-in one: numbers, the start marker, the document as
+// quoted items, the end marker.
+DataStream stream_with_document(const std::vector<std::string>& document) {
+  std::vector<std::string> data_lines = {"-1, 31, 28, 0", "-23.5, .32, -23.06, -.92",
+                                         "startdocument"};
+  for (const std::string& line : document) {
+    data_lines.push_back('"' + line + '"');
+  }
+  data_lines.push_back("enddocument");
+  return DataStream(data_lines);
+}
+
+// "line 1", "line 2", ... "line <count>".
+std::vector<std::string> numbered_lines(int count) {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= count; ++i) {
+    lines.push_back("line " + std::to_string(i));
+  }
+  return lines;
+}
+
+// The document lines as the printer receives them: each ended by CR LF.
+std::string printed(const std::vector<std::string>& document) {
+  std::string bytes;
+  for (const std::string& line : document) {
+    bytes += line + "\r\n";
+  }
+  return bytes;
+}
+
+// Runs the reader as the program does: a run-time error ends in the error stop.
+void read_documentation_or_stop(ProgramState& state, Console& console, DataStream& stream) {
+  try {
+    read_documentation(state, console, stream);
+  } catch (const RunTimeError& error) {
+    stop_with_error(console, error.what(), error.step());
+  }
+}
+
+constexpr const char* kPause = "Press RETURN (or ENTER) to continue";
+
+TEST(DocumentationReader, OnTheScreenAloneTheFirstPageIsFifteenLinesAndThePause) {
+  DataStream stream = stream_with_document(numbered_lines(17));
+  TestConsole session("n");
+  EXPECT_EQ(session.run([&](ProgramState& s, Console& c) { read_documentation(s, c, stream); }),
+            ExitStatus::end_of_input);
+  EXPECT_EQ(session.screen(),
+            screen_of({"line 1", "line 2", "line 3", "line 4", "line 5", "line 6", "line 7",
+                       "line 8", "line 9", "line 10", "line 11", "line 12", "line 13", "line 14",
+                       "line 15", "", kPause}));
+  EXPECT_EQ(session.printer().offered(), 0u);
+}
+
+TEST(DocumentationReader, OnlyEnterTurnsThePage) {
+  DataStream stream = stream_with_document(numbered_lines(17));
+  TestConsole waiting("n y<esc><f1>N");
+  waiting.run([&](ProgramState& s, Console& c) { read_documentation(s, c, stream); });
+  EXPECT_EQ(waiting.screen().substr(0, 7), "line 1\n");
+  EXPECT_NE(waiting.screen().find(kPause), std::string::npos);
+
+  TestConsole going_on("n y<esc><f1>N<cr>");
+  EXPECT_EQ(going_on.run([&](ProgramState& s, Console& c) { read_documentation(s, c, stream); }),
+            std::nullopt);
+  EXPECT_EQ(going_on.screen(), screen_of({"line 16", "line 17"}));
+  EXPECT_EQ(going_on.keys_left(), 0u);
+}
+
+TEST(DocumentationReader, EmptyLinesCountAsLinesOfThePage) {
+  std::vector<std::string> document = numbered_lines(16);
+  document[1] = "";
+  document[14] = "";
+  DataStream stream = stream_with_document(document);
+  TestConsole session("n");
+  session.run([&](ProgramState& s, Console& c) { read_documentation(s, c, stream); });
+  EXPECT_EQ(session.screen(),
+            screen_of({"line 1", "", "line 3", "line 4", "line 5", "line 6", "line 7", "line 8",
+                       "line 9", "line 10", "line 11", "line 12", "line 13", "line 14", "", "",
+                       kPause}));
+}
+
+TEST(DocumentationReader, AWholeNumberOfPagesEndsWithTheReadersPauseAndThenTheCallers) {
+  DataStream stream = stream_with_document(numbered_lines(30));
+  TestConsole session("n<cr><cr>");
+  EXPECT_EQ(session.run([&](ProgramState& s, Console& c) {
+    read_documentation(s, c, stream);
+    pause_for_return(s, c);
+  }),
+            ExitStatus::end_of_input);
+  EXPECT_EQ(session.screen(), screen_of({"", kPause}));
+
+  std::string page_one;
+  std::string page_two;
+  for (int i = 1; i <= 15; ++i) {
+    page_one += "line " + std::to_string(i) + "\n";
+    page_two += "line " + std::to_string(i + 15) + "\n";
+  }
+  const std::string pause = "\n" + std::string(kPause) + "\n\n\f";
+  EXPECT_EQ(session.transcript(), "Output to printer? (y/n)  > n\n\f" + page_one + pause +
+                                      page_two + pause + "\n" + kPause);
+}
+
+TEST(DocumentationReader, ReadingTwiceShowsTheSamePages) {
+  DataStream stream = stream_with_document(numbered_lines(17));
+  TestConsole once("n");
+  once.run([&](ProgramState& s, Console& c) { read_documentation(s, c, stream); });
+
+  TestConsole twice("n<cr>n");
+  EXPECT_EQ(twice.run([&](ProgramState& s, Console& c) {
+    read_documentation(s, c, stream);
+    read_documentation(s, c, stream);
+  }),
+            ExitStatus::end_of_input);
+  EXPECT_EQ(twice.screen(), once.screen());
+}
+
+TEST(DocumentationReader, ThePrinterIsAnnouncedAndWaitedFor) {
+  DataStream stream = stream_with_document(numbered_lines(3));
+  TestConsole session("y");
+  EXPECT_EQ(session.run([&](ProgramState& s, Console& c) { read_documentation(s, c, stream); }),
+            ExitStatus::end_of_input);
+  EXPECT_EQ(session.screen(), screen_of({"Output to printer? (y/n)  > y", "",
+                                         "Make sure your printer is ready, THEN", kPause}));
+  EXPECT_EQ(session.printer().offered(), 0u);
+}
+
+TEST(DocumentationReader, WithThePrinterEveryLineGoesOutWithoutPauses) {
+  std::vector<std::string> document = numbered_lines(20);
+  document[4] = "";
+  DataStream stream = stream_with_document(document);
+  TestConsole session("Y<cr>");
+  EXPECT_EQ(session.run([&](ProgramState& s, Console& c) { read_documentation(s, c, stream); }),
+            std::nullopt);
+  EXPECT_EQ(session.printer().received(), printed(document));
+  EXPECT_EQ(session.screen(),
+            screen_of({"line 1", "line 2", "line 3", "line 4", "", "line 6", "line 7", "line 8",
+                       "line 9", "line 10", "line 11", "line 12", "line 13", "line 14", "line 15",
+                       "line 16", "line 17", "line 18", "line 19", "line 20"}));
+}
+
+TEST(DocumentationReader, APrinterFailureStopsTheProgramBelowTheLineBeingPrinted) {
+  struct Case {
+    PrinterStatus status;
+    std::size_t failing_character;  // counted over "line 1\r\nline 2\r\n..."
+    const char* message_line;
+    std::vector<std::string> shown;  // document lines on the screen
+  };
+  const std::vector<Case> cases = {
+      {PrinterStatus::unavailable, 0, "Device Unavailable in line 1510", {"line 1"}},
+      {PrinterStatus::timeout, 10, "Device Timeout in line 1510", {"line 1", "line 2"}},
+      {PrinterStatus::device_fault, 7, "Device Fault in line 1510", {"line 1"}},  // the line feed
+      {PrinterStatus::out_of_paper, 8, "Out of Paper in line 1510", {"line 1", "line 2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message_line);
+    DataStream stream = stream_with_document(numbered_lines(5));
+    TestConsole session("y<cr>");
+    session.printer().fail_at(c.failing_character, c.status);
+    EXPECT_EQ(session.run([&](ProgramState& s, Console& console) {
+      read_documentation_or_stop(s, console, stream);
+    }),
+              ExitStatus::error_stop);
+    std::vector<std::string> expected = c.shown;
+    expected.push_back("");
+    expected.push_back(c.message_line);
+    std::string expected_screen;
+    for (const std::string& line : expected) {
+      expected_screen += line + "\n";
+    }
+    expected_screen += std::string(kScreenLines - expected.size(), '\n');
+    EXPECT_EQ(session.screen(), expected_screen);
+    EXPECT_EQ(session.printer().received(), printed(numbered_lines(5)).substr(0, c.failing_character));
+    EXPECT_EQ(session.printer().offered(), c.failing_character + 1);  // nothing after the failure
+  }
+}
+
+class TemporaryDirectory {
+ public:
+  TemporaryDirectory() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "meridane-doc-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+  }
+  ~TemporaryDirectory() { std::filesystem::remove_all(path_); }
+  std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+std::string file_contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(DocumentationReader, APlainFileAsPrinterReceivesTheExactBytes) {
+  const std::string eighty(80, '8');
+  const std::string long_line = std::string(80, 'a') + std::string(80, 'b') + "c";
+  DataStream stream = stream_with_document({"Halifax: 44.6 N, 63.5 W", "", eighty, long_line});
+  TemporaryDirectory directory;
+  const std::string printout = directory.file("printout");
+  std::ofstream(printout) << "";
+
+  RecordingDisplay display;
+  ScriptedKeyboard keyboard("y<cr>");
+  DevicePrinter printer({printout});
+  Console console(display, keyboard, printer);
+  ProgramState state;
+  read_documentation(state, console, stream);
+
+  EXPECT_EQ(file_contents(printout), "Halifax: 44.6 N, 63.5 W\r\n"
+                                     "\r\n" +
+                                         eighty + "\r\n\r\n" + std::string(80, 'a') + "\r\n" +
+                                         std::string(80, 'b') + "\r\nc\r\n");
+}
+
+TEST(DocumentationReader, RealDevicesReportTheirFailureAtTheFirstLine) {
+  TemporaryDirectory directory;
+  const std::string missing = directory.file("missing");
+  const std::string fifo = directory.file("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    std::string place;
+    const char* message_line;
+  };
+  const std::vector<Case> cases = {
+      {"/dev/full", "Out of Paper in line 1510"},
+      {missing, "Device Unavailable in line 1510"},
+      {fifo, "Device Unavailable in line 1510"},  // a pipe that no one has open for reading
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.place);
+    DataStream stream = stream_with_document({"Halifax: 44.6 N, 63.5 W", "unsent"});
+    RecordingDisplay display;
+    ScriptedKeyboard keyboard("y<cr>");
+    DevicePrinter printer({c.place});
+    Console console(display, keyboard, printer);
+    ProgramState state;
+    EXPECT_THROW(
+        {
+          try {
+            read_documentation_or_stop(state, console, stream);
+          } catch (const ProgramEnd& end) {
+            EXPECT_EQ(end.status(), ExitStatus::error_stop);
+            throw;
+          }
+        },
+        ProgramEnd);
+    EXPECT_EQ(console.screen().text(),
+              screen_of({"Halifax: 44.6 N, 63.5 W", "", c.message_line}));
+  }
+}
+
+}  // namespace
+}  // namespace meridane
