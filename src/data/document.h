@@ -7,16 +7,11 @@
 
 #include <cstddef>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace meridane {
 
 inline constexpr std::size_t kDocumentLineLimit = 77;  // characters of one document line
-
-// The unquoted items that stand before and after the documentation section of the built-in data.
-inline constexpr std::string_view kDocumentStartMarker = "startdocument";
-inline constexpr std::string_view kDocumentEndMarker = "enddocument";
 
 const std::vector<std::string>& documentation_data_lines();
 

@@ -4,7 +4,7 @@
 
 #include "console/fault.h"
 #include "console/key_prompts.h"
-#include "data/document.h"
+#include "data/built_in_data.h"
 
 namespace meridane {
 
@@ -20,14 +20,14 @@ void read_documentation(ProgramState& state, Console& console, DataStream& strea
     wait_for_return(state, console);
   }
   // The calendar and ephemeris numbers come first; read as text they are passed over.
-  while (stream.read_text() != kDocumentStartMarker) {
+  while (stream.read_text() != kStartOfDocumentItem) {
   }
 
   int lines_shown = 0;
   console.clear_screen();
   for (;;) {
     const std::string doc_line = stream.read_text();
-    if (doc_line == kDocumentEndMarker) {
+    if (doc_line == kEndOfDocumentItem) {
       return;
     }
     console.print_text(doc_line);
