@@ -3,6 +3,7 @@
 #include "console/error_stop.h"
 #include "console/fault.h"
 #include "console/key_prompts.h"
+#include "data/documentation_reader.h"
 #include "ephemeris/date_entry.h"
 #include "geometry/sun_position.h"
 #include "geometry/sunrise_sunset.h"
@@ -12,9 +13,6 @@ namespace {
 
 constexpr double kDegreesInHalfTurn = 180;
 constexpr double kPresetSunriseElevation = -0.75;  // degrees: refraction and the sun's half disk
-
-// Actions that the other parts of the program bring; until then each returns at once.
-void read_documentation(ProgramState&, Console&, DataStream&) {}
 
 constexpr const char* kMenuLines[] = {
     "1. Calculate elevation and bearing of sun, mirror orientation, insolation",

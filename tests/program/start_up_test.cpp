@@ -25,8 +25,9 @@ TEST(StartUp, SetsTheConstants) {
 }
 
 TEST(StartUp, TheFirstPromptStandsOnTheSecondLineOfAClearScreen) {
-  // "n" clears the screen at once; "y" goes through the documentation and its pause.
-  for (const char* script : {"n", "y<cr>"}) {
+  // "n" clears the screen at once; "y" goes through the documentation (ten pages on the screen
+  // alone) and its pause.
+  for (const char* script : {"n", "yn<cr><cr><cr><cr><cr><cr><cr><cr><cr><cr>"}) {
     SCOPED_TRACE(script);
     TestConsole session(script);
     EXPECT_EQ(session.run(on_built_in_data(start_up)), ExitStatus::end_of_input);
@@ -36,11 +37,11 @@ TEST(StartUp, TheFirstPromptStandsOnTheSecondLineOfAClearScreen) {
   offer.run(on_built_in_data(start_up));
   EXPECT_EQ(offer.last_shown().text(), screen_of({"Meridane", "", "", "Read documentation? (y/n)  >"}));
 
-  TestConsole pause("y");
-  pause.run(on_built_in_data(start_up));
-  EXPECT_EQ(pause.last_shown().text(),
-            screen_of({"Meridane", "", "", "Read documentation? (y/n)  > y", "",
-                       "Press RETURN (or ENTER) to continue"}));
+  TestConsole documentation("y");
+  documentation.run(on_built_in_data(start_up));
+  EXPECT_EQ(documentation.last_shown().text(),
+            screen_of({"Meridane", "", "", "Read documentation? (y/n)  > y",
+                       "Output to printer? (y/n)  >"}));
 }
 
 TEST(StartUp, AsksAgainUntilEachEntryHoldsTheNumbersAskedFor) {

@@ -1,0 +1,130 @@
+// The built-in documentation as the program offers it: at start-up, as menu action 6, and from
+// the built program with MERIDANE_PRINTER naming a file.
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "console/screen.h"
+#include "data/document.h"
+#include "program.h"
+#include "program/session_texts.h"
+#include "support/dialogue.h"
+#include "support/process.h"
+
+namespace meridane {
+namespace {
+
+using namespace session;
+
+constexpr std::size_t kPageLines = 15;
+constexpr const char* kPauseLine = "Press RETURN (or ENTER) to continue";
+
+// The document's lines as shown: each data line without its quotes.
+std::vector<std::string> document_lines() {
+  std::vector<std::string> lines;
+  for (const std::string& data_line : documentation_data_lines()) {
+    lines.push_back(data_line.substr(1, data_line.size() - 2));
+  }
+  return lines;
+}
+
+// Every document line followed by `line_end`.
+std::string document_text(const std::string& line_end) {
+  std::string text;
+  for (const std::string& line : document_lines()) {
+    text += line + line_end;
+  }
+  return text;
+}
+
+// A screen whose top lines are the given ones, the rest blank.
+std::string screen_with(const std::vector<std::string>& top_lines) {
+  std::string text;
+  for (const std::string& line : top_lines) {
+    text += line + "\n";
+  }
+  return text + std::string(kScreenLines - top_lines.size(), '\n');
+}
+
+std::string repeated(const std::string& text, std::size_t times) {
+  std::string result;
+  for (std::size_t i = 0; i < times; ++i) {
+    result += text;
+  }
+  return result;
+}
+
+TEST(Documentation, AtStartUpTheScreenShowsTenPagesEachFollowedByAPause) {
+  const std::vector<std::string> lines = document_lines();
+  const std::size_t pages = (lines.size() + kPageLines - 1) / kPageLines;
+  ASSERT_EQ(pages, 10u);
+  for (std::size_t page = 0; page < pages; ++page) {
+    SCOPED_TRACE(page + 1);
+    TestConsole session("yn" + repeated("<cr>", page));
+    EXPECT_EQ(session.run(on_built_in_data(start_up)), ExitStatus::end_of_input);
+    const auto first = lines.begin() + static_cast<long>(page * kPageLines);
+    const auto last = page + 1 < pages ? first + kPageLines : lines.end();
+    std::vector<std::string> shown(first, last);
+    shown.push_back("");
+    shown.push_back(kPauseLine);  // on the last page, the pause of start-up itself
+    EXPECT_EQ(session.last_shown().text(), screen_with(shown));
+  }
+}
+
+TEST(Documentation, MenuActionSixSendsTheWholeDocumentToThePrinterWithoutPauses) {
+  const std::vector<std::string> lines = document_lines();
+  TestConsole at_pause("6y<cr>");
+  EXPECT_EQ(at_pause.run(on_built_in_data(main_menu)), ExitStatus::end_of_input);
+  // The document scrolled by; the menu's pause stands below its last lines.
+  std::vector<std::string> shown(lines.end() - (kTextLines - 2), lines.end());
+  shown.push_back("");
+  shown.push_back(kPauseLine);
+  EXPECT_EQ(at_pause.last_shown().text(), screen_with(shown));
+  EXPECT_EQ(at_pause.printer().received(), document_text("\r\n"));
+
+  TestConsole back_at_the_menu("6y<cr><cr>7");
+  EXPECT_EQ(back_at_the_menu.run(on_built_in_data(main_menu)), ExitStatus::quit);
+  EXPECT_EQ(back_at_the_menu.keys_left(), 0u);
+}
+
+class PrinterVariable {
+ public:
+  explicit PrinterVariable(const std::string& path) { ::setenv("MERIDANE_PRINTER", path.c_str(), 1); }
+  ~PrinterVariable() { ::unsetenv("MERIDANE_PRINTER"); }
+  PrinterVariable(const PrinterVariable&) = delete;
+  PrinterVariable& operator=(const PrinterVariable&) = delete;
+};
+
+TEST(Documentation, TheBuiltProgramPrintsTheDocumentToTheFileNamedByMeridanePrinter) {
+  std::string directory = (std::filesystem::temp_directory_path() / "meridane-doc-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(directory.data()), nullptr);
+  const std::string printout = directory + "/printout";
+  std::ofstream(printout) << "";
+
+  ProcessResult result;
+  {
+    const PrinterVariable printer(printout);
+    result = run_process(MERIDANE_BINARY, {}, "yy\n\n");
+  }
+  std::ifstream in(printout, std::ios::binary);
+  const std::string printed{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::filesystem::remove_all(directory);
+
+  EXPECT_EQ(printed, document_text("\r\n"));
+  EXPECT_EQ(result.output, kTitleAndOffer + "y\nOutput to printer? (y/n)  > y\n\n"
+                               "Make sure your printer is ready, THEN\n"
+                               "Press RETURN (or ENTER) to continue\n\n\f" +
+                               document_text("\n") + kPause + "\n" + location_prompt());
+  EXPECT_EQ(result.status, static_cast<int>(ExitStatus::end_of_input));
+}
+
+}  // namespace
+}  // namespace meridane
