@@ -42,7 +42,9 @@ enum class ExitStatus : int {
   error_stop = 1,    // a run-time error stop
   usage = 2,         // a bad argument, or a terminal too small
   end_of_input = 3,  // the input ran out while the program waited for a key or a line
-  interrupted = 130  // the break
+  hung_up = 129,     // the terminal went away (SIGHUP)
+  interrupted = 130, // the break
+  terminated = 143   // asked to stop from outside (SIGTERM)
 };
 
 class ProgramEnd {
