@@ -1,0 +1,194 @@
+#include "terminal/program_in_tmux.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace meridane::testing {
+namespace {
+
+constexpr auto kWaitLimit = std::chrono::seconds(10);
+constexpr auto kPollInterval = std::chrono::milliseconds(20);
+
+// Runs a command and gives its standard output; standard error passes through to the test's.
+std::string run(const std::vector<std::string>& arguments, int* status = nullptr) {
+  std::vector<char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  int output[2];
+  if (pipe(output) != 0) throw std::runtime_error("pipe failed");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, output[0]);
+  posix_spawn_file_actions_addclose(&actions, output[1]);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  pid_t pid = 0;
+  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(output[1]);
+  std::string text;
+  if (spawned == 0) {
+    char buffer[4096];
+    for (ssize_t count; (count = read(output[0], buffer, sizeof buffer)) != 0;) {
+      if (count > 0) text.append(buffer, static_cast<std::size_t>(count));
+      else if (errno != EINTR) break;
+    }
+  }
+  close(output[0]);
+  int wait_status = -1;
+  if (spawned == 0) waitpid(pid, &wait_status, 0);
+  if (status != nullptr) *status = spawned == 0 && WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
+  return text;
+}
+
+template <typename Condition>
+bool poll_until(Condition condition) {
+  const auto deadline = std::chrono::steady_clock::now() + kWaitLimit;
+  for (;;) {
+    if (condition()) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(kPollInterval);
+  }
+}
+
+// The pane's script; $1 is the scratch folder, $2 the program.
+constexpr std::string_view kPaneScript = R"(dir=$1
+stty -g > "$dir/before"
+sh -c 'echo $$ > "$1/pid"; exec "$2" 2> "$1/stderr"' sh "$dir" "$2"
+status=$?
+stty -g > "$dir/after"
+printf '$ '
+echo $status > "$dir/status.part" && mv "$dir/status.part" "$dir/status"
+exec sleep 100000
+)";
+
+std::string trimmed(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+bool tmux_available() {
+  int status = -1;
+  run({"tmux", "-V"}, &status);
+  return status == 0;
+}
+
+ProgramInTmux::ProgramInTmux(int columns, int lines) {
+  static std::atomic<int> serial{0};
+  socket_ = "meridane-test-" + std::to_string(getpid()) + "-" + std::to_string(serial++);
+  std::string folder_template = (std::filesystem::temp_directory_path() / "meridane-terminal-XXXXXX").string();
+  if (mkdtemp(folder_template.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  folder_ = folder_template;
+  std::ofstream(folder_ / "pane.sh") << kPaneScript;
+  // The server must not take this process for one of its clients when the tests run inside tmux.
+  unsetenv("TMUX");
+  tmux({"new-session", "-d", "-x", std::to_string(columns), "-y", std::to_string(lines), "sh",
+        (folder_ / "pane.sh").string(), folder_.string(), MERIDANE_BINARY});
+}
+
+ProgramInTmux::~ProgramInTmux() {
+  tmux({"kill-server"});
+  std::error_code ignored;
+  std::filesystem::remove_all(folder_, ignored);
+}
+
+std::string ProgramInTmux::tmux(std::initializer_list<std::string_view> arguments) const {
+  std::vector<std::string> command{"tmux", "-L", socket_, "-f", "/dev/null"};
+  for (std::string_view argument : arguments) command.emplace_back(argument);
+  return run(command);
+}
+
+void ProgramInTmux::press(std::initializer_list<std::string_view> key_names) {
+  for (std::string_view name : key_names) tmux({"send-keys", "-t", "0", name});
+}
+
+void ProgramInTmux::type(std::string_view text) { tmux({"send-keys", "-t", "0", "-l", text}); }
+
+std::string ProgramInTmux::screen() const { return tmux({"capture-pane", "-p", "-t", "0"}); }
+
+std::string ProgramInTmux::wait_for_screen(const std::string& expected) const {
+  std::string shown;
+  poll_until([&] { return (shown = screen()) == expected; });
+  return shown;
+}
+
+bool ProgramInTmux::wait_for_text(std::string_view text) const {
+  return poll_until([&] { return screen().find(text) != std::string::npos; });
+}
+
+std::string ProgramInTmux::cursor() const {
+  return trimmed(tmux({"display-message", "-p", "-t", "0", "#{cursor_x},#{cursor_y}"}));
+}
+
+bool ProgramInTmux::wait_for_file(const char* name) const {
+  return poll_until([&] { return std::filesystem::exists(folder_ / name); });
+}
+
+std::string ProgramInTmux::read_file(const char* name) const {
+  std::ifstream file(folder_ / name);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+std::optional<int> ProgramInTmux::exit_status() const {
+  if (!wait_for_file("status")) return std::nullopt;
+  return std::stoi(read_file("status"));
+}
+
+int ProgramInTmux::program_pid() const {
+  if (!wait_for_file("pid")) return 0;
+  return std::stoi(read_file("pid"));
+}
+
+void ProgramInTmux::send_signal(int signal_number) const {
+  if (const int pid = program_pid(); pid > 0) kill(pid, signal_number);
+}
+
+void ProgramInTmux::resize(int columns, int lines) {
+  tmux({"resize-window", "-t", "0", "-x", std::to_string(columns), "-y", std::to_string(lines)});
+}
+
+void ProgramInTmux::write_to_terminal(std::string_view bytes) const {
+  std::ofstream terminal(trimmed(tmux({"display-message", "-p", "-t", "0", "#{pane_tty}"})));
+  terminal << bytes;
+}
+
+std::string ProgramInTmux::settings_before() const {
+  wait_for_file("before");
+  return read_file("before");
+}
+
+std::string ProgramInTmux::settings_after() const {
+  wait_for_file("status");
+  return read_file("after");
+}
+
+std::string ProgramInTmux::error_output() const {
+  wait_for_file("status");
+  return read_file("stderr");
+}
+
+std::string screen_of(const std::vector<std::string>& rows, int lines) {
+  std::string text;
+  for (const std::string& row : rows) text += row + "\n";
+  for (auto row = static_cast<int>(rows.size()); row < lines; ++row) text += "\n";
+  return text;
+}
+
+}  // namespace meridane::testing

@@ -1,0 +1,71 @@
+// The built program run on a real terminal: a pane of a private tmux server (a socket of its own,
+// no configuration file), driven by tmux key names and read back from the pane.
+//
+// The pane runs a small shell script: it records `stty -g` before and after the program, the
+// program's process id, its exit status and its standard error in files of a scratch folder, and
+// after the program prints "$ " the way a shell prompt would come, then waits to be killed with
+// the server. Every wait polls every 20 ms for at most 10 s.
+#pragma once
+
+#include <csignal>
+#include <filesystem>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace meridane::testing {
+
+// True when a tmux client can be run.
+bool tmux_available();
+
+class ProgramInTmux {
+ public:
+  // Starts the program in a pane of `columns` by `lines`.
+  ProgramInTmux(int columns, int lines);
+  ~ProgramInTmux();
+  ProgramInTmux(const ProgramInTmux&) = delete;
+  ProgramInTmux& operator=(const ProgramInTmux&) = delete;
+
+  // Presses keys by their tmux names ("F1", "Up", "Enter", "Escape", "C-c", "BSpace").
+  void press(std::initializer_list<std::string_view> key_names);
+  // Types the characters of `text` as they are.
+  void type(std::string_view text);
+
+  // The pane as it stands: every row without its trailing blanks, each ended by "\n".
+  std::string screen() const;
+  // Waits until the pane shows `expected` and returns what it shows then, or at the time-out.
+  std::string wait_for_screen(const std::string& expected) const;
+  // Waits until the pane shows `text` somewhere; false at the time-out.
+  bool wait_for_text(std::string_view text) const;
+  // The cursor as "column,line", both counted from 0.
+  std::string cursor() const;
+
+  // Waits for the program to end and gives its exit status; nothing at the time-out.
+  std::optional<int> exit_status() const;
+  // The process id of the program once it has started (0 if it never did).
+  int program_pid() const;
+  void send_signal(int signal_number) const;
+  void resize(int columns, int lines);
+  // Writes raw bytes to the pane's terminal from outside the program, as another process could.
+  void write_to_terminal(std::string_view bytes) const;
+
+  std::string settings_before() const;
+  std::string settings_after() const;
+  std::string error_output() const;
+
+ private:
+  std::string tmux(std::initializer_list<std::string_view> arguments) const;
+  std::string read_file(const char* name) const;
+  bool wait_for_file(const char* name) const;
+
+  std::string socket_;
+  std::filesystem::path folder_;
+};
+
+// The screen text of `rows` for a pane of `lines` rows: the given rows, then empty rows up to
+// `lines`, each ended by "\n".
+std::string screen_of(const std::vector<std::string>& rows, int lines);
+
+}  // namespace meridane::testing
