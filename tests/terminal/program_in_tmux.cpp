@@ -64,10 +64,20 @@ bool poll_until(Condition condition) {
   }
 }
 
-// The pane's script; $1 is the scratch folder, $2 the program.
+// The pane's script; $1 is the scratch folder, $2 the program, $3 "own-session" to start the
+// program in a session of its own, where the terminal is not its controlling terminal: when the
+// terminal goes away its input ends, but no SIGHUP comes. The script then only records the status,
+// since there is no terminal left to ask or to write to.
 constexpr std::string_view kPaneScript = R"(dir=$1
+run_program='echo $$ > "$1/pid"; exec "$2" 2> "$1/stderr"'
 stty -g > "$dir/before"
-sh -c 'echo $$ > "$1/pid"; exec "$2" 2> "$1/stderr"' sh "$dir" "$2"
+if [ "$3" = own-session ]; then
+  trap '' HUP
+  setsid -w sh -c "$run_program" sh "$dir" "$2"
+  echo $? > "$dir/status.part" && mv "$dir/status.part" "$dir/status"
+  exit
+fi
+sh -c "$run_program" sh "$dir" "$2"
 status=$?
 stty -g > "$dir/after"
 printf '$ '
@@ -88,7 +98,7 @@ bool tmux_available() {
   return status == 0;
 }
 
-ProgramInTmux::ProgramInTmux(int columns, int lines) {
+ProgramInTmux::ProgramInTmux(int columns, int lines, Session session) {
   static std::atomic<int> serial{0};
   socket_ = "meridane-test-" + std::to_string(getpid()) + "-" + std::to_string(serial++);
   std::string folder_template = (std::filesystem::temp_directory_path() / "meridane-terminal-XXXXXX").string();
@@ -98,7 +108,8 @@ ProgramInTmux::ProgramInTmux(int columns, int lines) {
   // The server must not take this process for one of its clients when the tests run inside tmux.
   unsetenv("TMUX");
   tmux({"new-session", "-d", "-x", std::to_string(columns), "-y", std::to_string(lines), "sh",
-        (folder_ / "pane.sh").string(), folder_.string(), MERIDANE_BINARY});
+        (folder_ / "pane.sh").string(), folder_.string(), MERIDANE_BINARY,
+        session == Session::own ? "own-session" : "shared"});
 }
 
 ProgramInTmux::~ProgramInTmux() {
@@ -159,6 +170,8 @@ int ProgramInTmux::program_pid() const {
 void ProgramInTmux::send_signal(int signal_number) const {
   if (const int pid = program_pid(); pid > 0) kill(pid, signal_number);
 }
+
+void ProgramInTmux::close_terminal() { tmux({"kill-server"}); }
 
 void ProgramInTmux::resize(int columns, int lines) {
   tmux({"resize-window", "-t", "0", "-x", std::to_string(columns), "-y", std::to_string(lines)});

@@ -22,8 +22,12 @@ bool tmux_available();
 
 class ProgramInTmux {
  public:
+  // Whether the program shares the session of the pane's shell, as from a command line, or has one
+  // of its own, where the pane's terminal is not its controlling terminal.
+  enum class Session { shared, own };
+
   // Starts the program in a pane of `columns` by `lines`.
-  ProgramInTmux(int columns, int lines);
+  ProgramInTmux(int columns, int lines, Session session = Session::shared);
   ~ProgramInTmux();
   ProgramInTmux(const ProgramInTmux&) = delete;
   ProgramInTmux& operator=(const ProgramInTmux&) = delete;
@@ -48,6 +52,8 @@ class ProgramInTmux {
   int program_pid() const;
   void send_signal(int signal_number) const;
   void resize(int columns, int lines);
+  // Closes the pane's terminal, as when a terminal window is closed.
+  void close_terminal();
   // Writes raw bytes to the pane's terminal from outside the program, as another process could.
   void write_to_terminal(std::string_view bytes) const;
 

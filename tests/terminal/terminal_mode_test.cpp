@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,10 +46,6 @@ class TerminalMode : public ::testing::Test {
     if (!tmux_available()) GTEST_SKIP() << "tmux is not installed; the terminal-mode tests need it";
   }
 
-  std::unique_ptr<ProgramInTmux> start(int columns = 80, int lines = 24) {
-    return std::make_unique<ProgramInTmux>(columns, lines);
-  }
-
   // Answers the start-up questions (no documentation, 40 N 105 W, 21 June, offset -7) and waits
   // for the menu.
   void reach_menu(ProgramInTmux& program, int lines = 24) {
@@ -75,19 +70,19 @@ class TerminalModeAtHeight : public TerminalMode, public ::testing::WithParamInt
 // status block; on a 25-row terminal the last row stays blank throughout.
 TEST_P(TerminalModeAtHeight, StartUpScreensAndMenu) {
   const int lines = GetParam();
-  auto program = start(80, lines);
-  ASSERT_EQ(program->wait_for_screen(screen_of(kTitleRows, lines)), screen_of(kTitleRows, lines));
-  EXPECT_EQ(program->cursor(), "29,3");
+  ProgramInTmux program(80, lines);
+  ASSERT_EQ(program.wait_for_screen(screen_of(kTitleRows, lines)), screen_of(kTitleRows, lines));
+  EXPECT_EQ(program.cursor(), "29,3");
 
-  program->type("n");
+  program.type("n");
   const std::vector<std::string> location = {"", kLocationPrompt};
-  ASSERT_EQ(program->wait_for_screen(screen_of(location, lines)), screen_of(location, lines));
-  EXPECT_EQ(program->cursor(), "29,1");
+  ASSERT_EQ(program.wait_for_screen(screen_of(location, lines)), screen_of(location, lines));
+  EXPECT_EQ(program.cursor(), "29,1");
 
-  program->type("40,105");
-  program->press({"Enter"});
-  program->type("6,21");
-  program->press({"Enter"});
+  program.type("40,105");
+  program.press({"Enter"});
+  program.type("6,21");
+  program.press({"Enter"});
   const std::vector<std::string> entries = {
       "",
       kLocationPrompt + " 40,105",
@@ -97,26 +92,26 @@ TEST_P(TerminalModeAtHeight, StartUpScreensAndMenu) {
       "Example: For Eastern Standard Time, enter '-5'.",
       kOffsetPrompt,
   };
-  ASSERT_EQ(program->wait_for_screen(screen_of(entries, lines)), screen_of(entries, lines));
+  ASSERT_EQ(program.wait_for_screen(screen_of(entries, lines)), screen_of(entries, lines));
 
-  program->type("-7");
-  program->press({"Enter"});
-  ASSERT_EQ(program->wait_for_screen(screen_of(kMenuRows, lines)), screen_of(kMenuRows, lines));
-  EXPECT_EQ(program->cursor(), kMenuCursor);
+  program.type("-7");
+  program.press({"Enter"});
+  ASSERT_EQ(program.wait_for_screen(screen_of(kMenuRows, lines)), screen_of(kMenuRows, lines));
+  EXPECT_EQ(program.cursor(), kMenuCursor);
 }
 
 // Refused location lines until the output passes row 24: the rows scroll up, and a 25th row of
 // the terminal stays blank.
 TEST_P(TerminalModeAtHeight, OutputScrollsAtRow24) {
   const int lines = GetParam();
-  auto program = start(80, lines);
-  ASSERT_TRUE(program->wait_for_text("Read documentation?"));
-  program->type("n");
-  ASSERT_TRUE(program->wait_for_text(kLocationPrompt));
+  ProgramInTmux program(80, lines);
+  ASSERT_TRUE(program.wait_for_text("Read documentation?"));
+  program.type("n");
+  ASSERT_TRUE(program.wait_for_text(kLocationPrompt));
   constexpr int kRefusals = 12;  // two rows each, from row 2: the last prompt would be row 26
   for (int refusal = 0; refusal < kRefusals; ++refusal) {
-    program->type("x");
-    program->press({"Enter"});
+    program.type("x");
+    program.press({"Enter"});
   }
   std::vector<std::string> rows;
   for (int refusal = 0; refusal < kRefusals; ++refusal) {
@@ -125,8 +120,8 @@ TEST_P(TerminalModeAtHeight, OutputScrollsAtRow24) {
   }
   rows.push_back(kLocationPrompt);
   rows.erase(rows.begin());  // rows 1 and 2 of the unscrolled screen are gone
-  EXPECT_EQ(program->wait_for_screen(screen_of(rows, lines)), screen_of(rows, lines));
-  EXPECT_EQ(program->cursor(), "29,23");
+  EXPECT_EQ(program.wait_for_screen(screen_of(rows, lines)), screen_of(rows, lines));
+  EXPECT_EQ(program.cursor(), "29,23");
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, TerminalModeAtHeight, ::testing::Values(24, 25),
@@ -135,88 +130,88 @@ INSTANTIATE_TEST_SUITE_P(Heights, TerminalModeAtHeight, ::testing::Values(24, 25
 // Function and cursor keys, Enter, Escape and the break at the menu change nothing: the key taken
 // afterwards stands directly behind " > ".
 TEST_F(TerminalMode, MenuIgnoresForeignKeys) {
-  auto program = start();
-  reach_menu(*program);
-  program->press({"F1", "F5", "F10", "F11", "F12", "Up", "Down", "Left", "Right", "Home", "End",
+  ProgramInTmux program(80, 24);
+  reach_menu(program);
+  program.press({"F1", "F5", "F10", "F11", "F12", "Up", "Down", "Left", "Right", "Home", "End",
                   "PPage", "NPage", "IC", "DC", "Enter", "Escape", "BSpace", "C-c", "Tab"});
-  program->type("089a ");
-  program->send_signal(SIGINT);
-  program->press({"4"});
+  program.type("089a ");
+  program.send_signal(SIGINT);
+  program.press({"4"});
   std::vector<std::string> rows = kMenuRows;
   rows.back() += " 4";
   rows.push_back(kLocationPrompt);
-  EXPECT_EQ(program->wait_for_screen(screen_of(rows, 24)), screen_of(rows, 24));
+  EXPECT_EQ(program.wait_for_screen(screen_of(rows, 24)), screen_of(rows, 24));
 }
 
 // A date line with one number is refused and asked for again; a location line that runs past
 // column 80 wraps onto the next row and is taken whole.
 TEST_F(TerminalMode, RefusedLineAndWrappedLine) {
-  auto program = start();
-  ASSERT_TRUE(program->wait_for_text("Read documentation?"));
-  program->type("n");
-  ASSERT_TRUE(program->wait_for_text(kLocationPrompt));
+  ProgramInTmux program(80, 24);
+  ASSERT_TRUE(program.wait_for_text("Read documentation?"));
+  program.type("n");
+  ASSERT_TRUE(program.wait_for_text(kLocationPrompt));
   const std::string long_answer = "40," + std::string(50, '0') + "105";  // prompt + 56 = 85 columns
-  program->type(long_answer);
-  program->press({"Enter"});
-  program->type("6");
-  program->press({"Enter"});
+  program.type(long_answer);
+  program.press({"Enter"});
+  program.type("6");
+  program.press({"Enter"});
   const std::string typed = kLocationPrompt + " " + long_answer;
   const std::vector<std::string> refused = {
       "", typed.substr(0, 80), typed.substr(80), kDatePrompt + " 6", "?Redo from start", kDatePrompt,
   };
-  ASSERT_EQ(program->wait_for_screen(screen_of(refused, 24)), screen_of(refused, 24));
-  EXPECT_EQ(program->cursor(), "21,5");
+  ASSERT_EQ(program.wait_for_screen(screen_of(refused, 24)), screen_of(refused, 24));
+  EXPECT_EQ(program.cursor(), "21,5");
 
-  program->type("6,21");
-  program->press({"Enter"});
+  program.type("6,21");
+  program.press({"Enter"});
   std::vector<std::string> retried = refused;
   retried.back() += " 6,21";
   retried = with(retried, {"solar declination:  23.5  degrees", "equation of time: -1.7  minutes",
                            "Example: For Eastern Standard Time, enter '-5'.", kOffsetPrompt});
-  EXPECT_EQ(program->wait_for_screen(screen_of(retried, 24)), screen_of(retried, 24));
+  EXPECT_EQ(program.wait_for_screen(screen_of(retried, 24)), screen_of(retried, 24));
 }
 
 // Escape takes back the whole typed text and Backspace the last character, with the keys as a
 // terminal sends them (a lone ESC, and DEL).
 TEST_F(TerminalMode, EscapeAndBackspaceEditTheLine) {
-  auto program = start();
-  ASSERT_TRUE(program->wait_for_text("Read documentation?"));
-  program->type("n");
-  ASSERT_TRUE(program->wait_for_text(kLocationPrompt));
-  program->type("12,34");
-  program->press({"Escape"});
-  program->type("40,1055");
-  program->press({"BSpace", "Enter"});
+  ProgramInTmux program(80, 24);
+  ASSERT_TRUE(program.wait_for_text("Read documentation?"));
+  program.type("n");
+  ASSERT_TRUE(program.wait_for_text(kLocationPrompt));
+  program.type("12,34");
+  program.press({"Escape"});
+  program.type("40,1055");
+  program.press({"BSpace", "Enter"});
   const std::vector<std::string> rows = {"", kLocationPrompt + " 40,105", kDatePrompt};
-  EXPECT_EQ(program->wait_for_screen(screen_of(rows, 24)), screen_of(rows, 24));
+  EXPECT_EQ(program.wait_for_screen(screen_of(rows, 24)), screen_of(rows, 24));
 }
 
 // The break while a number line is typed: "*Break*" on a row of its own, the screen left as it
 // stands, status 130.
 TEST_F(TerminalMode, BreakAtNumberPrompt) {
-  auto program = start();
-  reach_menu(*program);
-  program->press({"4"});
-  ASSERT_TRUE(program->wait_for_text(kLocationPrompt));
-  program->type("12,3");
-  program->press({"C-c"});
+  ProgramInTmux program(80, 24);
+  reach_menu(program);
+  program.press({"4"});
+  ASSERT_TRUE(program.wait_for_text(kLocationPrompt));
+  program.type("12,3");
+  program.press({"C-c"});
   std::vector<std::string> rows = kMenuRows;
   rows.back() += " 4";
   rows.insert(rows.end(), {kLocationPrompt + " 12,3", "*Break*", "$"});
-  EXPECT_EQ(program->wait_for_screen(screen_of(rows, 24)), screen_of(rows, 24));
-  EXPECT_EQ(program->exit_status(), 130);
+  EXPECT_EQ(program.wait_for_screen(screen_of(rows, 24)), screen_of(rows, 24));
+  EXPECT_EQ(program.exit_status(), 130);
 }
 
 // Key 7 ends the program at once; its last screen stays in view with the shell's output below.
 TEST_F(TerminalMode, QuitLeavesLastScreenInView) {
-  auto program = start();
-  reach_menu(*program);
-  program->press({"7"});
+  ProgramInTmux program(80, 24);
+  reach_menu(program);
+  program.press({"7"});
   std::vector<std::string> rows = kMenuRows;
   rows.back() += " 7";
   rows.push_back("$");
-  EXPECT_EQ(program->wait_for_screen(screen_of(rows, 24)), screen_of(rows, 24));
-  EXPECT_EQ(program->exit_status(), 0);
+  EXPECT_EQ(program.wait_for_screen(screen_of(rows, 24)), screen_of(rows, 24));
+  EXPECT_EQ(program.exit_status(), 0);
 }
 
 struct WayOut {
@@ -248,43 +243,52 @@ TEST_F(TerminalMode, EveryWayOutRestoresTerminalSettings) {
   };
   for (const WayOut& way_out : kWaysOut) {
     SCOPED_TRACE(way_out.name);
-    auto program = start();
-    reach_menu(*program);
+    ProgramInTmux program(80, 24);
+    reach_menu(program);
     way_out.act(*program);
-    EXPECT_EQ(program->exit_status(), way_out.status);
-    EXPECT_FALSE(program->settings_before().empty());
-    EXPECT_EQ(program->settings_after(), program->settings_before());
+    EXPECT_EQ(program.exit_status(), way_out.status);
+    EXPECT_FALSE(program.settings_before().empty());
+    EXPECT_EQ(program.settings_after(), program.settings_before());
   }
+}
+
+// On a terminal the input ends when the terminal goes away; a program that gets no SIGHUP for it
+// (the terminal is not its controlling terminal) ends with status 3 instead of waiting for ever.
+TEST_F(TerminalMode, EndOfInputWhenTerminalGoesAway) {
+  ProgramInTmux program(80, 24, ProgramInTmux::Session::own);
+  reach_menu(program);
+  program.close_terminal();
+  EXPECT_EQ(program.exit_status(), 3);
 }
 
 // A signal to stop ends the program where it waits; the shell's output comes on the row below.
 TEST_F(TerminalMode, TerminateLeavesScreenAndStartsNewRow) {
-  auto program = start();
-  reach_menu(*program);
-  program->send_signal(SIGTERM);
-  EXPECT_EQ(program->wait_for_screen(screen_of(with(kMenuRows, {"$"}), 24)), screen_of(with(kMenuRows, {"$"}), 24));
+  ProgramInTmux program(80, 24);
+  reach_menu(program);
+  program.send_signal(SIGTERM);
+  EXPECT_EQ(program.wait_for_screen(screen_of(with(kMenuRows, {"$"}), 24)), screen_of(with(kMenuRows, {"$"}), 24));
 }
 
 // A terminal smaller than 80x24 is refused at once, before any setting is changed.
 TEST_F(TerminalMode, SmallTerminalIsRefused) {
-  auto program = start(70, 20);
-  EXPECT_EQ(program->exit_status(), 2);
-  EXPECT_EQ(program->error_output(),
+  ProgramInTmux program(70, 20);
+  EXPECT_EQ(program.exit_status(), 2);
+  EXPECT_EQ(program.error_output(),
             "meridane: the terminal is 70x20 (columns x lines); it needs at least 80x24\n");
-  EXPECT_EQ(program->settings_after(), program->settings_before());
-  EXPECT_EQ(program->wait_for_screen(screen_of({"$"}, 20)), screen_of({"$"}, 20));
+  EXPECT_EQ(program.settings_after(), program.settings_before());
+  EXPECT_EQ(program.wait_for_screen(screen_of({"$"}, 20)), screen_of({"$"}, 20));
 }
 
 // After a resize the screen is drawn again from the program's own record of it: even a pane
 // wiped from outside shows the menu again.
 TEST_F(TerminalMode, ResizeRedrawsTheScreen) {
-  auto program = start();
-  reach_menu(*program);
-  program->write_to_terminal("\x1b[H\x1b[2J");
-  ASSERT_EQ(program->wait_for_screen(screen_of({}, 24)), screen_of({}, 24));
-  program->resize(90, 30);
-  EXPECT_EQ(program->wait_for_screen(screen_of(kMenuRows, 30)), screen_of(kMenuRows, 30));
-  EXPECT_EQ(program->cursor(), kMenuCursor);
+  ProgramInTmux program(80, 24);
+  reach_menu(program);
+  program.write_to_terminal("\x1b[H\x1b[2J");
+  ASSERT_EQ(program.wait_for_screen(screen_of({}, 24)), screen_of({}, 24));
+  program.resize(90, 30);
+  EXPECT_EQ(program.wait_for_screen(screen_of(kMenuRows, 30)), screen_of(kMenuRows, 30));
+  EXPECT_EQ(program.cursor(), kMenuCursor);
 }
 
 }  // namespace
