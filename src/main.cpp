@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "console/console.h"
@@ -10,6 +11,8 @@
 #include "console/fault.h"
 #include "console/line_mode.h"
 #include "console/program_state.h"
+#include "console/terminal.h"
+#include "console/terminal_size.h"
 #include "data/built_in_data.h"
 #include "program.h"
 
@@ -28,6 +31,10 @@ Keys: a menu choice or a yes/no answer is one key, without Enter. Numbers are
 typed and ended with Enter; two numbers on one line are separated by a comma.
 Backspace corrects, Escape clears the line, Ctrl+C ends the program.
 
+Terminal mode: when standard input and standard output are both a terminal, the
+screen is drawn on its first 24 rows (it needs at least 80 columns and 24 rows),
+and the terminal's settings are restored however the program ends.
+
 Line mode: when standard input or standard output is not a terminal, the dialogue
 is plain text, so it can be scripted. Each key answer is one byte (no newline
 after y/n or a menu key); each typed line ends with a newline. Example:
@@ -37,7 +44,8 @@ Printer: set MERIDANE_PRINTER to a printer device or a file to collect printed
 documentation; otherwise /dev/usb/lp0 or /dev/lp0 is used when present.
 
 Exit status: 0 after key 7 (Quit), 1 after a run-time error, 2 for a bad
-argument, 3 when the input ran out, 130 after Ctrl+C.
+argument or a terminal too small, 3 when the input ran out, 129 after a hang-up
+(SIGHUP), 130 after Ctrl+C, 143 when stopped by SIGTERM.
 )";
 
 ExitStatus run_on(meridane::Display& display, meridane::Keyboard& keyboard,
@@ -53,12 +61,34 @@ ExitStatus run_on(meridane::Display& display, meridane::Keyboard& keyboard,
   return ExitStatus::quit;  // run_program ends only by ProgramEnd
 }
 
+// Terminal mode. The terminal's settings come back when `terminal` goes out of scope, which every
+// way out of the program passes through.
+ExitStatus run_in_terminal(meridane::Printer& printer) {
+  const std::string refusal = meridane::terminal_size_refusal(meridane::terminal_size(STDOUT_FILENO));
+  if (!refusal.empty()) {
+    std::fprintf(stderr, "%s\n", refusal.c_str());
+    return ExitStatus::usage;
+  }
+  try {
+    meridane::Terminal terminal(STDIN_FILENO, STDOUT_FILENO);
+    return run_on(terminal, terminal, printer);
+  } catch (...) {
+    // Only a fault of the program itself comes here. Catching it unwinds the stack, so the
+    // terminal is restored before the program dies of it.
+    throw;
+  }
+}
+
 ExitStatus run_meridane() {
   meridane::DevicePrinter printer(meridane::printer_places(std::getenv(meridane::kPrinterVariable)));
-  // The console: line mode serves pipes and files, and for now a terminal as well.
-  meridane::LineModeDisplay display(STDOUT_FILENO);
-  meridane::LineModeKeyboard keyboard(STDIN_FILENO);
-  const ExitStatus status = run_on(display, keyboard, printer);
+  ExitStatus status;
+  if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
+    status = run_in_terminal(printer);
+  } else {
+    meridane::LineModeDisplay display(STDOUT_FILENO);
+    meridane::LineModeKeyboard keyboard(STDIN_FILENO);
+    status = run_on(display, keyboard, printer);
+  }
   if (status == ExitStatus::end_of_input) std::fputs("meridane: end of input\n", stderr);
   return status;
 }

@@ -15,21 +15,11 @@ void move_cursor(std::string& out, int line, int column) {
   out += 'H';
 }
 
-bool is_printable(char character) { return character >= ' ' && character <= '~'; }
-
-std::string drawn_row(const Screen& screen, int line) {
-  std::string row = screen.line_text(line);
-  for (char& character : row) {
-    if (!is_printable(character)) character = '?';
-  }
-  return row;
-}
-
 }  // namespace
 
 std::string TerminalPainter::update(const Screen& screen) {
   std::array<std::string, kTextLines> rows;
-  for (int line = 0; line < kTextLines; ++line) rows[static_cast<std::size_t>(line)] = drawn_row(screen, line);
+  for (int line = 0; line < kTextLines; ++line) rows[static_cast<std::size_t>(line)] = screen.line_text(line);
   const int cursor_line = screen.cursor_line();
   const int cursor_column = screen.cursor_column();
   if (!drawn_) {

@@ -9,8 +9,8 @@
 //   ESC [ 2 J      ED, erase the whole display, for a full drawing
 //   ESC [ r ; c H  CUP, the cursor to row r, column c (both from 1)
 //   ESC [ 2 K      EL, erase the whole row, before a changed row is written again
-// and the printable characters of the lines. A cell that holds anything but a printable ASCII
-// character is drawn as "?", so that typed bytes can never act on the terminal.
+// and the characters of the lines, which the screen model keeps printable (shown_character), so
+// that typed bytes can never act on the terminal.
 #pragma once
 
 #include <array>

@@ -245,7 +245,7 @@ TEST_F(TerminalMode, EveryWayOutRestoresTerminalSettings) {
     SCOPED_TRACE(way_out.name);
     ProgramInTmux program(80, 24);
     reach_menu(program);
-    way_out.act(*program);
+    way_out.act(program);
     EXPECT_EQ(program.exit_status(), way_out.status);
     EXPECT_FALSE(program.settings_before().empty());
     EXPECT_EQ(program.settings_after(), program.settings_before());
