@@ -128,7 +128,7 @@ void ProgramInTmux::press(std::initializer_list<std::string_view> key_names) {
   for (std::string_view name : key_names) tmux({"send-keys", "-t", "0", name});
 }
 
-void ProgramInTmux::type(std::string_view text) { tmux({"send-keys", "-t", "0", "-l", text}); }
+void ProgramInTmux::type(std::string_view text) { tmux({"send-keys", "-t", "0", "-l", "--", text}); }
 
 std::string ProgramInTmux::screen() const { return tmux({"capture-pane", "-p", "-t", "0"}); }
 

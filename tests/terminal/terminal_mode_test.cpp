@@ -209,6 +209,7 @@ TEST_F(TerminalMode, QuitLeavesLastScreenInView) {
   program.press({"7"});
   std::vector<std::string> rows = kMenuRows;
   rows.back() += " 7";
+  rows.push_back("");  // the line that restoring the screen ends
   rows.push_back("$");
   EXPECT_EQ(program.wait_for_screen(screen_of(rows, 24)), screen_of(rows, 24));
   EXPECT_EQ(program.exit_status(), 0);
