@@ -145,18 +145,10 @@ std::string Console::read_line() {
     }
   };
 
-  bool key_arrived = false;
+  // A line that the input cuts off before its Enter is not taken: the end of the input ends the
+  // program where it stands, with nothing more written.
   for (;;) {
-    Key key;
-    try {
-      key = wait_key();
-    } catch (const ProgramEnd& end) {
-      // A last line that the input ends without a line end still counts as a line.
-      if (end.status() != ExitStatus::end_of_input || !key_arrived) throw;
-      key = kEnterKey;
-    }
-    key_arrived = true;
-
+    const Key key = wait_key();
     if (key == kEnterKey) {
       record_line();
       return editor.text();

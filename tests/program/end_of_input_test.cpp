@@ -1,0 +1,182 @@
+// The end of the input at every point of a whole session in line mode: the program ends with
+// status 3, and standard output holds exactly what the full session had written by the time it
+// waited for the byte that never came: nothing more, and nothing less.
+#include <stdlib.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/line_mode_run.h"
+#include "support/process.h"
+
+namespace meridane {
+namespace {
+
+// One session through every prompt of the dialogue, each answer with the prompt it answers. Lines
+// end with "\n" alone, so that every byte is one key and the program waits once for each.
+struct Answer {
+  const char* prompt;
+  const char* bytes;
+};
+
+constexpr const char* kPause = "Press RETURN (or ENTER) to continue";
+constexpr const char* kMenuPrompt = "Which? (by number)  > ";
+constexpr const char* kLocalOrGreenwich = "Local or Greenwich time? (L/G)  > ";
+
+constexpr Answer kSession[] = {
+    {"Read documentation? (y/n)  > ", "y"},
+    {"Output to printer? (y/n)  > ", "y"},
+    {"Make sure your printer is ready, THEN\nPress RETURN (or ENTER) to continue", "\n"},
+    {kPause, "\n"},  // start-up's pause after the document
+    {"latitude (n), longitude (w)? ", "43.6,79.3\n"},
+    {"Date: (month#, day)? ", "6,21\n"},
+    {"offset of local time from Greenwich Mean Time? ", "-5\n"},
+    {kMenuPrompt, "91"},  // 9 is ignored
+    {kLocalOrGreenwich, "l"},
+    {"time (hours, mins)? ", "13\n"},
+    {"?Redo from start\ntime (hours, mins)? ", "13,0\n"},
+    {"calculate mirror orientation to reflect sunlight on a target? (y/n)  > ", "y"},
+    {"target bearing, elevation? ", "0,0\n"},
+    {"another target? (y/n)  > ", "y"},
+    {"target bearing, elevation? ", "180,0\n"},
+    {"another target? (y/n)  > ", "n"},
+    {"calculate insolation of sloping surface? (y/n)  > ", "y"},
+    {"tilt of surface from horizontal? ", "30\n"},
+    {"bearing of downward slope (in which a ball would roll down it!)? ", "180\n"},
+    {"another orientation of surface? (y/n)  > ", "y"},
+    {"tilt of surface from horizontal? ", "45\n"},
+    {"bearing of downward slope (in which a ball would roll down it!)? ", "90\n"},
+    {"another orientation of surface? (y/n)  > ", "n"},
+    {kPause, "\n"},
+    {kMenuPrompt, "2"},
+    {"keep this? (y/n)  > ", "n"},
+    {"solar elevation? ", "-18\n"},
+    {kLocalOrGreenwich, "g"},
+    {kPause, "\n"},
+    {kMenuPrompt, "2"},
+    {"keep this? (y/n)  > ", "y"},
+    {kLocalOrGreenwich, "l"},
+    {kPause, "\n"},
+    {kMenuPrompt, "3"},
+    {"Date: (month#, day)? ", "13,1\n"},
+    {"Invalid Entry!\nDate: (month#, day)? ", "3,21\n"},
+    {kPause, "\n"},
+    {kMenuPrompt, "4"},
+    {"latitude (n), longitude (w)? ", "10,20\n"},
+    {kPause, "\n"},
+    {kMenuPrompt, "5"},
+    {"offset of local time from Greenwich Mean Time? ", "-4\n"},
+    {kPause, "\n"},
+    {kMenuPrompt, "6"},
+    {"Output to printer? (y/n)  > ", "n"},
+    {kPause, "\n\n\n\n\n\n\n\n\n"},  // the document's nine page ends
+    {kPause, "\n"},  // the menu's pause after the last page
+    {kMenuPrompt, "7"},
+};
+
+std::string session_input() {
+  std::string input;
+  for (const Answer& answer : kSession) input += answer.bytes;
+  return input;
+}
+
+// The bytes with each line end written as \n, for the traces.
+std::string visible(std::string_view bytes) {
+  std::string text;
+  for (const char byte : bytes) text += byte == '\n' ? std::string("\\n") : std::string(1, byte);
+  return text;
+}
+
+bool ends_with(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+class EndOfInput : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    input_ = new std::string(session_input());
+    full_ = new LineModeRun(run_in_line_mode(*input_));
+  }
+  static void TearDownTestSuite() {
+    delete input_;
+    delete full_;
+  }
+
+  // What the full session had written when it waited for the byte at `index`.
+  static std::string written_before(std::size_t index) {
+    return full_->output.substr(0, full_->waits[index]);
+  }
+
+  static std::string* input_;
+  static LineModeRun* full_;
+};
+
+std::string* EndOfInput::input_ = nullptr;
+LineModeRun* EndOfInput::full_ = nullptr;
+
+TEST_F(EndOfInput, TheFullSessionQuitsAndWaitsOnceForEveryByteAtEveryPrompt) {
+  ASSERT_EQ(full_->status, ExitStatus::quit);
+  ASSERT_EQ(full_->waits.size(), input_->size());
+  EXPECT_TRUE(ends_with(full_->output, "Which? (by number)  > 7\n\n"));
+  // Each answer's first byte is read right behind its prompt.
+  std::size_t index = 0;
+  for (const Answer& answer : kSession) {
+    SCOPED_TRACE(answer.prompt);
+    EXPECT_TRUE(ends_with(written_before(index), answer.prompt));
+    index += std::string_view(answer.bytes).size();
+  }
+}
+
+TEST_F(EndOfInput, AtEveryByteEndsWithStatus3AndNothingMoreThanWasWrittenThere) {
+  for (std::size_t length = 0; length < input_->size(); ++length) {
+    constexpr std::size_t kShown = 20;
+    const std::size_t shown = std::min(length, kShown);
+    SCOPED_TRACE(testing::Message() << "input cut after " << length << " bytes, ending «"
+                                    << visible(input_->substr(length - shown, shown)) << "»");
+    const LineModeRun cut = run_in_line_mode(input_->substr(0, length));
+    EXPECT_EQ(cut.status, ExitStatus::end_of_input);
+    ASSERT_EQ(cut.output, written_before(length));
+  }
+}
+
+// The built program prints to the null device here, so that the document reaches a printer.
+class NullPrinter {
+ public:
+  NullPrinter() { ::setenv("MERIDANE_PRINTER", "/dev/null", 1); }
+  ~NullPrinter() { ::unsetenv("MERIDANE_PRINTER"); }
+  NullPrinter(const NullPrinter&) = delete;
+  NullPrinter& operator=(const NullPrinter&) = delete;
+};
+
+TEST_F(EndOfInput, TheBuiltProgramWritesTheSameAndEndsTheSameAtSomeCuts) {
+  const NullPrinter printer;
+  const ProcessResult whole = run_process(MERIDANE_BINARY, {}, *input_);
+  EXPECT_EQ(whole.status, 0);
+  EXPECT_EQ(whole.output, full_->output);
+
+  const std::size_t location_line = input_->find("43.6,");
+  const std::size_t time_line = input_->find("13,0");
+  const std::size_t document_pages = input_->rfind("6n") + 2;
+  const std::size_t cuts[] = {0,
+                              location_line,
+                              location_line + 5,  // inside the line: it is not taken
+                              time_line + 3,
+                              input_->find("180,0\n") + 6,
+                              document_pages + 4,  // at the fifth page's pause
+                              input_->size() - 1};  // at the menu, before 7
+  for (const std::size_t length : cuts) {
+    SCOPED_TRACE(testing::Message() << "input cut after " << length << " bytes");
+    const ProcessResult cut = run_process(MERIDANE_BINARY, {}, input_->substr(0, length));
+    EXPECT_EQ(cut.status, static_cast<int>(ExitStatus::end_of_input));
+    EXPECT_EQ(cut.output, written_before(length));
+    EXPECT_EQ(cut.errors, "meridane: end of input\n");
+  }
+}
+
+}  // namespace
+}  // namespace meridane

@@ -1,0 +1,74 @@
+#include "support/line_mode_run.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+
+#include "console/console.h"
+#include "console/line_mode.h"
+#include "console/program_state.h"
+#include "data/built_in_data.h"
+#include "program.h"
+
+namespace meridane {
+namespace {
+
+// Passes every key on, and notes how much output there was at each wait.
+class MarkingKeyboard : public Keyboard {
+ public:
+  MarkingKeyboard(Keyboard& keys, const RecordingDisplay& display, std::vector<std::size_t>& waits)
+      : keys_(keys), display_(display), waits_(waits) {}
+
+  Key poll() override { return keys_.poll(); }
+  Key wait() override {
+    waits_.push_back(display_.transcript().size());
+    return keys_.wait();
+  }
+  bool echoes_whole_lines() const override { return keys_.echoes_whole_lines(); }
+
+ private:
+  Keyboard& keys_;
+  const RecordingDisplay& display_;
+  std::vector<std::size_t>& waits_;
+};
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// An unnamed file holding the bytes, read from its start: unlike a pipe it takes input of any
+// size before the program runs.
+std::unique_ptr<std::FILE, FileCloser> file_holding(const std::string& bytes) {
+  std::unique_ptr<std::FILE, FileCloser> file(std::tmpfile());
+  if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size() ||
+      std::fflush(file.get()) != 0 || ::lseek(fileno(file.get()), 0, SEEK_SET) != 0) {
+    throw std::runtime_error("cannot hold the input in a temporary file");
+  }
+  return file;
+}
+
+}  // namespace
+
+LineModeRun run_in_line_mode(const std::string& input) {
+  const auto file = file_holding(input);
+  LineModeRun run;
+  RecordingDisplay display;
+  LineModeKeyboard bytes(fileno(file.get()));
+  MarkingKeyboard keyboard(bytes, display, run.waits);
+  FakePrinter printer;
+  Console console(display, keyboard, printer);
+  ProgramState state;
+  DataStream data = built_in_data_stream();
+  try {
+    run_program(state, console, data);
+  } catch (const ProgramEnd& end) {
+    run.status = end.status();
+  }
+  run.output = display.transcript();
+  run.printed = printer.received();
+  return run;
+}
+
+}  // namespace meridane
