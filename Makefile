@@ -1,11 +1,22 @@
 # Thin wrapper over CMake: `make` builds build/meridane, `make run` starts it, `make test` builds
-# and runs every test (plainly and under AddressSanitizer and UndefinedBehaviorSanitizer).
+# and runs every test (plainly and under AddressSanitizer and UndefinedBehaviorSanitizer) and a
+# short run of every fuzzer; `make fuzz` runs the fuzzers for longer.
 JOBS ?= $(shell nproc)
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 CTEST_FLAGS ?= --output-on-failure -j $(JOBS)
 
-.PHONY: all run test test-plain test-sanitize bench clean
+# The fuzzers: clang's libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer, one target
+# per fuzz case fuzz/<name>.cpp, in a build of their own. Each run is bounded in time; an input
+# that takes longer than FUZZ_INPUT_SECONDS counts as a hang. New corpus inputs stay in the build
+# folder; a finding is written to $(FUZZ_BUILD)/findings/.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TEST_SECONDS ?= 15
+FUZZ_INPUT_SECONDS ?= 10
+FUZZ_CASES := $(sort $(basename $(notdir $(wildcard fuzz/*.cpp))))
+
+.PHONY: all run test test-plain test-sanitize test-fuzz fuzz fuzz-build fuzz-runtime bench clean
 
 all: $(BUILD)/Makefile
 	cmake --build $(BUILD) -j $(JOBS) --target meridane
@@ -19,7 +30,7 @@ $(SANITIZE_BUILD)/Makefile:
 run: all
 	./$(BUILD)/meridane
 
-test: test-plain test-sanitize
+test: test-plain test-sanitize test-fuzz
 
 test-plain: $(BUILD)/Makefile
 	cmake --build $(BUILD) -j $(JOBS)
@@ -29,6 +40,39 @@ test-sanitize: $(SANITIZE_BUILD)/Makefile
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ctest $(CTEST_FLAGS)
 
+# libFuzzer's runtime comes with Debian's clang runtime package, which a new machine may lack.
+fuzz-runtime:
+	@dpkg -s libclang-rt-14-dev >/dev/null 2>&1 || \
+	  (apt-get update && apt-get install -y libclang-rt-14-dev)
+
+$(FUZZ_BUILD)/Makefile:
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DMERIDANE_FUZZ=ON -DMERIDANE_WERROR=OFF -DBUILD_TESTING=OFF
+
+fuzz-build: fuzz-runtime $(FUZZ_BUILD)/Makefile
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_CASES))
+
+# Runs every fuzzer for $(1) seconds, from the seed corpus and the kept findings.
+define run_fuzzers
+	@for name in $(FUZZ_CASES); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$name $(FUZZ_BUILD)/findings; \
+	  log=$(FUZZ_BUILD)/fuzz_$$name.log; \
+	  echo "fuzz_$$name: $(1) s"; \
+	  ./$(FUZZ_BUILD)/fuzz_$$name -max_total_time=$(1) -timeout=$(FUZZ_INPUT_SECONDS) \
+	    -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/findings/$$name- \
+	    $(FUZZ_BUILD)/corpus/$$name fuzz/corpus/$$name \
+	    $$(ls -d fuzz/regressions/$$name 2>/dev/null) >$$log 2>&1 || \
+	    { tail -n 40 $$log; echo "fuzz_$$name found a fault: see $(FUZZ_BUILD)/findings/"; exit 1; }; \
+	  grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' $$log; \
+	done
+endef
+
+fuzz: fuzz-build
+	$(call run_fuzzers,$(FUZZ_SECONDS))
+
+test-fuzz: fuzz-build
+	$(call run_fuzzers,$(FUZZ_TEST_SECONDS))
+
 bench: $(BUILD)/Makefile
 	cmake --build $(BUILD) -j $(JOBS) --target meridane
 	@for source in bench/*.cpp; do \
@@ -37,4 +81,4 @@ bench: $(BUILD)/Makefile
 	done
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

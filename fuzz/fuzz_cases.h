@@ -1,0 +1,38 @@
+// The fuzz cases: each takes one input of arbitrary bytes, runs one part of the program on it and
+// checks the rules that must hold for every input. A broken rule throws FuzzFinding. Anything else
+// that escapes (a crash, a sanitizer report, an exception the part may not throw, an input that
+// does not finish) is a finding as well.
+//
+// The fuzzers of fuzz/entry call one case each; the regular tests replay the seed corpus and the
+// kept regression inputs through the same cases.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace meridane::fuzz {
+
+class FuzzFinding : public std::logic_error {
+ public:
+  explicit FuzzFinding(const std::string& rule) : std::logic_error(rule) {}
+};
+
+// Throws FuzzFinding with the rule's description unless it holds.
+inline void require(bool holds, const std::string& rule) {
+  if (!holds) throw FuzzFinding(rule);
+}
+
+// The number syntax: the input is the text scanned, from its start and from behind its first comma.
+void number_syntax_case(std::string_view input);
+
+struct FuzzCase {
+  std::string_view name;  // also the folder name under fuzz/corpus and fuzz/regressions
+  void (*run)(std::string_view input);
+};
+
+inline constexpr FuzzCase kFuzzCases[] = {
+    {"number_syntax", number_syntax_case},
+};
+
+}  // namespace meridane::fuzz
