@@ -45,11 +45,10 @@ fuzz-runtime:
 	@dpkg -s libclang-rt-14-dev >/dev/null 2>&1 || \
 	  (apt-get update && apt-get install -y libclang-rt-14-dev)
 
-$(FUZZ_BUILD)/Makefile:
+# Configured on every build, so that a new fuzz case is a target at once.
+fuzz-build: fuzz-runtime
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DMERIDANE_FUZZ=ON -DMERIDANE_WERROR=OFF -DBUILD_TESTING=OFF
-
-fuzz-build: fuzz-runtime $(FUZZ_BUILD)/Makefile
+	  -DMERIDANE_FUZZ=ON -DMERIDANE_WERROR=OFF -DBUILD_TESTING=OFF >/dev/null
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_CASES))
 
 # Runs every fuzzer for $(1) seconds, from the seed corpus and the kept findings.

@@ -26,12 +26,17 @@ inline void require(bool holds, const std::string& rule) {
 // The number syntax: the input is the text scanned, from its start and from behind its first comma.
 void number_syntax_case(std::string_view input);
 
+// The data-stream reader: the input's first line is a plan of reads ("n" a number, "r" a rewind,
+// any other byte a text), its other lines are the data lines.
+void data_stream_case(std::string_view input);
+
 struct FuzzCase {
   std::string_view name;  // also the folder name under fuzz/corpus and fuzz/regressions
   void (*run)(std::string_view input);
 };
 
 inline constexpr FuzzCase kFuzzCases[] = {
+    {"data_stream", data_stream_case},
     {"number_syntax", number_syntax_case},
 };
 
