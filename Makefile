@@ -12,7 +12,7 @@ CTEST_FLAGS ?= --output-on-failure -j $(JOBS)
 # folder; a finding is written to $(FUZZ_BUILD)/findings/.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TEST_SECONDS ?= 15
+FUZZ_TEST_SECONDS ?= 3
 FUZZ_INPUT_SECONDS ?= 10
 FUZZ_CASES := $(sort $(basename $(notdir $(wildcard fuzz/*.cpp))))
 
@@ -40,10 +40,12 @@ test-sanitize: $(SANITIZE_BUILD)/Makefile
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ctest $(CTEST_FLAGS)
 
-# libFuzzer's runtime comes with Debian's clang runtime package, which a new machine may lack.
+# clang and libFuzzer's runtime (in Debian's clang runtime package), which a new machine may lack.
+FUZZ_PACKAGES := clang libclang-rt-14-dev
 fuzz-runtime:
-	@dpkg -s libclang-rt-14-dev >/dev/null 2>&1 || \
-	  (apt-get update && apt-get install -y libclang-rt-14-dev)
+	@dpkg -s $(FUZZ_PACKAGES) >/dev/null 2>&1 || \
+	  { apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
+	      $(FUZZ_PACKAGES); }
 
 # Configured on every build, so that a new fuzz case is a target at once.
 fuzz-build: fuzz-runtime

@@ -19,7 +19,8 @@ namespace meridane::fuzz {
 namespace {
 
 // A float and a Real agree from the float's smallest full-precision value up to 2^127, above
-// which a Real overflows.
+// which a Real overflows. A value just below that smallest one has no float of full precision
+// nearby, so its conversion may round up onto it: only conversions above it are compared.
 const double kSharedLow = std::ldexp(1.0, -126);
 const double kRealCeiling = std::ldexp(1.0, 127);
 // Conversions whose power of ten lies further out than this may give a neighbour of the nearest
@@ -122,7 +123,7 @@ void compare_with_float_conversion(std::string_view whole, std::size_t start,
     require(!scanned.overflow && scanned.value.is_zero(), "0 for the tiny " + shown(text));
     return;
   }
-  if (magnitude < kSharedLow) return;
+  if (magnitude <= kSharedLow) return;
   require(!scanned.overflow, "no overflow for " + shown(text));
   const double value = scanned.value.to_double();
   if (exact) {
