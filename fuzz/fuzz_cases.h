@@ -30,6 +30,9 @@ void number_syntax_case(std::string_view input);
 // any other byte a text), its other lines are the data lines.
 void data_stream_case(std::string_view input);
 
+// The whole program in line mode: the input is its standard input.
+void dialogue_case(std::string_view input);
+
 struct FuzzCase {
   std::string_view name;  // also the folder name under fuzz/corpus and fuzz/regressions
   void (*run)(std::string_view input);
@@ -37,6 +40,7 @@ struct FuzzCase {
 
 inline constexpr FuzzCase kFuzzCases[] = {
     {"data_stream", data_stream_case},
+    {"dialogue", dialogue_case},
     {"number_syntax", number_syntax_case},
 };
 
