@@ -67,7 +67,9 @@ bool poll_until(Condition condition) {
 // The pane's script; $1 is the scratch folder, $2 the program, $3 "own-session" to start the
 // program in a session of its own, where the terminal is not its controlling terminal: when the
 // terminal goes away its input ends, but no SIGHUP comes. The script then only records the status,
-// since there is no terminal left to ask or to write to.
+// since there is no terminal left to ask or to write to. Otherwise it goes on as a shell after the
+// program: `read` takes each line as the terminal delivers it, so the terminal alone echoes and
+// edits what is typed.
 constexpr std::string_view kPaneScript = R"(dir=$1
 run_program='echo $$ > "$1/pid"; exec "$2" 2> "$1/stderr"'
 stty -g > "$dir/before"
@@ -80,9 +82,10 @@ fi
 sh -c "$run_program" sh "$dir" "$2"
 status=$?
 stty -g > "$dir/after"
-printf '$ '
 echo $status > "$dir/status.part" && mv "$dir/status.part" "$dir/status"
-exec sleep 100000
+while printf '$ ' && IFS= read -r command_line; do
+  eval "$command_line"
+done
 )";
 
 std::string trimmed(std::string text) {
@@ -98,7 +101,8 @@ bool tmux_available() {
   return status == 0;
 }
 
-ProgramInTmux::ProgramInTmux(int columns, int lines, Session session) {
+ProgramInTmux::ProgramInTmux(int columns, int lines, Session session,
+                             const std::vector<std::string>& environment) {
   static std::atomic<int> serial{0};
   socket_ = "meridane-test-" + std::to_string(getpid()) + "-" + std::to_string(serial++);
   std::string folder_template = (std::filesystem::temp_directory_path() / "meridane-terminal-XXXXXX").string();
@@ -107,9 +111,14 @@ ProgramInTmux::ProgramInTmux(int columns, int lines, Session session) {
   std::ofstream(folder_ / "pane.sh") << kPaneScript;
   // The server must not take this process for one of its clients when the tests run inside tmux.
   unsetenv("TMUX");
-  tmux({"new-session", "-d", "-x", std::to_string(columns), "-y", std::to_string(lines), "sh",
-        (folder_ / "pane.sh").string(), folder_.string(), MERIDANE_BINARY,
-        session == Session::own ? "own-session" : "shared"});
+  std::vector<std::string> command{"new-session", "-d", "-x", std::to_string(columns), "-y", std::to_string(lines)};
+  if (!environment.empty()) {
+    command.emplace_back("env");
+    command.insert(command.end(), environment.begin(), environment.end());
+  }
+  command.insert(command.end(), {"sh", (folder_ / "pane.sh").string(), folder_.string(), MERIDANE_BINARY,
+                                 session == Session::own ? "own-session" : "shared"});
+  tmux(command);
 }
 
 ProgramInTmux::~ProgramInTmux() {
@@ -119,9 +128,17 @@ ProgramInTmux::~ProgramInTmux() {
 }
 
 std::string ProgramInTmux::tmux(std::initializer_list<std::string_view> arguments) const {
+  return tmux(std::vector<std::string>(arguments.begin(), arguments.end()));
+}
+
+std::string ProgramInTmux::tmux(const std::vector<std::string>& arguments) const {
   std::vector<std::string> command{"tmux", "-L", socket_, "-f", "/dev/null"};
-  for (std::string_view argument : arguments) command.emplace_back(argument);
+  command.insert(command.end(), arguments.begin(), arguments.end());
   return run(command);
+}
+
+std::string ProgramInTmux::terminal_path() const {
+  return trimmed(tmux({"display-message", "-p", "-t", "0", "#{pane_tty}"}));
 }
 
 void ProgramInTmux::press(std::initializer_list<std::string_view> key_names) {
@@ -140,6 +157,10 @@ std::string ProgramInTmux::wait_for_screen(const std::string& expected) const {
 
 bool ProgramInTmux::wait_for_text(std::string_view text) const {
   return poll_until([&] { return screen().find(text) != std::string::npos; });
+}
+
+bool ProgramInTmux::wait_for_screen_where(const std::function<bool(const std::string&)>& condition) const {
+  return poll_until([&] { return condition(screen()); });
 }
 
 std::string ProgramInTmux::cursor() const {
@@ -178,8 +199,14 @@ void ProgramInTmux::resize(int columns, int lines) {
 }
 
 void ProgramInTmux::write_to_terminal(std::string_view bytes) const {
-  std::ofstream terminal(trimmed(tmux({"display-message", "-p", "-t", "0", "#{pane_tty}"})));
+  std::ofstream terminal(terminal_path());
   terminal << bytes;
+}
+
+void ProgramInTmux::change_terminal_settings(std::initializer_list<std::string_view> stty_arguments) const {
+  std::vector<std::string> command{"stty", "-F", terminal_path()};
+  command.insert(command.end(), stty_arguments.begin(), stty_arguments.end());
+  run(command);
 }
 
 std::string ProgramInTmux::settings_before() const {

@@ -3,12 +3,15 @@
 //
 // The pane runs a small shell script: it records `stty -g` before and after the program, the
 // program's process id, its exit status and its standard error in files of a scratch folder, and
-// after the program prints "$ " the way a shell prompt would come, then waits to be killed with
-// the server. Every wait polls every 20 ms for at most 10 s.
+// after the program acts as the shell that a user gets back: it prompts with "$ ", reads a command
+// line and runs it, until it is killed with the server. It reads its lines through the terminal
+// itself, with no line editing of its own, so the echo of what is typed and its editing show the
+// terminal's own settings. Every wait polls every 20 ms for at most 10 s.
 #pragma once
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -26,8 +29,10 @@ class ProgramInTmux {
   // of its own, where the pane's terminal is not its controlling terminal.
   enum class Session { shared, own };
 
-  // Starts the program in a pane of `columns` by `lines`.
-  ProgramInTmux(int columns, int lines, Session session = Session::shared);
+  // Starts the program in a pane of `columns` by `lines`, with the variables of `environment`
+  // ("NAME=value") added to its environment or changed in it.
+  ProgramInTmux(int columns, int lines, Session session = Session::shared,
+                const std::vector<std::string>& environment = {});
   ~ProgramInTmux();
   ProgramInTmux(const ProgramInTmux&) = delete;
   ProgramInTmux& operator=(const ProgramInTmux&) = delete;
@@ -43,6 +48,8 @@ class ProgramInTmux {
   std::string wait_for_screen(const std::string& expected) const;
   // Waits until the pane shows `text` somewhere; false at the time-out.
   bool wait_for_text(std::string_view text) const;
+  // Waits until the pane's screen, as screen() gives it, meets `condition`; false at the time-out.
+  bool wait_for_screen_where(const std::function<bool(const std::string&)>& condition) const;
   // The cursor as "column,line", both counted from 0.
   std::string cursor() const;
 
@@ -56,6 +63,9 @@ class ProgramInTmux {
   void close_terminal();
   // Writes raw bytes to the pane's terminal from outside the program, as another process could.
   void write_to_terminal(std::string_view bytes) const;
+  // Changes the settings of the pane's terminal from outside the program, as another process on
+  // the same terminal could, with the arguments of stty ("icanon").
+  void change_terminal_settings(std::initializer_list<std::string_view> stty_arguments) const;
 
   std::string settings_before() const;
   std::string settings_after() const;
@@ -63,6 +73,8 @@ class ProgramInTmux {
 
  private:
   std::string tmux(std::initializer_list<std::string_view> arguments) const;
+  std::string tmux(const std::vector<std::string>& arguments) const;
+  std::string terminal_path() const;
   std::string read_file(const char* name) const;
   bool wait_for_file(const char* name) const;
 

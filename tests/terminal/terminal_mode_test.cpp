@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "terminal/program_in_tmux.h"
+#include "terminal/shell_after_program.h"
 
 namespace meridane::testing {
 namespace {
@@ -34,6 +35,8 @@ const std::string kMenuCursor = "22,13";  // behind "Which? (by number)  > "
 const std::string kLocationPrompt = "latitude (n), longitude (w)?";
 const std::string kDatePrompt = "Date: (month#, day)?";
 const std::string kOffsetPrompt = "offset of local time from Greenwich Mean Time?";
+const std::string kLocalOrGreenwich = "Local or Greenwich time? (L/G)  >";
+const std::string kTimePrompt = "time (hours, mins)?";
 
 std::vector<std::string> with(std::vector<std::string> rows, std::initializer_list<std::string> more) {
   rows.insert(rows.end(), more);
@@ -221,37 +224,61 @@ struct WayOut {
   int status;
 };
 
-// Every way out of the program hands the terminal back with the settings it had before.
-TEST_F(TerminalMode, EveryWayOutRestoresTerminalSettings) {
-  static const WayOut kWaysOut[] = {
-      {"quit", [](ProgramInTmux& program) { program.press({"7"}); }, 0},
-      {"break key at a number prompt",
-       [](ProgramInTmux& program) {
-         program.press({"5"});
-         program.wait_for_text(kOffsetPrompt);
-         program.press({"C-c"});
-       },
-       130},
-      {"SIGINT at a number prompt",
-       [](ProgramInTmux& program) {
-         program.press({"5"});
-         program.wait_for_text(kOffsetPrompt);
-         program.send_signal(SIGINT);
-       },
-       130},
-      {"SIGTERM", [](ProgramInTmux& program) { program.send_signal(SIGTERM); }, 143},
-      {"SIGHUP", [](ProgramInTmux& program) { program.send_signal(SIGHUP); }, 129},
-  };
-  for (const WayOut& way_out : kWaysOut) {
-    SCOPED_TRACE(way_out.name);
-    ProgramInTmux program(80, 24);
-    reach_menu(program);
-    way_out.act(program);
-    EXPECT_EQ(program.exit_status(), way_out.status);
-    EXPECT_FALSE(program.settings_before().empty());
-    EXPECT_EQ(program.settings_after(), program.settings_before());
-  }
+class WayOutOfTheProgram : public TerminalMode, public ::testing::WithParamInterface<WayOut> {};
+
+// Every way out of the program, taken at the menu or at the prompt it needs, hands the terminal
+// back with the settings it had before, and the shell that comes after works as usual in it.
+TEST_P(WayOutOfTheProgram, RestoresTerminalSettingsForTheShell) {
+  const WayOut& way_out = GetParam();
+  ProgramInTmux program(80, 24);
+  reach_menu(program);
+  way_out.act(program);
+  EXPECT_EQ(program.exit_status(), way_out.status);
+  EXPECT_FALSE(program.settings_before().empty());
+  EXPECT_EQ(program.settings_after(), program.settings_before());
+  EXPECT_TRUE(shell_takes_a_command_line(program));
 }
+
+const WayOut kWaysOut[] = {
+    {"Quit", [](ProgramInTmux& program) { program.press({"7"}); }, 0},
+    {"ErrorStop",
+     [](ProgramInTmux& program) {
+       program.press({"1"});
+       program.wait_for_text(kLocalOrGreenwich);
+       program.press({"l"});
+       program.wait_for_text(kTimePrompt);
+       program.type("1e38,0");  // hours whose angle of 15 degrees each passes the largest number
+       program.press({"Enter"});
+     },
+     1},
+    {"BreakKeyAtNumberPrompt",
+     [](ProgramInTmux& program) {
+       program.press({"5"});
+       program.wait_for_text(kOffsetPrompt);
+       program.press({"C-c"});
+     },
+     130},
+    {"SigintAtNumberPrompt",
+     [](ProgramInTmux& program) {
+       program.press({"5"});
+       program.wait_for_text(kOffsetPrompt);
+       program.send_signal(SIGINT);
+     },
+     130},
+    // Another program on the same terminal (a background job's `stty sane`) switches it back to
+    // line input; the end-of-file key then ends the program's input on a terminal still there.
+    {"EndOfInput",
+     [](ProgramInTmux& program) {
+       program.change_terminal_settings({"icanon"});
+       program.press({"C-d"});
+     },
+     3},
+    {"Sigterm", [](ProgramInTmux& program) { program.send_signal(SIGTERM); }, 143},
+    {"Sighup", [](ProgramInTmux& program) { program.send_signal(SIGHUP); }, 129},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryWayOut, WayOutOfTheProgram, ::testing::ValuesIn(kWaysOut),
+                         [](const ::testing::TestParamInfo<WayOut>& way_out) { return way_out.param.name; });
 
 // On a terminal the input ends when the terminal goes away; a program that gets no SIGHUP for it
 // (the terminal is not its controlling terminal) ends with status 3 instead of waiting for ever.
