@@ -7,8 +7,7 @@
 // line below the last text and puts the saved settings back, so every way out that unwinds
 // (quit, error stop, break, end of input, SIGTERM, SIGHUP) hands the terminal back as found.
 // Everything it writes is the output of TerminalPainter (whose header lists its ECMA-48
-// sequences), BEL (7) for the warning, and a carriage return and line feed at the end when the
-// cursor is not in column 1.
+// sequences, and whose leave() ends the last screen) and BEL (7) for the warning.
 //
 // Waits block in poll(2) on the terminal and on the SignalPipe, so a program at a prompt uses no
 // processor time. Ctrl+C arrives as byte 3 (signals from the keyboard are off); a SIGINT from

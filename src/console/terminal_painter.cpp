@@ -59,6 +59,16 @@ std::string TerminalPainter::redraw() const {
   return out;
 }
 
-std::string TerminalPainter::leave() const { return cursor_column_ == 0 ? "" : "\r\n"; }
+std::string TerminalPainter::leave() const {
+  // Below the cursor there is text only where a typed line goes on past it, onto later rows.
+  int last_text_line = -1;
+  for (int line = cursor_line_; line < kTextLines; ++line) {
+    if (!rows_[static_cast<std::size_t>(line)].empty()) last_text_line = line;
+  }
+  if (last_text_line < 0) return cursor_column_ == 0 ? "" : "\r\n";
+  std::string out;
+  if (last_text_line != cursor_line_) move_cursor(out, last_text_line, 0);
+  return out + "\r\n";
+}
 
 }  // namespace meridane

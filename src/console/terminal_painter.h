@@ -29,8 +29,9 @@ class TerminalPainter {
   // contents were disturbed (a resize).
   std::string redraw() const;
   // The output that leaves the cursor at column 1 below the last text, so that whatever the shell
-  // prints next comes under the last screen: nothing when the cursor already stands in column 1,
-  // otherwise carriage return and line feed.
+  // prints next comes under the last screen: nothing when the cursor already stands in column 1
+  // of an empty row with nothing below it; otherwise carriage return and line feed, from the last
+  // row with text when the cursor stands back inside a typed line that goes on below it.
   std::string leave() const;
 
  private:

@@ -297,6 +297,39 @@ TEST_F(TerminalMode, TerminateLeavesScreenAndStartsNewRow) {
   EXPECT_EQ(program.wait_for_screen(screen_of(with(kMenuRows, {"$"}), 24)), screen_of(with(kMenuRows, {"$"}), 24));
 }
 
+// A way out while the cursor stands back inside a typed line that wraps onto the next row: what
+// comes after the program still starts below the whole line, not over its second row.
+TEST_F(TerminalMode, WayOutWithinWrappedLineLeavesItWhole) {
+  struct Case {
+    const char* name;
+    void (*act)(ProgramInTmux&);
+    std::vector<std::string> rows_below;
+  };
+  static const Case kCases[] = {
+      {"SIGTERM", [](ProgramInTmux& program) { program.send_signal(SIGTERM); }, {"$"}},
+      {"SIGHUP", [](ProgramInTmux& program) { program.send_signal(SIGHUP); }, {"$"}},
+      {"break key", [](ProgramInTmux& program) { program.press({"C-c"}); }, {"*Break*", "$"}},
+  };
+  const std::string long_answer = "40," + std::string(50, '0') + "105";  // prompt + 56 = 85 columns
+  const std::string typed = kLocationPrompt + " " + long_answer;
+  const std::vector<std::string> rows = {"", typed.substr(0, 80), typed.substr(80)};
+  for (const Case& way_out : kCases) {
+    SCOPED_TRACE(way_out.name);
+    ProgramInTmux program(80, 24);
+    ASSERT_TRUE(program.wait_for_text("Read documentation?"));
+    program.type("n");
+    ASSERT_TRUE(program.wait_for_text(kLocationPrompt));
+    program.type(long_answer);
+    program.press({"Home"});
+    ASSERT_EQ(program.wait_for_screen(screen_of(rows, 24)), screen_of(rows, 24));
+    ASSERT_EQ(program.cursor(), "29,1");
+    way_out.act(program);
+    std::vector<std::string> after = rows;
+    after.insert(after.end(), way_out.rows_below.begin(), way_out.rows_below.end());
+    EXPECT_EQ(program.wait_for_screen(screen_of(after, 24)), screen_of(after, 24));
+  }
+}
+
 // A terminal smaller than 80x24 is refused at once, before any setting is changed.
 TEST_F(TerminalMode, SmallTerminalIsRefused) {
   ProgramInTmux program(70, 20);

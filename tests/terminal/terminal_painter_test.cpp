@@ -77,5 +77,19 @@ TEST(TerminalPainter, LeaveStartsNewRowUnlessAtColumn1) {
   EXPECT_EQ(painter.leave(), "\r\n");
 }
 
+// The cursor moved back inside a typed line: the shell's output still comes below the whole line,
+// whether the line goes on past the cursor on its row or onto the rows below.
+TEST(TerminalPainter, LeaveGoesBelowTypedLineBehindCursor) {
+  Screen screen;
+  TerminalPainter painter;
+  write(screen, "latitude (n), longitude (w)? " + std::string(60, '0'));  // 89 columns: two rows
+  screen.move_cursor(0, 29);
+  painter.update(screen);
+  EXPECT_EQ(painter.leave(), "\x1b[2;1H\r\n");
+  screen.move_cursor(1, 0);
+  painter.update(screen);
+  EXPECT_EQ(painter.leave(), "\r\n");
+}
+
 }  // namespace
 }  // namespace meridane
