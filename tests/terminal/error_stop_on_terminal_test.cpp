@@ -2,6 +2,7 @@
 // terminal: the message below the dialogue, status 1, and the terminal handed back as it was.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct ErrorStop {
   std::string status_block;  // the menu's status block for them
   void (*to_the_error)(DialogueInPane&);
 };
+
+void PrintTo(const ErrorStop& stop, std::ostream* out) { *out << stop.name; }
 
 class ErrorStopOnTerminal : public ::testing::TestWithParam<ErrorStop> {
  protected:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -223,6 +224,8 @@ struct WayOut {
   void (*act)(ProgramInTmux&);
   int status;
 };
+
+void PrintTo(const WayOut& way_out, std::ostream* out) { *out << way_out.name; }
 
 class WayOutOfTheProgram : public TerminalMode, public ::testing::WithParamInterface<WayOut> {};
 
