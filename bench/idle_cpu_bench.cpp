@@ -57,7 +57,7 @@ bool wait_for_text(const std::string& text) {
 // Waits for the prompt, then types the answer and, for a typed line, Enter.
 void answer(const std::string& prompt, const std::string& typed, bool ends_line = true) {
   if (!wait_for_text(prompt)) throw std::runtime_error("the program did not show \"" + prompt + "\"");
-  run(tmux("send-keys -t 0 -l " + quoted(typed)));
+  run(tmux("send-keys -t 0 -l -- " + quoted(typed)));
   if (ends_line) run(tmux("send-keys -t 0 Enter"));
 }
 
