@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "geometry/angle_helpers.h"
 #include "geometry/solar_state.h"
 
@@ -26,6 +28,7 @@ TEST(MirrorAim, AimsAlongTheBisectorOfSunAndTarget) {
       // Sun due north and target due south on the horizon: the north components cancel exactly
       // and the east component is a rounding remnant, so the aim is due east or west.
       {0, 0, 180, 0, 270, 0},
+      {0, 0, -180, 0, 90, 0},  // the remnant of the other sign
   };
   const ProgramState state = solar_state({});
   for (const Case& c : kCases) {
@@ -38,14 +41,18 @@ TEST(MirrorAim, AimsAlongTheBisectorOfSunAndTarget) {
   }
 }
 
-TEST(MirrorAim, ASumWithoutHorizontalLengthAimsStraightDownWithBearingZero) {
+TEST(MirrorAim, ASumWithoutHorizontalLengthAimsStraightDownOrUpWithBearingZero) {
   // Sun due north on the horizon, target "elevation 180" (north turned over): the east and north
-  // components vanish exactly, the up component is a small negative remnant.
+  // components vanish exactly, the up component is a small negative remnant; with "elevation
+  // -180" it is a positive one.
   const ProgramState state = solar_state({});
-  const auto aim = mirror_aim(state, 0, 0, 0, 180);
-  ASSERT_TRUE(aim.has_value());
-  EXPECT_EQ(aim->bearing_degrees, Real(0));
-  EXPECT_EQ(aim->elevation_degrees, Real(-90));
+  for (const auto& [target_elevation, mirror_elevation] :
+       {std::pair{180.0, -90.0}, std::pair{-180.0, 90.0}}) {
+    const auto aim = mirror_aim(state, 0, 0, 0, target_elevation);
+    ASSERT_TRUE(aim.has_value()) << target_elevation;
+    EXPECT_EQ(aim->bearing_degrees, Real(0)) << target_elevation;
+    EXPECT_EQ(aim->elevation_degrees, Real(mirror_elevation)) << target_elevation;
+  }
 }
 
 TEST(MirrorAim, ATargetExactlyOppositeTheSunHasNoAim) {

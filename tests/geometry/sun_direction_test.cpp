@@ -27,6 +27,7 @@ TEST(SunDirection, ShowsTheElevationAndBearingOfTheSun) {
       {kEquinoxAt45, 15, 0, 30, 234.7},
       {kEquinoxAt45, 9, 0, 30, 125.3},
       {kTropicsAt10, 12, 0, 80, 0},         // north of the zenith: b stays 0
+      {kTropicsAt10, 12, 0.02, 80, 360},    // a bearing of 359.97 is shown as 360
       {kTorontoSummer, 8, 30, 39.3, 94.1},
       {kTorontoSummer, 13, 0, 68.1, 206.1},
       {kTorontoSummer, 22, 0, -15.8, 327.1},

@@ -108,6 +108,16 @@ TEST(MirrorDialogue, LoopsOverTargetsUntilNo) {
                        "mirror elevation 15.5  degrees", "another target? (y/n)  > n"}));
 }
 
+TEST(MirrorDialogue, TheLabelsStandRightAgainstTheNumbersSignPosition) {
+  TestConsole session("y200,0<cr>n");
+  session.state = solar_state({});
+  run_mirror(session, 40, 100);
+  EXPECT_EQ(session.screen(),
+            screen_of({"calculate mirror orientation to reflect sunlight on a target? (y/n)  > y",
+                       "target bearing, elevation? 200,0", "mirror bearing 159  degrees",
+                       "mirror elevation 29.2  degrees", "another target? (y/n)  > n"}));
+}
+
 TEST(MirrorDialogue, ATargetOppositeTheSunIsSaidSoAndTheLoopGoesOn) {
   TestConsole session("y0,180<cr>n");
   session.state = solar_state({});

@@ -97,6 +97,31 @@ TEST(Menu, ANewDateIsShownWithItsValuesAndInTheNextStatusBlock) {
   EXPECT_EQ(session.state.day_number, Real(364));
 }
 
+TEST(Menu, ActionsOneAndTwoRunTheSunDialoguesAndPause) {
+  TestConsole session(std::string(kStartUpKeys) + "1l8,30<cr>nn<cr>2yl<cr>5-4<cr><cr>7");
+  EXPECT_EQ(session.run(on_built_in_data(run_program)), ExitStatus::quit);
+  const std::string toronto = status_block(" 43.6", " 79.3", "-5");
+  EXPECT_EQ(session.transcript(),
+            kTitleAndOffer + kDeclined + location_prompt() + "43.6,79.3\n" + kDateEntry +
+            offset_prompt() + "-5\n\f" +
+            toronto + kMenu + "1\n"
+            "Local or Greenwich time? (L/G)  > l\n"
+            "time (hours, mins)? 8,30\n"
+            "sun's elevation  39.4  degrees, bearing  94  degrees\n"
+            "calculate mirror orientation to reflect sunlight on a target? (y/n)  > n\n"
+            "calculate insolation of sloping surface? (y/n)  > n\n" + kPause +
+            toronto + kMenu + "2\n"
+            "preset geometrical solar elevation at sunrise/set is -.75  degrees.\n"
+            "keep this? (y/n)  > y\n"
+            "Local or Greenwich time? (L/G)  > l\n"
+            "sunrise:  4 hours,  36 minutes\n"
+            "sunset:  20 hours,  2 minutes\n" + kPause +
+            toronto + kMenu + "5\n" + offset_prompt() + "-4\n" + kPause +
+            status_block(" 43.6", " 79.3", "-4") + kMenu + "7\n\n");
+  // A new offset is not the one in use until a calculation asks again.
+  EXPECT_EQ(session.state.offset_in_use, Real(-5));
+}
+
 TEST(Menu, EveryKeyPromptIgnoresForeignKeys) {
   const std::string plain = "n43.6,79.3<cr>6,21<cr>-5<cr>5-4<cr><cr>7";
   const std::string foreign = "<cr>x<f1><up><break><esc>n43.6,79.3<cr>6,21<cr>-5<cr>"
