@@ -1,6 +1,8 @@
-// A scripted line-mode session of 1,000 menu actions (new places and new offsets, each with its
-// pause) run through the built program: prints the wall time, the peak memory of the program and
-// the time from its start to the first prompt. Targets: under 50 ms and under 4 MB.
+// Scripted line-mode sessions of 1,000 menu actions each, each action with its pause, run through
+// the built program: one of new places and new offsets, and one of actions 1 to 5 in turn (the sun
+// with a mirror target and a surface, sunrise and sunset, a new date, place and offset). Prints for
+// each the wall time, the peak memory of the program and the time from its start to the first
+// prompt. Targets: under 50 ms and under 4 MB.
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -12,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,11 +26,30 @@ constexpr int kMenuActions = 1000;
 constexpr int kRuns = 5;
 constexpr const char* kFirstPrompt = "Read documentation? (y/n)  > ";
 
-std::string session_script() {
-  std::string script = "n43.6,79.3\n6,21\n-5\n";
+constexpr const char* kStartUp = "n43.6,79.3\n6,21\n-5\n";
+
+std::string places_and_offsets_script() {
+  std::string script = kStartUp;
   for (int action = 0; action < kMenuActions; ++action) {
     script += action % 2 == 0 ? "4" + std::to_string(action % 90) + ",79.3\n\n"
                               : "5-" + std::to_string(action % 12) + "\n\n";
+  }
+  script += "7";
+  return script;
+}
+
+// Actions 1 to 5 in turn; each leaves the offset at -5, so that every question comes each time.
+std::string every_action_script() {
+  const std::string actions[] = {
+      "1l8,30\ny200,0\nny30\n180\nn\n",  // sun, one mirror target, one surface
+      "2yl\n",                              // sunrise and sunset with the preset kept
+      "312,31\n\n",                         // a new date
+      "443.6,79.3\n\n",                     // a new place
+      "5-5\n\n",                            // a new offset
+  };
+  std::string script = kStartUp;
+  for (std::size_t action = 0; action < kMenuActions; ++action) {
+    script += actions[action % std::size(actions)];
   }
   script += "7";
   return script;
@@ -106,35 +128,45 @@ double median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-}  // namespace
-
-int main() {
-  ::signal(SIGPIPE, SIG_IGN);
-  const std::string script = session_script();
+// Runs the session kRuns times and prints its figures; false when it did not end with key 7.
+bool report(const char* name, const std::string& script) {
   std::vector<double> first_prompt;
   std::vector<double> total;
   Figures last;
+  rusage before{};
+  ::getrusage(RUSAGE_CHILDREN, &before);
   for (int run = 0; run < kRuns; ++run) {
     last = run_session(script);
     if (last.status != 0) {
       std::fprintf(stderr, "session_bench: the session ended with status %d\n", last.status);
-      return 1;
+      return false;
     }
     first_prompt.push_back(last.first_prompt_ms);
     total.push_back(last.total_ms);
   }
-  rusage children{};
-  ::getrusage(RUSAGE_CHILDREN, &children);
-  std::printf("session_bench: %d menu actions in line mode, %zu bytes of output, median of %d runs\n",
-              kMenuActions, last.output_bytes, kRuns);
+  rusage after{};
+  ::getrusage(RUSAGE_CHILDREN, &after);
+  std::printf("session_bench: %d menu actions (%s) in line mode, %zu bytes of output, median of %d runs\n",
+              kMenuActions, name, last.output_bytes, kRuns);
   std::printf("  wall time, start to exit:  %.2f ms (target under 50 ms)\n", median(total));
   std::printf("  start to first prompt:     %.2f ms\n", median(first_prompt));
-  const auto seconds = [](const timeval& time) {
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+  const auto milliseconds = [](const timeval& time) {
+    return static_cast<double>(time.tv_sec) * 1000.0 + static_cast<double>(time.tv_usec) / 1000.0;
   };
-  const double cpu_ms = (seconds(children.ru_utime) + seconds(children.ru_stime)) * 1000.0 / kRuns;
+  const double cpu_ms = (milliseconds(after.ru_utime) - milliseconds(before.ru_utime) +
+                         milliseconds(after.ru_stime) - milliseconds(before.ru_stime)) / kRuns;
   std::printf("  processor time per run:    %.2f ms (user and system, mean)\n", cpu_ms);
+  // The largest resident size of any child so far: the sessions run one after the other.
   std::printf("  peak memory (max RSS):     %.2f MB (target under 4 MB)\n",
-              static_cast<double>(children.ru_maxrss) / 1024.0);
+              static_cast<double>(after.ru_maxrss) / 1024.0);
+  return true;
+}
+
+}  // namespace
+
+int main() {
+  ::signal(SIGPIPE, SIG_IGN);
+  if (!report("new places and offsets", places_and_offsets_script())) return 1;
+  if (!report("actions 1 to 5 in turn", every_action_script())) return 1;
   return 0;
 }
