@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -203,6 +205,29 @@ RoundedBinary round_to_binary(const DecimalNumber& number) {
   return {significand, exponent};
 }
 
+// The powers of ten that are Reals exactly: 10^10 is 2^10 * 5^10, and 5^10 < 2^24.
+constexpr double kExactPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+constexpr auto kLargestExactPower = static_cast<std::int64_t>(std::size(kExactPowersOfTen)) - 1;
+constexpr std::size_t kShortDigits = 8;
+
+// Most numbers are short: up to eight digits whose value is below 2^24, and a power of ten that
+// is a Real exactly. One Real product or quotient of the two, rounded once, is then the nearest
+// Real, and it lies far inside the range. Nothing when the number is not of this kind.
+std::optional<Real> short_magnitude(const DecimalNumber& number) {
+  if (number.dropped_non_zero || number.digits.size() > kShortDigits ||
+      std::abs(number.power) > kLargestExactPower) {
+    return std::nullopt;
+  }
+  std::uint32_t significand = 0;
+  for (const char digit : number.digits) {
+    significand = significand * kDecimal + static_cast<std::uint32_t>(digit - '0');
+  }
+  if (significand >= kSignificandLimit) return std::nullopt;
+  const Real digits = static_cast<double>(significand);
+  const Real power_of_ten = kExactPowersOfTen[std::abs(number.power)];
+  return number.power >= 0 ? digits * power_of_ten : digits / power_of_ten;
+}
+
 ScannedNumber to_scanned(const DecimalNumber& number) {
   ScannedNumber result;
   if (number.digits.empty()) return result;
@@ -212,6 +237,10 @@ ScannedNumber to_scanned(const DecimalNumber& number) {
     return result;
   }
   if (decade < kVanishingDecade) return result;
+  if (const std::optional<Real> magnitude = short_magnitude(number)) {
+    result.value = number.negative ? -*magnitude : *magnitude;
+    return result;
+  }
   const RoundedBinary rounded = round_to_binary(number);
   if (rounded.exponent + kSignificandBits > kLargestExponent) {
     result.overflow = true;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -146,6 +148,44 @@ TEST(NumberSyntaxTest, RoundsToTheNearestRealWithTiesToEven) {
        0, 0, 155},
       {"1E-50", 0, 0, 5},
   });
+}
+
+TEST(NumberSyntaxTest, ShortNumbersRoundLikeTheLongerWay) {
+  // Short numbers take one Real product or quotient; the boundaries of that way, and just past
+  // them, where the exact arithmetic takes over.
+  check({
+      {"16777215", 0, 16777215, 8},
+      {"1677721.5", 0, 1677721.5, 9},
+      {"1e10", 0, 1e10, 4},
+      {"1e11", 0, 99999997952, 4},
+      {"16777215e10", 0, 1.6777214282013082e+17, 11},
+      {"16777215e11", 0, 1.6777215656402616e+18, 11},
+      {"1e-10", 0, 1.000000013351432e-10, 5},
+      {"1e-11", 0, 9.999999960041972e-12, 5},
+      {"9999999e-10", 0, 0.00099999993108212948, 11},
+      {"3e-11", 0, 2.9999999012764178e-11, 5},
+  });
+
+  // Every short decimal is the nearest Real, which in this range is the nearest float.
+  std::mt19937 generator(20241222);
+  std::uniform_int_distribution<int> digit_count(1, 9);
+  std::uniform_int_distribution<int> digit(0, 9);
+  std::uniform_int_distribution<int> exponent(-13, 13);
+  for (int trial = 0; trial < 20000; ++trial) {
+    std::string text = generator() % 2 == 0 ? "-" : "";
+    const int digits = digit_count(generator);
+    const auto point = static_cast<int>(generator() % static_cast<unsigned>(digits + 1));
+    for (int i = 0; i < digits; ++i) {
+      if (i == point) text += '.';
+      text += static_cast<char>('0' + (i == 0 ? 1 + digit(generator) % 9 : digit(generator)));
+    }
+    if (generator() % 2 == 0) text += "E" + std::to_string(exponent(generator));
+    const ScannedNumber scanned = scan_number(text, 0);
+    ASSERT_FALSE(scanned.overflow) << text;
+    ASSERT_EQ(scanned.end, text.size()) << text;
+    ASSERT_EQ(scanned.value.to_double(), static_cast<double>(std::strtof(text.c_str(), nullptr)))
+        << text;
+  }
 }
 
 TEST(NumberSyntaxTest, LongDigitStrings) {
