@@ -16,7 +16,7 @@ FUZZ_TEST_SECONDS ?= 3
 FUZZ_INPUT_SECONDS ?= 10
 FUZZ_CASES := $(sort $(basename $(notdir $(wildcard fuzz/*.cpp))))
 
-.PHONY: all run test test-plain test-sanitize test-fuzz fuzz fuzz-build fuzz-runtime bench clean
+.PHONY: all run test test-plain test-sanitize test-fuzz fuzz fuzz-build fuzz-runtime terminal-test-runtime bench clean
 
 all: $(BUILD)/Makefile
 	cmake --build $(BUILD) -j $(JOBS) --target meridane
@@ -32,20 +32,33 @@ run: all
 
 test: test-plain test-sanitize test-fuzz
 
-test-plain: $(BUILD)/Makefile
+test-plain: $(BUILD)/Makefile terminal-test-runtime
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest $(CTEST_FLAGS)
 
-test-sanitize: $(SANITIZE_BUILD)/Makefile
+test-sanitize: $(SANITIZE_BUILD)/Makefile terminal-test-runtime
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ctest $(CTEST_FLAGS)
 
-# clang and libFuzzer's runtime (in Debian's clang runtime package), which a new machine may lack.
+# Debian packages that a new machine may lack, installed when missing: tmux for the tests on a real
+# terminal, clang and libFuzzer's runtime (in Debian's clang runtime package) for the fuzzers.
+TERMINAL_TEST_PACKAGES := tmux
 FUZZ_PACKAGES := clang libclang-rt-14-dev
+AS_ROOT := $(if $(filter 0,$(shell id -u)),,sudo)
+define install_missing
+	@missing=; for package in $(1); do \
+	  dpkg-query -W -f='$${Status}' $$package 2>/dev/null | grep -q ' installed$$' || \
+	    missing="$$missing $$package"; \
+	done; \
+	[ -z "$$missing" ] || { $(AS_ROOT) apt-get update && \
+	  DEBIAN_FRONTEND=noninteractive $(AS_ROOT) apt-get install -y --no-install-recommends $$missing; }
+endef
+
+terminal-test-runtime:
+	$(call install_missing,$(TERMINAL_TEST_PACKAGES))
+
 fuzz-runtime:
-	@dpkg -s $(FUZZ_PACKAGES) >/dev/null 2>&1 || \
-	  { apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
-	      $(FUZZ_PACKAGES); }
+	$(call install_missing,$(FUZZ_PACKAGES))
 
 # Configured on every build, so that a new fuzz case is a target at once.
 fuzz-build: fuzz-runtime
@@ -74,7 +87,7 @@ fuzz: fuzz-build
 test-fuzz: fuzz-build
 	$(call run_fuzzers,$(FUZZ_TEST_SECONDS))
 
-bench: $(BUILD)/Makefile
+bench: $(BUILD)/Makefile terminal-test-runtime
 	cmake --build $(BUILD) -j $(JOBS) --target meridane
 	@for source in bench/*.cpp; do \
 	  name=$$(basename $$source .cpp); \
