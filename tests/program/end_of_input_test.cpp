@@ -1,8 +1,6 @@
 // The end of the input at every point of a whole session in line mode: the program ends with
 // status 3, and standard output holds exactly what the full session had written by the time it
 // waited for the byte that never came: nothing more, and nothing less.
-#include <stdlib.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,79 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "program/full_session.h"
 #include "support/line_mode_run.h"
 #include "support/process.h"
 
 namespace meridane {
 namespace {
 
-// One session through every prompt of the dialogue, each answer with the prompt it answers. Lines
-// end with "\n" alone, so that every byte is one key and the program waits once for each.
-struct Answer {
-  const char* prompt;
-  const char* bytes;
-};
-
-constexpr const char* kPause = "Press RETURN (or ENTER) to continue";
-constexpr const char* kMenuPrompt = "Which? (by number)  > ";
-constexpr const char* kLocalOrGreenwich = "Local or Greenwich time? (L/G)  > ";
-
-constexpr Answer kSession[] = {
-    {"Read documentation? (y/n)  > ", "y"},
-    {"Output to printer? (y/n)  > ", "y"},
-    {"Make sure your printer is ready, THEN\nPress RETURN (or ENTER) to continue", "\n"},
-    {kPause, "\n"},  // start-up's pause after the document
-    {"latitude (n), longitude (w)? ", "43.6,79.3\n"},
-    {"Date: (month#, day)? ", "6,21\n"},
-    {"offset of local time from Greenwich Mean Time? ", "-5\n"},
-    {kMenuPrompt, "91"},  // 9 is ignored
-    {kLocalOrGreenwich, "l"},
-    {"time (hours, mins)? ", "13\n"},
-    {"?Redo from start\ntime (hours, mins)? ", "13,0\n"},
-    {"calculate mirror orientation to reflect sunlight on a target? (y/n)  > ", "y"},
-    {"target bearing, elevation? ", "0,0\n"},
-    {"another target? (y/n)  > ", "y"},
-    {"target bearing, elevation? ", "180,0\n"},
-    {"another target? (y/n)  > ", "n"},
-    {"calculate insolation of sloping surface? (y/n)  > ", "y"},
-    {"tilt of surface from horizontal? ", "30\n"},
-    {"bearing of downward slope (in which a ball would roll down it!)? ", "180\n"},
-    {"another orientation of surface? (y/n)  > ", "y"},
-    {"tilt of surface from horizontal? ", "45\n"},
-    {"bearing of downward slope (in which a ball would roll down it!)? ", "90\n"},
-    {"another orientation of surface? (y/n)  > ", "n"},
-    {kPause, "\n"},
-    {kMenuPrompt, "2"},
-    {"keep this? (y/n)  > ", "n"},
-    {"solar elevation? ", "-18\n"},
-    {kLocalOrGreenwich, "g"},
-    {kPause, "\n"},
-    {kMenuPrompt, "2"},
-    {"keep this? (y/n)  > ", "y"},
-    {kLocalOrGreenwich, "l"},
-    {kPause, "\n"},
-    {kMenuPrompt, "3"},
-    {"Date: (month#, day)? ", "13,1\n"},
-    {"Invalid Entry!\nDate: (month#, day)? ", "3,21\n"},
-    {kPause, "\n"},
-    {kMenuPrompt, "4"},
-    {"latitude (n), longitude (w)? ", "10,20\n"},
-    {kPause, "\n"},
-    {kMenuPrompt, "5"},
-    {"offset of local time from Greenwich Mean Time? ", "-4\n"},
-    {kPause, "\n"},
-    {kMenuPrompt, "6"},
-    {"Output to printer? (y/n)  > ", "n"},
-    {kPause, "\n\n\n\n\n\n\n\n\n"},  // the document's nine page ends
-    {kPause, "\n"},  // the menu's pause after the last page
-    {kMenuPrompt, "7"},
-};
-
-std::string session_input() {
-  std::string input;
-  for (const Answer& answer : kSession) input += answer.bytes;
-  return input;
-}
+using namespace full_session;
 
 // The bytes with each line end written as \n, for the traces.
 std::string visible(std::string_view bytes) {
@@ -143,15 +76,6 @@ TEST_F(EndOfInput, AtEveryByteEndsWithStatus3AndNothingMoreThanWasWrittenThere) 
     ASSERT_EQ(cut.output, written_before(length));
   }
 }
-
-// The built program prints to the null device here, so that the document reaches a printer.
-class NullPrinter {
- public:
-  NullPrinter() { ::setenv("MERIDANE_PRINTER", "/dev/null", 1); }
-  ~NullPrinter() { ::unsetenv("MERIDANE_PRINTER"); }
-  NullPrinter(const NullPrinter&) = delete;
-  NullPrinter& operator=(const NullPrinter&) = delete;
-};
 
 TEST_F(EndOfInput, TheBuiltProgramWritesTheSameAndEndsTheSameAtSomeCuts) {
   const NullPrinter printer;

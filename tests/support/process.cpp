@@ -5,8 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <stdexcept>
 
 namespace meridane {
@@ -74,7 +76,10 @@ ProcessResult run_process(const std::string& program, const std::vector<std::str
       throw std::runtime_error("poll failed");
     }
     if (input_end >= 0 && ends[0].revents != 0) {
-      const ssize_t count = ::write(input_end, input.data() + written, input.size() - written);
+      // A writable pipe takes PIPE_BUF bytes without blocking; a larger write could block until
+      // the child reads, while the child blocks on output that no one reads.
+      const std::size_t chunk = std::min<std::size_t>(input.size() - written, PIPE_BUF);
+      const ssize_t count = ::write(input_end, input.data() + written, chunk);
       if (count > 0) written += static_cast<std::size_t>(count);
       if (count < 0 || written == input.size()) {
         ::close(input_end);
