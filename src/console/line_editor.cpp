@@ -145,10 +145,18 @@ std::string Console::read_line() {
     }
   };
 
-  // A line that the input cuts off before its Enter is not taken: the end of the input ends the
-  // program where it stands, with nothing more written.
+  bool key_arrived = false;
   for (;;) {
-    const Key key = wait_key();
+    Key key;
+    try {
+      key = wait_key();
+    } catch (const ProgramEnd& end) {
+      // A last line that the input ends without a line end still counts as a line.
+      if (end.status() != ExitStatus::end_of_input || !key_arrived) throw;
+      key = kEnterKey;
+    }
+    key_arrived = true;
+
     if (key == kEnterKey) {
       record_line();
       return editor.text();

@@ -60,9 +60,9 @@ TEST(LineEditor, EchoesEachKeyAtTheCursorAsItComes) {
   // As seen at the wait where the script ran out, before the line was taken.
   EXPECT_EQ(session.last_shown().text(), screen_of({"p? 1245"}));
   EXPECT_EQ(session.last_shown().cursor_column(), 5);
-  EXPECT_EQ(session.transcript(), "p? ");  // the line never ended, so it was never taken
+  EXPECT_EQ(session.transcript(), "p? 1245");
 
-  TestConsole whole_lines("12345<left><left><bs><cr>", KeyEcho::whole_lines);
+  TestConsole whole_lines("12345<left><left><bs>", KeyEcho::whole_lines);
   whole_lines.run([&](ProgramState&, Console& console) {
     console.print_text("p? ");
     console.read_line();
@@ -136,18 +136,16 @@ TEST(LineEditor, TheBreakAfterMovingBackStillStartsBelowTheLine) {
   EXPECT_EQ(session.screen(), screen_of({std::string(80, '9'), "99999", "*Break*"}));
 }
 
-TEST(LineEditor, ALineThatTheInputCutsOffBeforeItsEnterIsNotTaken) {
-  for (const KeyEcho echo : {KeyEcho::each_key, KeyEcho::whole_lines}) {
-    TestConsole session("-5", echo);
-    bool returned = false;
-    const auto status = session.run([&](ProgramState&, Console& console) {
-      console.input_numbers("offset", 1);
-      returned = true;
-    });
-    EXPECT_FALSE(returned);
-    EXPECT_EQ(status, ExitStatus::end_of_input);
-    EXPECT_EQ(session.transcript(), "offset? ");
-  }
+TEST(LineEditor, ALastLineWithoutEnterCountsAsALine) {
+  TestConsole session("-5");
+  std::vector<Real> values;
+  const auto status = session.run([&](ProgramState&, Console& console) {
+    values = console.input_numbers("offset", 1);
+    console.input_numbers("offset", 1);
+  });
+  EXPECT_EQ(values, std::vector<Real>{-5});
+  EXPECT_EQ(status, ExitStatus::end_of_input);
+  EXPECT_EQ(session.transcript(), "offset? -5\noffset? ");
 }
 
 TEST(LineEditor, ShowsAStandInForControlBytesButKeepsThemInTheLine) {

@@ -150,18 +150,21 @@ TEST(BadInput, ControlCharactersInATypedLineEditOrEndItAndAreShownAsStandIns) {
   const std::string refused = "\n?Redo from start\n" + location_prompt();
   const std::string first_pass = "?????? " + refused + "??" + refused;
   const std::string later_pass = "????????? " + refused + "??" + refused;
+  // The input ends behind the three characters of the last pass, which are taken as a last line.
+  const std::string last_line = "???" + refused;
   const std::size_t passes = kLongStream / control_characters().size();
 
   std::string expected = kTitleAndOffer + kDeclined + location_prompt() + first_pass;
   for (std::size_t pass = 1; pass < passes; ++pass) expected += later_pass;
+  expected += last_line;
 
   const std::string input = "n" + repeated_to(control_characters(), kLongStream);
   const ProcessResult result = run_meridane(input);
-  EXPECT_EQ(result.status, 3);  // the last pass leaves a line without its end
+  EXPECT_EQ(result.status, 3);
   EXPECT_EQ(result.output, expected);
 
   EXPECT_EQ(run_in_line_mode("n" + control_characters() + control_characters()).output,
-            kTitleAndOffer + kDeclined + location_prompt() + first_pass + later_pass);
+            kTitleAndOffer + kDeclined + location_prompt() + first_pass + later_pass + last_line);
 }
 
 }  // namespace

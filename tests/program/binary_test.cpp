@@ -48,9 +48,8 @@ TEST(Binary, EndsWithStatus3WhenTheInputRunsOut) {
                            "Date: (month#, day)? "},
       {"n43.6,79.3\n6,21\n", kTitleAndOffer + kDeclined + location_prompt() + "43.6,79.3\n" +
                                   kDateEntry + offset_prompt()},
-      // A last line without its newline is not taken, and nothing follows its prompt.
-      {"n43.6,79.3\n6,21\n-5", kTitleAndOffer + kDeclined + location_prompt() + "43.6,79.3\n" +
-                                    kDateEntry + offset_prompt()},
+      // A last line without its newline is still taken.
+      {"n43.6,79.3\n6,21\n-5", kStartUp},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.input);

@@ -1,6 +1,7 @@
 // The end of the input at every point of a whole session in line mode: the program ends with
 // status 3, and standard output holds exactly what the full session had written by the time it
-// waited for the byte that never came: nothing more, and nothing less.
+// waited for the byte that never came: nothing more, and nothing less. A typed line that the input
+// cuts off is still taken, as if its line end had come.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,6 +46,24 @@ class EndOfInput : public testing::Test {
     return full_->output.substr(0, full_->waits[index]);
   }
 
+  // Whether the input cut after `length` bytes ends inside a typed line, after its first byte.
+  static bool cuts_a_typed_line(std::size_t length) {
+    std::size_t start = 0;
+    for (const Answer& answer : kSession) {
+      const std::string_view bytes = answer.bytes;
+      const bool typed_line = bytes.size() > 1 && bytes.back() == '\n' && bytes.front() != '\n';
+      if (typed_line && length > start && length < start + bytes.size()) return true;
+      start += bytes.size();
+    }
+    return false;
+  }
+
+  // What the program writes when the input is cut after `length` bytes.
+  static std::string written_when_cut(std::size_t length) {
+    if (!cuts_a_typed_line(length)) return written_before(length);
+    return run_in_line_mode(input_->substr(0, length) + "\n").output;
+  }
+
   static std::string* input_;
   static LineModeRun* full_;
 };
@@ -73,7 +92,7 @@ TEST_F(EndOfInput, AtEveryByteEndsWithStatus3AndNothingMoreThanWasWrittenThere) 
                                     << visible(input_->substr(length - shown, shown)) << "»");
     const LineModeRun cut = run_in_line_mode(input_->substr(0, length));
     EXPECT_EQ(cut.status, ExitStatus::end_of_input);
-    ASSERT_EQ(cut.output, written_before(length));
+    ASSERT_EQ(cut.output, written_when_cut(length));
   }
 }
 
@@ -88,7 +107,7 @@ TEST_F(EndOfInput, TheBuiltProgramWritesTheSameAndEndsTheSameAtSomeCuts) {
   const std::size_t document_pages = input_->rfind("6n") + 2;
   const std::size_t cuts[] = {0,
                               location_line,
-                              location_line + 5,  // inside the line: it is not taken
+                              location_line + 5,  // inside the line: "43.6," is refused
                               time_line + 3,
                               input_->find("180,0\n") + 6,
                               document_pages + 4,  // at the fifth page's pause
@@ -97,7 +116,7 @@ TEST_F(EndOfInput, TheBuiltProgramWritesTheSameAndEndsTheSameAtSomeCuts) {
     SCOPED_TRACE(testing::Message() << "input cut after " << length << " bytes");
     const ProcessResult cut = run_process(MERIDANE_BINARY, {}, input_->substr(0, length));
     EXPECT_EQ(cut.status, static_cast<int>(ExitStatus::end_of_input));
-    EXPECT_EQ(cut.output, written_before(length));
+    EXPECT_EQ(cut.output, written_when_cut(length));
     EXPECT_EQ(cut.errors, "meridane: end of input\n");
   }
 }
