@@ -45,15 +45,6 @@ std::string document_text(const std::string& line_end) {
   return text;
 }
 
-// A screen whose top lines are the given ones, the rest blank.
-std::string screen_with(const std::vector<std::string>& top_lines) {
-  std::string text;
-  for (const std::string& line : top_lines) {
-    text += line + "\n";
-  }
-  return text + std::string(kScreenLines - top_lines.size(), '\n');
-}
-
 std::string repeated(const std::string& text, std::size_t times) {
   std::string result;
   for (std::size_t i = 0; i < times; ++i) {
@@ -75,7 +66,7 @@ TEST(Documentation, AtStartUpTheScreenShowsTenPagesEachFollowedByAPause) {
     std::vector<std::string> shown(first, last);
     shown.push_back("");
     shown.push_back(kPauseLine);  // on the last page, the pause of start-up itself
-    EXPECT_EQ(session.last_shown().text(), screen_with(shown));
+    EXPECT_EQ(session.last_shown().text(), screen_of(shown));
   }
 }
 
@@ -87,7 +78,7 @@ TEST(Documentation, MenuActionSixSendsTheWholeDocumentToThePrinterWithoutPauses)
   std::vector<std::string> shown(lines.end() - (kTextLines - 2), lines.end());
   shown.push_back("");
   shown.push_back(kPauseLine);
-  EXPECT_EQ(at_pause.last_shown().text(), screen_with(shown));
+  EXPECT_EQ(at_pause.last_shown().text(), screen_of(shown));
   EXPECT_EQ(at_pause.printer().received(), document_text("\r\n"));
 
   TestConsole back_at_the_menu("6y<cr><cr>7");

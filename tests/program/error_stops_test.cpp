@@ -35,26 +35,13 @@ constexpr const char* kOverflowAt740 = "Overflow in line 740";
 // The screen lines of the menu for a place and an offset on 21 June, the numbers given as shown.
 std::vector<std::string> menu_screen(const std::string& latitude, const std::string& longitude,
                                      const std::string& offset) {
-  return {"",
-          "date:  Month:  6 , Day:  21",
-          "latitude: " + latitude + "  (north),  longitude: " + longitude + "  (west)",
-          "local time = gmt +(" + offset + " ) hours",
-          "",
-          "1. Calculate elevation and bearing of sun, mirror orientation, insolation",
-          "2. Calculate times of sunrise and sunset",
-          "3. Reset date, calculate solar declination, equation of time",
-          "4. Reset latitude and longitude",
-          "5. Reset local time offset from GMT",
-          "6. Read documentation",
-          "7. Quit",
-          ""};
-}
-
-// The 25 lines of a screen whose top lines are given.
-std::string screen_with(const std::vector<std::string>& top_lines) {
-  std::string text;
-  for (const std::string& line : top_lines) text += line + "\n";
-  return text + std::string(kScreenLines - top_lines.size(), '\n');
+  std::vector<std::string> lines = {
+      "", "date:  Month:  6 , Day:  21",
+      "latitude: " + latitude + "  (north),  longitude: " + longitude + "  (west)",
+      "local time = gmt +(" + offset + " ) hours", ""};
+  lines.insert(lines.end(), kMenuLines.begin(), kMenuLines.end());
+  lines.emplace_back();
+  return lines;
 }
 
 std::vector<std::string> joined(std::vector<std::string> first, const std::vector<std::string>& then) {
@@ -85,7 +72,7 @@ TEST(ErrorStops, AnAbsurdClockTimeOverflowsTheGreenwichHourAngleAtAction1) {
                         test.time + "<cr>");
     EXPECT_EQ(session.run(on_built_in_data(run_program)), ExitStatus::error_stop);
     EXPECT_EQ(session.screen(),
-              screen_with(joined(menu_screen(" 43.6", " 79.3", test.offset_shown),
+              screen_of(joined(menu_screen(" 43.6", " 79.3", test.offset_shown),
                                  {"Which? (by number)  > 1",
                                   std::string("Local or Greenwich time? (L/G)  > ") +
                                       test.local_or_greenwich,
@@ -107,7 +94,7 @@ TEST(ErrorStops, AnAbsurdLongitudeAndOffsetOverflowTheSunriseClockTimeAtAction2)
   TestConsole local(start_up_keys("43.6,1.7e38", "1.7e38") + "2yl");
   EXPECT_EQ(local.run(on_built_in_data(run_program)), ExitStatus::error_stop);
   EXPECT_EQ(local.screen(),
-            screen_with(joined(joined(menu, asked), {"Local or Greenwich time? (L/G)  > l", "",
+            screen_of(joined(joined(menu, asked), {"Local or Greenwich time? (L/G)  > l", "",
                                                      kOverflowAt740, ""})));
 
   TestConsole greenwich(start_up_keys("43.6,1.7e38", "1.7e38") + "2yg<cr>7");
@@ -136,7 +123,7 @@ TEST(ErrorStops, APrinterThatFailsStopsTheDocumentBelowTheLineBeingPrinted) {
   at_start_up.printer().fail_at(0, PrinterStatus::unavailable);
   EXPECT_EQ(at_start_up.run(on_built_in_data(run_program)), ExitStatus::error_stop);
   EXPECT_EQ(at_start_up.screen(),
-            screen_with({lines[0], "", "Device Unavailable in line 1510", ""}));
+            screen_of({lines[0], "", "Device Unavailable in line 1510", ""}));
 
   // At menu action 6, paper runs out in the line feed of the fourth line.
   constexpr std::size_t kFailingLine = 3;
@@ -145,7 +132,7 @@ TEST(ErrorStops, APrinterThatFailsStopsTheDocumentBelowTheLineBeingPrinted) {
                                 PrinterStatus::out_of_paper);
   EXPECT_EQ(at_action_6.run(on_built_in_data(run_program)), ExitStatus::error_stop);
   EXPECT_EQ(at_action_6.screen(),
-            screen_with({lines[0], lines[1], lines[2], lines[3], "", "Out of Paper in line 1510",
+            screen_of({lines[0], lines[1], lines[2], lines[3], "", "Out of Paper in line 1510",
                          ""}));
   EXPECT_EQ(at_action_6.printer().offered(), at_action_6.printer().received().size() + 1);
 }

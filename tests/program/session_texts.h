@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "console/program_state.h"
@@ -26,16 +27,22 @@ inline std::string offset_prompt() {
          "offset of local time from Greenwich Mean Time? ";
 }
 
-inline const std::string kMenu =
-    "1. Calculate elevation and bearing of sun, mirror orientation, insolation\n"
-    "2. Calculate times of sunrise and sunset\n"
-    "3. Reset date, calculate solar declination, equation of time\n"
-    "4. Reset latitude and longitude\n"
-    "5. Reset local time offset from GMT\n"
-    "6. Read documentation\n"
-    "7. Quit\n"
-    "\n"
-    "Which? (by number)  > ";
+// The seven lines of the menu, and the menu as the transcript shows it, up to its prompt.
+inline const std::vector<std::string> kMenuLines = {
+    "1. Calculate elevation and bearing of sun, mirror orientation, insolation",
+    "2. Calculate times of sunrise and sunset",
+    "3. Reset date, calculate solar declination, equation of time",
+    "4. Reset latitude and longitude",
+    "5. Reset local time offset from GMT",
+    "6. Read documentation",
+    "7. Quit",
+};
+inline const std::string kMenuPrompt = "Which? (by number)  > ";
+inline const std::string kMenu = [] {
+  std::string menu;
+  for (const std::string& line : kMenuLines) menu += line + "\n";
+  return menu + "\n" + kMenuPrompt;
+}();
 
 inline const std::string kPause = "\nPress RETURN (or ENTER) to continue\n\n\f";
 

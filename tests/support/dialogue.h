@@ -138,5 +138,6 @@ class TestConsole {
 // The exact screen text whose first lines are given (each without trailing blanks); the other
 // lines of the 25 are empty.
 std::string screen_of(std::initializer_list<std::string_view> top_lines);
+std::string screen_of(const std::vector<std::string>& top_lines);
 
 }  // namespace meridane

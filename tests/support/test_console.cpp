@@ -15,7 +15,10 @@ std::optional<ExitStatus> TestConsole::run(
   return std::nullopt;
 }
 
-std::string screen_of(std::initializer_list<std::string_view> top_lines) {
+namespace {
+
+template <typename Lines>
+std::string screen_text(const Lines& top_lines) {
   std::string text;
   int lines = 0;
   for (const std::string_view line : top_lines) {
@@ -26,5 +29,13 @@ std::string screen_of(std::initializer_list<std::string_view> top_lines) {
   for (; lines < kScreenLines; ++lines) text += '\n';
   return text;
 }
+
+}  // namespace
+
+std::string screen_of(std::initializer_list<std::string_view> top_lines) {
+  return screen_text(top_lines);
+}
+
+std::string screen_of(const std::vector<std::string>& top_lines) { return screen_text(top_lines); }
 
 }  // namespace meridane

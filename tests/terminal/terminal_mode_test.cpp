@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "program/session_texts.h"
 #include "terminal/program_in_tmux.h"
 #include "terminal/shell_after_program.h"
 
@@ -15,22 +16,14 @@ namespace {
 
 const std::vector<std::string> kTitleRows = {"Meridane", "", "", "Read documentation? (y/n)  >"};
 
-const std::vector<std::string> kMenuRows = {
-    "",
-    "date:  Month:  6 , Day:  21",
-    "latitude:  40  (north),  longitude:  105  (west)",
-    "local time = gmt +(-7 ) hours",
-    "",
-    "1. Calculate elevation and bearing of sun, mirror orientation, insolation",
-    "2. Calculate times of sunrise and sunset",
-    "3. Reset date, calculate solar declination, equation of time",
-    "4. Reset latitude and longitude",
-    "5. Reset local time offset from GMT",
-    "6. Read documentation",
-    "7. Quit",
-    "",
-    "Which? (by number)  >",
-};
+const std::vector<std::string> kMenuRows = [] {
+  std::vector<std::string> rows = {"", "date:  Month:  6 , Day:  21",
+                                   "latitude:  40  (north),  longitude:  105  (west)",
+                                   "local time = gmt +(-7 ) hours", ""};
+  rows.insert(rows.end(), session::kMenuLines.begin(), session::kMenuLines.end());
+  rows.insert(rows.end(), {"", "Which? (by number)  >"});
+  return rows;
+}();
 const std::string kMenuCursor = "22,13";  // behind "Which? (by number)  > "
 
 const std::string kLocationPrompt = "latitude (n), longitude (w)?";
