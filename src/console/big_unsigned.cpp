@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <cmath>
+#include <cstddef>
 
 namespace meridane {
 namespace {
@@ -11,6 +13,9 @@ constexpr int kLimbBits = 32;
 constexpr std::uint32_t kLargestPowerOfTenInLimb = 1000000000;
 constexpr int kDigitsInLargestPowerOfTen = 9;
 constexpr int kQuotientBits = 31;
+constexpr double kLargestQuotient = (1U << kQuotientBits) - 1;
+// Three limbs carry more bits than a double holds.
+constexpr std::size_t kLeadingLimbs = 3;
 
 }  // namespace
 
@@ -37,6 +42,16 @@ int BigUnsigned::bit_length() const {
   if (limbs_.empty()) return 0;
   return static_cast<int>(limbs_.size() - 1) * kLimbBits +
          static_cast<int>(std::bit_width(limbs_.back()));
+}
+
+double BigUnsigned::leading_fraction() const {
+  const std::size_t taken = std::min(limbs_.size(), kLeadingLimbs);
+  double leading = 0;  // the taken limbs as one number
+  for (std::size_t i = limbs_.size(); i-- > limbs_.size() - taken;) {
+    leading = std::ldexp(leading, kLimbBits) + limbs_[i];
+  }
+  const auto bits_below = static_cast<int>(limbs_.size() - taken) * kLimbBits;
+  return std::ldexp(leading, bits_below - bit_length());
 }
 
 void BigUnsigned::multiply_add(std::uint32_t factor, std::uint32_t addend) {
@@ -109,17 +124,25 @@ void BigUnsigned::trim() {
 
 std::uint32_t divide_rounding_to_even(BigUnsigned numerator, const BigUnsigned& denominator) {
   assert(!denominator.is_zero());
-  // Long division one bit at a time; the numerator becomes the remainder.
-  std::uint32_t quotient = 0;
-  for (int bit = kQuotientBits - 1; bit >= 0; --bit) {
-    BigUnsigned shifted = denominator;
-    shifted.shift_left(bit);
-    if (compare(numerator, shifted) >= 0) {
-      numerator.subtract(shifted);
-      quotient |= std::uint32_t{1} << bit;
-    }
+  // The quotient estimated from the leading bits of both, which puts it within one of the whole
+  // quotient, then made exact; the numerator becomes the remainder.
+  const double estimate =
+      std::ldexp(numerator.leading_fraction() / denominator.leading_fraction(),
+                 numerator.bit_length() - denominator.bit_length());
+  auto quotient =
+      static_cast<std::uint32_t>(std::clamp(std::floor(estimate), 0.0, kLargestQuotient));
+  BigUnsigned product = denominator;
+  product.multiply_add(quotient, 0);
+  while (compare(product, numerator) > 0) {
+    product.subtract(denominator);
+    --quotient;
   }
-  assert(compare(numerator, denominator) < 0);  // the quotient fitted
+  numerator.subtract(product);
+  while (compare(numerator, denominator) >= 0) {
+    numerator.subtract(denominator);
+    ++quotient;
+  }
+  assert(quotient <= kLargestQuotient);  // the quotient fitted
   numerator.shift_left(1);  // twice the remainder, against the denominator
   const int against_half = compare(numerator, denominator);
   if (against_half > 0 || (against_half == 0 && (quotient & 1U) != 0)) ++quotient;

@@ -18,6 +18,8 @@ class BigUnsigned {
 
   bool is_zero() const { return limbs_.empty(); }
   int bit_length() const;
+  // The value over 2^bit_length(), from 0.5 up to 1, rounded to a double (0 for 0).
+  double leading_fraction() const;
 
   void multiply_add(std::uint32_t factor, std::uint32_t addend);  // *this = *this * factor + addend
   void shift_left(int bits);
