@@ -163,7 +163,7 @@ std::string Console::read_line() {
     }
     if (key == kBreakKey) {
       record_line();
-      write_character('\r');
+      end_line();
       write_characters(kBreakMessage);
       end_line();
       show();

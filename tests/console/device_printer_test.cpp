@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -15,24 +14,18 @@
 
 #include <gtest/gtest.h>
 
+#include "support/scoped_places.h"
+
 namespace meridane {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 constexpr auto kShortTimeout = 50ms;
 
 class DevicePrinterTest : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "meridane-printer-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    directory_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(directory_); }
-
-  std::string path(const std::string& name) const { return (directory_ / name).string(); }
+  std::string path(const std::string& name) const { return directory_.file(name); }
   std::string make_fifo(const std::string& name) const {
     const std::string fifo = path(name);
     EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -53,7 +46,7 @@ class DevicePrinterTest : public testing::Test {
     return statuses;
   }
 
-  fs::path directory_;
+  const TemporaryDirectory directory_;
 };
 
 TEST(PrinterPlaces, TheVariableNamesThePrinterOtherwiseTheUsualDevices) {
@@ -91,7 +84,7 @@ TEST_F(DevicePrinterTest, FailuresAreMappedAndRepeatedWithoutSendingMore) {
   const std::vector<Case> cases = {
       {"no printer anywhere", {}, PrinterStatus::unavailable},
       {"a missing path", {path("missing")}, PrinterStatus::unavailable},
-      {"a directory", {directory_.string()}, PrinterStatus::unavailable},
+      {"a directory", {directory_.path().string()}, PrinterStatus::unavailable},
       {"a pipe no one reads", {make_fifo("unread")}, PrinterStatus::unavailable},
       {"a device that is always full", {"/dev/full"}, PrinterStatus::out_of_paper},
   };

@@ -2,10 +2,8 @@
 // what reached the printer out.
 #include "data/documentation_reader.h"
 
-#include <stdlib.h>
 #include <sys/stat.h>
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -19,6 +17,7 @@
 #include "console/fault.h"
 #include "console/key_prompts.h"
 #include "support/dialogue.h"
+#include "support/scoped_places.h"
 
 namespace meridane {
 namespace {
@@ -197,21 +196,6 @@ TEST(DocumentationReader, APrinterFailureStopsTheProgramBelowTheLineBeingPrinted
     EXPECT_EQ(session.printer().offered(), c.failing_character + 1);  // nothing after the failure
   }
 }
-
-class TemporaryDirectory {
- public:
-  TemporaryDirectory() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "meridane-doc-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TemporaryDirectory() { std::filesystem::remove_all(path_); }
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
 
 std::string file_contents(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -10,6 +10,7 @@
 #include "program/session_texts.h"
 #include "support/line_mode_run.h"
 #include "support/process.h"
+#include "support/scoped_places.h"
 
 namespace meridane {
 namespace {
@@ -71,7 +72,7 @@ TEST(BadInput, EveryKindOfLineEndGivesTheSameSession) {
     EXPECT_EQ(run.status, ExitStatus::quit);
     EXPECT_EQ(run.output, plain.output);
   }
-  const full_session::NullPrinter printer;
+  const PrinterVariable printer(full_session::kNullPrinter);
   const ProcessResult binary = run_meridane(with_line_ends(input, "\r\n"));
   EXPECT_EQ(binary.status, 0);
   EXPECT_EQ(binary.output, plain.output);

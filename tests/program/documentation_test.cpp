@@ -1,8 +1,6 @@
 // The built-in documentation as the program offers it: at start-up, as menu action 6, and from
 // the built program with MERIDANE_PRINTER naming a file.
-#include <stdlib.h>
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -18,6 +16,7 @@
 #include "program/session_texts.h"
 #include "support/dialogue.h"
 #include "support/process.h"
+#include "support/scoped_places.h"
 
 namespace meridane {
 namespace {
@@ -86,18 +85,9 @@ TEST(Documentation, MenuActionSixSendsTheWholeDocumentToThePrinterWithoutPauses)
   EXPECT_EQ(back_at_the_menu.keys_left(), 0u);
 }
 
-class PrinterVariable {
- public:
-  explicit PrinterVariable(const std::string& path) { ::setenv("MERIDANE_PRINTER", path.c_str(), 1); }
-  ~PrinterVariable() { ::unsetenv("MERIDANE_PRINTER"); }
-  PrinterVariable(const PrinterVariable&) = delete;
-  PrinterVariable& operator=(const PrinterVariable&) = delete;
-};
-
 TEST(Documentation, TheBuiltProgramPrintsTheDocumentToTheFileNamedByMeridanePrinter) {
-  std::string directory = (std::filesystem::temp_directory_path() / "meridane-doc-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(directory.data()), nullptr);
-  const std::string printout = directory + "/printout";
+  const TemporaryDirectory directory;
+  const std::string printout = directory.file("printout");
   std::ofstream(printout) << "";
 
   ProcessResult result;
@@ -107,7 +97,6 @@ TEST(Documentation, TheBuiltProgramPrintsTheDocumentToTheFileNamedByMeridanePrin
   }
   std::ifstream in(printout, std::ios::binary);
   const std::string printed{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  std::filesystem::remove_all(directory);
 
   EXPECT_EQ(printed, document_text("\r\n"));
   EXPECT_EQ(result.output, kTitleAndOffer + "y\nOutput to printer? (y/n)  > y\n\n"

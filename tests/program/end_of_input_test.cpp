@@ -13,6 +13,7 @@
 #include "program/full_session.h"
 #include "support/line_mode_run.h"
 #include "support/process.h"
+#include "support/scoped_places.h"
 
 namespace meridane {
 namespace {
@@ -97,7 +98,7 @@ TEST_F(EndOfInput, AtEveryByteEndsWithStatus3AndNothingMoreThanWasWrittenThere) 
 }
 
 TEST_F(EndOfInput, TheBuiltProgramWritesTheSameAndEndsTheSameAtSomeCuts) {
-  const NullPrinter printer;
+  const PrinterVariable printer(kNullPrinter);
   const ProcessResult whole = run_process(MERIDANE_BINARY, {}, *input_);
   EXPECT_EQ(whole.status, 0);
   EXPECT_EQ(whole.output, full_->output);

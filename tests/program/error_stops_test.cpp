@@ -10,7 +10,6 @@
 // a zero horizontal length or north component is answered before them, and their quotients stay
 // far inside the range: no cosine of a Real comes nearer to 0 than about 1.6E-09, so a north
 // component that is not 0 is at least about 2^-82, and a horizontal length at least 2^-64.
-#include <stdlib.h>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +22,7 @@
 #include "program/session_texts.h"
 #include "support/dialogue.h"
 #include "support/process.h"
+#include "support/scoped_places.h"
 
 namespace meridane {
 namespace {
@@ -136,15 +136,6 @@ TEST(ErrorStops, APrinterThatFailsStopsTheDocumentBelowTheLineBeingPrinted) {
                          ""}));
   EXPECT_EQ(at_action_6.printer().offered(), at_action_6.printer().received().size() + 1);
 }
-
-// The built program prints to the device named by this variable while it lives.
-class PrinterVariable {
- public:
-  explicit PrinterVariable(const char* place) { ::setenv("MERIDANE_PRINTER", place, 1); }
-  ~PrinterVariable() { ::unsetenv("MERIDANE_PRINTER"); }
-  PrinterVariable(const PrinterVariable&) = delete;
-  PrinterVariable& operator=(const PrinterVariable&) = delete;
-};
 
 TEST(ErrorStops, TheBuiltProgramShowsEachStopAndEndsWithStatus1) {
   const std::string menu_at_toronto = kTitleAndOffer + kDeclined + location_prompt() +

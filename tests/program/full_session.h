@@ -2,8 +2,6 @@
 // for the tests of the end of input and of line ends.
 #pragma once
 
-#include <stdlib.h>
-
 #include <string>
 
 namespace meridane::full_session {
@@ -76,13 +74,7 @@ inline std::string session_input() {
   return input;
 }
 
-// The session prints the document: while this lives, the built program prints to the null device.
-class NullPrinter {
- public:
-  NullPrinter() { ::setenv("MERIDANE_PRINTER", "/dev/null", 1); }
-  ~NullPrinter() { ::unsetenv("MERIDANE_PRINTER"); }
-  NullPrinter(const NullPrinter&) = delete;
-  NullPrinter& operator=(const NullPrinter&) = delete;
-};
+// The session prints the document; the built program sends it here.
+inline constexpr const char* kNullPrinter = "/dev/null";
 
 }  // namespace meridane::full_session
