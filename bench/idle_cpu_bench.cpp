@@ -35,7 +35,8 @@ std::string output_of(const std::string& command) {
   std::string text;
   if (FILE* pipe = popen(command.c_str(), "r")) {
     char buffer[4096];
-    for (std::size_t count; (count = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, count);
+    for (std::size_t count; (count = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+      text.append(buffer, count);
     pclose(pipe);
   }
   return text;
@@ -56,20 +57,22 @@ bool wait_for_text(const std::string& text) {
 
 // Waits for the prompt, then types the answer and, for a typed line, Enter.
 void answer(const std::string& prompt, const std::string& typed, bool ends_line = true) {
-  if (!wait_for_text(prompt)) throw std::runtime_error("the program did not show \"" + prompt + "\"");
+  if (!wait_for_text(prompt))
+    throw std::runtime_error("the program did not show \"" + prompt + "\"");
   run(tmux("send-keys -t 0 -l -- " + quoted(typed)));
   if (ends_line) run(tmux("send-keys -t 0 Enter"));
 }
 
 struct CpuTime {
-  long ticks;         // user + system time, in clock ticks
+  long ticks;             // user + system time, in clock ticks
   long long nanoseconds;  // time on the processor
 };
 
 CpuTime cpu_time(int pid) {
   const std::string folder = "/proc/" + std::to_string(pid);
   std::ifstream stat_file(folder + "/stat");
-  const std::string stat((std::istreambuf_iterator<char>(stat_file)), std::istreambuf_iterator<char>());
+  const std::string stat((std::istreambuf_iterator<char>(stat_file)),
+                         std::istreambuf_iterator<char>());
   // The fields after the command name, which stands in parentheses: state is field 3, utime 14.
   std::istringstream fields(stat.substr(stat.rfind(')') + 2));
   std::string field;
@@ -109,8 +112,9 @@ int measure() {
 
   const double tick_ms = 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
   const double stat_ms = static_cast<double>(after.ticks - before.ticks) * tick_ms;
-  std::printf("idle_cpu_bench: waiting %lld s at the menu used %.0f ms of CPU (utime+stime, %.0f ms ticks)",
-              static_cast<long long>(kIdleTime.count()), stat_ms, tick_ms);
+  std::printf(
+      "idle_cpu_bench: waiting %lld s at the menu used %.0f ms of CPU (utime+stime, %.0f ms ticks)",
+      static_cast<long long>(kIdleTime.count()), stat_ms, tick_ms);
   if (before.nanoseconds >= 0) {
     std::printf(", %.3f ms on the processor (schedstat)",
                 static_cast<double>(after.nanoseconds - before.nanoseconds) / 1e6);

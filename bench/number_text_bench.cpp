@@ -44,15 +44,17 @@ int main() {
   };
   std::printf("scan_number\n");
   for (const Text& t : texts) {
-    const double time = nanoseconds_per_call(kCalls, [&] {
-      sink = sink + meridane::scan_number(t.text, 0).value.to_double();
-    });
+    const double time = nanoseconds_per_call(
+        kCalls, [&] { sink = sink + meridane::scan_number(t.text, 0).value.to_double(); });
     std::printf("  %-24s %10.0f ns\n", t.name, time);
   }
 
   const std::vector<std::pair<const char*, Real>> values = {
-      {"309.939148", Real(309.939148)}, {"-.75", Real(-0.75)}, {"1E+38", Real(1e38)},
-      {"largest", Real::largest()},     {"smallest", Real::smallest_positive()}};
+      {"309.939148", Real(309.939148)},
+      {"-.75", Real(-0.75)},
+      {"1E+38", Real(1e38)},
+      {"largest", Real::largest()},
+      {"smallest", Real::smallest_positive()}};
   std::printf("format_number\n");
   for (const auto& [name, value] : values) {
     const double time = nanoseconds_per_call(kCalls, [&, v = value] {

@@ -42,10 +42,10 @@ std::string places_and_offsets_script() {
 std::string every_action_script() {
   const std::string actions[] = {
       "1l8,30\ny200,0\nny30\n180\nn\n",  // sun, one mirror target, one surface
-      "2yl\n",                              // sunrise and sunset with the preset kept
-      "312,31\n\n",                         // a new date
-      "443.6,79.3\n\n",                     // a new place
-      "5-5\n\n",                            // a new offset
+      "2yl\n",                           // sunrise and sunset with the preset kept
+      "312,31\n\n",                      // a new date
+      "443.6,79.3\n\n",                  // a new place
+      "5-5\n\n",                         // a new offset
   };
   std::string script = kStartUp;
   for (std::size_t action = 0; action < kMenuActions; ++action) {
@@ -93,7 +93,8 @@ Figures run_session(const std::string& script) {
   bool prompted = false;
   for (;;) {
     const bool feeding = prompted && input_end >= 0;
-    std::array<pollfd, 2> ends{{{from_child[0], POLLIN, 0}, {feeding ? input_end : -1, POLLOUT, 0}}};
+    std::array<pollfd, 2> ends{
+        {{from_child[0], POLLIN, 0}, {feeding ? input_end : -1, POLLOUT, 0}}};
     ::poll(ends.data(), ends.size(), -1);
     if (ends[0].revents != 0) {
       const ssize_t count = ::read(from_child[0], buffer.data(), buffer.size());
@@ -146,15 +147,17 @@ bool report(const char* name, const std::string& script) {
   }
   rusage after{};
   ::getrusage(RUSAGE_CHILDREN, &after);
-  std::printf("session_bench: %d menu actions (%s) in line mode, %zu bytes of output, median of %d runs\n",
-              kMenuActions, name, last.output_bytes, kRuns);
+  std::printf(
+      "session_bench: %d menu actions (%s) in line mode, %zu bytes of output, median of %d runs\n",
+      kMenuActions, name, last.output_bytes, kRuns);
   std::printf("  wall time, start to exit:  %.2f ms (target under 50 ms)\n", median(total));
   std::printf("  start to first prompt:     %.2f ms\n", median(first_prompt));
   const auto milliseconds = [](const timeval& time) {
     return static_cast<double>(time.tv_sec) * 1000.0 + static_cast<double>(time.tv_usec) / 1000.0;
   };
   const double cpu_ms = (milliseconds(after.ru_utime) - milliseconds(before.ru_utime) +
-                         milliseconds(after.ru_stime) - milliseconds(before.ru_stime)) / kRuns;
+                         milliseconds(after.ru_stime) - milliseconds(before.ru_stime)) /
+                        kRuns;
   std::printf("  processor time per run:    %.2f ms (user and system, mean)\n", cpu_ms);
   // The largest resident size of any child so far: the sessions run one after the other.
   std::printf("  peak memory (max RSS):     %.2f MB (target under 4 MB)\n",

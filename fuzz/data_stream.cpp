@@ -9,6 +9,8 @@
 //   is a "Syntax error";
 // - a read past the last item is "Out of DATA";
 // - the first failure ends the plan, as it ends the program.
+#include "data/data_stream.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -16,7 +18,6 @@
 
 #include "console/fault.h"
 #include "console/number_syntax.h"
-#include "data/data_stream.h"
 #include "fuzz_cases.h"
 
 namespace meridane::fuzz {

@@ -109,7 +109,8 @@ int descriptor_reading(std::string_view input) {
     if (count <= 0) throw std::runtime_error("cannot write the input file");
     written += static_cast<std::size_t>(count);
   }
-  if (::lseek(descriptor, 0, SEEK_SET) != 0) throw std::runtime_error("cannot rewind the input file");
+  if (::lseek(descriptor, 0, SEEK_SET) != 0)
+    throw std::runtime_error("cannot rewind the input file");
   return descriptor;
 }
 

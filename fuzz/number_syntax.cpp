@@ -4,6 +4,8 @@
 // - the characters it took, without their blanks and in capitals, read as the same number;
 // - plain decimal text ("-12.5e3") reads as the nearest Real, which the standard conversion to a
 //   float finds as well wherever float and Real have the same 24-bit values.
+#include "console/number_syntax.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -11,7 +13,6 @@
 #include <optional>
 #include <string>
 
-#include "console/number_syntax.h"
 #include "console/real.h"
 #include "fuzz_cases.h"
 
@@ -32,7 +33,8 @@ bool is_blank(char character) { return character == ' ' || character == '\t' || 
 bool is_digit(char character) { return character >= '0' && character <= '9'; }
 
 char upper(char character) {
-  return character >= 'a' && character <= 'z' ? static_cast<char>(character - 'a' + 'A') : character;
+  return character >= 'a' && character <= 'z' ? static_cast<char>(character - 'a' + 'A')
+                                              : character;
 }
 
 std::string shown(std::string_view text) {
@@ -129,10 +131,9 @@ void compare_with_float_conversion(std::string_view whole, std::size_t start,
   if (exact) {
     require(value == static_cast<double>(converted), "the nearest Real for " + shown(text));
   } else {
-    const bool neighbour =
-        value == static_cast<double>(converted) ||
-        value == static_cast<double>(std::nextafter(converted, HUGE_VALF)) ||
-        value == static_cast<double>(std::nextafter(converted, -HUGE_VALF));
+    const bool neighbour = value == static_cast<double>(converted) ||
+                           value == static_cast<double>(std::nextafter(converted, HUGE_VALF)) ||
+                           value == static_cast<double>(std::nextafter(converted, -HUGE_VALF));
     require(neighbour, "the nearest Real or a neighbour for " + shown(text));
   }
 }

@@ -20,7 +20,8 @@ namespace {
 
 using meridane::ExitStatus;
 
-constexpr std::string_view kUsage = R"(Meridane: the sun's position and its uses, at any place and date.
+constexpr std::string_view kUsage =
+    R"(Meridane: the sun's position and its uses, at any place and date.
 Elevation and bearing of the sun, heliostat mirror aim, insolation of a sloping
 surface, sunrise and sunset, declination and equation of time; built-in
 documentation that can go to a printer.
@@ -64,7 +65,8 @@ ExitStatus run_on(meridane::Display& display, meridane::Keyboard& keyboard,
 // Terminal mode. The terminal's settings come back when `terminal` goes out of scope, which every
 // way out of the program passes through.
 ExitStatus run_in_terminal(meridane::Printer& printer) {
-  const std::string refusal = meridane::terminal_size_refusal(meridane::terminal_size(STDOUT_FILENO));
+  const std::string refusal =
+      meridane::terminal_size_refusal(meridane::terminal_size(STDOUT_FILENO));
   if (!refusal.empty()) {
     std::fprintf(stderr, "%s\n", refusal.c_str());
     return ExitStatus::usage;
@@ -80,7 +82,8 @@ ExitStatus run_in_terminal(meridane::Printer& printer) {
 }
 
 ExitStatus run_meridane() {
-  meridane::DevicePrinter printer(meridane::printer_places(std::getenv(meridane::kPrinterVariable)));
+  meridane::DevicePrinter printer(
+      meridane::printer_places(std::getenv(meridane::kPrinterVariable)));
   ExitStatus status;
   if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
     status = run_in_terminal(printer);

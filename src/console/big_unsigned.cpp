@@ -126,9 +126,8 @@ std::uint32_t divide_rounding_to_even(BigUnsigned numerator, const BigUnsigned& 
   assert(!denominator.is_zero());
   // The quotient estimated from the leading bits of both, which puts it within one of the whole
   // quotient, then made exact; the numerator becomes the remainder.
-  const double estimate =
-      std::ldexp(numerator.leading_fraction() / denominator.leading_fraction(),
-                 numerator.bit_length() - denominator.bit_length());
+  const double estimate = std::ldexp(numerator.leading_fraction() / denominator.leading_fraction(),
+                                     numerator.bit_length() - denominator.bit_length());
   auto quotient =
       static_cast<std::uint32_t>(std::clamp(std::floor(estimate), 0.0, kLargestQuotient));
   BigUnsigned product = denominator;
@@ -143,7 +142,7 @@ std::uint32_t divide_rounding_to_even(BigUnsigned numerator, const BigUnsigned& 
     ++quotient;
   }
   assert(quotient <= kLargestQuotient);  // the quotient fitted
-  numerator.shift_left(1);  // twice the remainder, against the denominator
+  numerator.shift_left(1);               // twice the remainder, against the denominator
   const int against_half = compare(numerator, denominator);
   if (against_half > 0 || (against_half == 0 && (quotient & 1U) != 0)) ++quotient;
   return quotient;

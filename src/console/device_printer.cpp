@@ -41,14 +41,11 @@ class PipeSignalIgnored {
 
 PrinterStatus status_of_write_error(int error) {
   switch (error) {
-    case ENOSPC:
-      return PrinterStatus::out_of_paper;  // the printer drivers' answer to paper out
+    case ENOSPC: return PrinterStatus::out_of_paper;  // the printer drivers' answer to paper out
     case ENODEV:
     case ENXIO:
-    case EPIPE:
-      return PrinterStatus::unavailable;  // the device, or the reader of a pipe, has gone
-    default:
-      return PrinterStatus::device_fault;  // EIO and every other failure of the device
+    case EPIPE: return PrinterStatus::unavailable;  // the device, or the reader of a pipe, has gone
+    default: return PrinterStatus::device_fault;    // EIO and every other failure of the device
   }
 }
 
@@ -137,7 +134,8 @@ PrinterStatus DevicePrinter::write_character(char character) {
       return status_of_write_error(errno);
     }
     if (reported_writable) {
-      std::this_thread::sleep_for(std::min<Clock::duration>(kBusyDeviceRetry, deadline - Clock::now()));
+      std::this_thread::sleep_for(
+          std::min<Clock::duration>(kBusyDeviceRetry, deadline - Clock::now()));
     }
     reported_writable = wait_until_writable(descriptor_, deadline);
     if (!reported_writable) {

@@ -38,13 +38,13 @@ auto at_step(int step_number, Step&& step) -> decltype(step()) {
 }
 
 enum class ExitStatus : int {
-  quit = 0,          // key 7 at the menu
-  error_stop = 1,    // a run-time error stop
-  usage = 2,         // a bad argument, or a terminal too small
-  end_of_input = 3,  // the input ran out while the program waited for a key or a line
-  hung_up = 129,     // the terminal went away (SIGHUP)
-  interrupted = 130, // the break
-  terminated = 143   // asked to stop from outside (SIGTERM)
+  quit = 0,           // key 7 at the menu
+  error_stop = 1,     // a run-time error stop
+  usage = 2,          // a bad argument, or a terminal too small
+  end_of_input = 3,   // the input ran out while the program waited for a key or a line
+  hung_up = 129,      // the terminal went away (SIGHUP)
+  interrupted = 130,  // the break
+  terminated = 143    // asked to stop from outside (SIGTERM)
 };
 
 class ProgramEnd {

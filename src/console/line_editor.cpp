@@ -66,20 +66,15 @@ class LineEditor {
       case kScanRight:
         if (cursor_ < text_.size()) ++cursor_;
         break;
-      case kScanHome:
-        cursor_ = 0;
-        break;
-      case kScanEnd:
-        cursor_ = text_.size();
-        break;
+      case kScanHome: cursor_ = 0; break;
+      case kScanEnd: cursor_ = text_.size(); break;
       case kScanDelete:
         if (cursor_ < text_.size()) {
           text_.erase(cursor_, 1);
           redraw_from(cursor_, old_length);
         }
         break;
-      default:
-        return;  // function keys and the like change nothing
+      default: return;  // function keys and the like change nothing
     }
     place_cursor(cursor_);
   }

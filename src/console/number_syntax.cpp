@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -94,8 +94,9 @@ ScannedNumber scan_whole_number(Reader& reader) {
     }
   }
   if (!result.overflow) {
-    const auto whole = static_cast<std::int32_t>(value) -
-                       (value >= kNegativeWholeNumbers ? static_cast<std::int32_t>(kWholeNumberLimit) : 0);
+    const auto whole =
+        static_cast<std::int32_t>(value) -
+        (value >= kNegativeWholeNumbers ? static_cast<std::int32_t>(kWholeNumberLimit) : 0);
     result.value = Real(whole);
   }
   result.end = reader.end();

@@ -12,11 +12,11 @@
 namespace meridane {
 
 struct ScannedNumber {
-  Real value;              // 0 when no digit was written; meaningless when overflow is set
+  Real value;  // 0 when no digit was written; meaningless when overflow is set
   // Index of the first character that cannot continue the number. Blanks can always continue
   // it, so this is the first non-blank character after it, or the end of the text.
   std::size_t end = 0;
-  bool overflow = false;   // the value lies beyond the largest Real
+  bool overflow = false;  // the value lies beyond the largest Real
 };
 
 // Reads one number from text, starting at index start.

@@ -7,8 +7,8 @@
 // number have no result: they throw Fault with the message the user sees.
 //
 // The value is held in a double, which stores every Real exactly. Sums, differences, products,
-// quotients and square roots are formed in double and then rounded to 24 bits: since 53 >= 2*24 + 2,
-// the two roundings give the same result as one correct rounding of the exact value (the exact
+// quotients and square roots are formed in double and then rounded to 24 bits: since 53 >= 2*24 +
+// 2, the two roundings give the same result as one correct rounding of the exact value (the exact
 // results of two Reals, from about 2^-255 to 2^255, lie far inside the range of a double).
 #pragma once
 

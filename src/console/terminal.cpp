@@ -80,16 +80,10 @@ Key Terminal::wait() {
 void Terminal::take_signals() {
   for (TerminalSignal event : signals_.take()) {
     switch (event) {
-      case TerminalSignal::interrupt:
-        break_pending_ = true;
-        break;
-      case TerminalSignal::terminate:
-        throw ProgramEnd(ExitStatus::terminated);
-      case TerminalSignal::hang_up:
-        throw ProgramEnd(ExitStatus::hung_up);
-      case TerminalSignal::resize:
-        write_out(painter_.redraw());
-        break;
+      case TerminalSignal::interrupt: break_pending_ = true; break;
+      case TerminalSignal::terminate: throw ProgramEnd(ExitStatus::terminated);
+      case TerminalSignal::hang_up: throw ProgramEnd(ExitStatus::hung_up);
+      case TerminalSignal::resize: write_out(painter_.redraw()); break;
     }
   }
 }
@@ -112,7 +106,8 @@ std::optional<Key> Terminal::take_key() {
 }
 
 void Terminal::wait_for_input(int timeout_ms) {
-  std::array<pollfd, 2> watched{pollfd{input_fd_, POLLIN, 0}, pollfd{signals_.wake_fd(), POLLIN, 0}};
+  std::array<pollfd, 2> watched{pollfd{input_fd_, POLLIN, 0},
+                                pollfd{signals_.wake_fd(), POLLIN, 0}};
   if (input_ended_ || ::poll(watched.data(), watched.size(), timeout_ms) <= 0) return;
   if (watched[0].revents == 0) return;
   std::array<char, kReadChunk> bytes{};
@@ -127,7 +122,8 @@ void Terminal::wait_for_input(int timeout_ms) {
 }
 
 int Terminal::escape_time_left_ms() const {
-  const auto left = std::chrono::ceil<std::chrono::milliseconds>(kEscapeTimeout - (Clock::now() - last_input_time_));
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(kEscapeTimeout -
+                                                                 (Clock::now() - last_input_time_));
   return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 

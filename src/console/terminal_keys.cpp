@@ -19,30 +19,52 @@ struct KeySequence {
 // No sequence is the start of another one, so the first that matches is the only one.
 constexpr std::array kKeySequences{
     // Cursor keys: ESC [ in normal cursor mode, ESC O in application mode (xterm, VT220, tmux).
-    KeySequence{"\x1b[A", kScanUp},    KeySequence{"\x1bOA", kScanUp},
-    KeySequence{"\x1b[B", kScanDown},  KeySequence{"\x1bOB", kScanDown},
-    KeySequence{"\x1b[C", kScanRight}, KeySequence{"\x1bOC", kScanRight},
-    KeySequence{"\x1b[D", kScanLeft},  KeySequence{"\x1bOD", kScanLeft},
+    KeySequence{"\x1b[A", kScanUp},
+    KeySequence{"\x1bOA", kScanUp},
+    KeySequence{"\x1b[B", kScanDown},
+    KeySequence{"\x1bOB", kScanDown},
+    KeySequence{"\x1b[C", kScanRight},
+    KeySequence{"\x1bOC", kScanRight},
+    KeySequence{"\x1b[D", kScanLeft},
+    KeySequence{"\x1bOD", kScanLeft},
     // Home and End: xterm's two modes, then the VT220 editing-keypad form (Linux console, tmux,
     // screen), then the rxvt form.
-    KeySequence{"\x1b[H", kScanHome},  KeySequence{"\x1bOH", kScanHome},
-    KeySequence{"\x1b[1~", kScanHome}, KeySequence{"\x1b[7~", kScanHome},
-    KeySequence{"\x1b[F", kScanEnd},   KeySequence{"\x1bOF", kScanEnd},
-    KeySequence{"\x1b[4~", kScanEnd},  KeySequence{"\x1b[8~", kScanEnd},
+    KeySequence{"\x1b[H", kScanHome},
+    KeySequence{"\x1bOH", kScanHome},
+    KeySequence{"\x1b[1~", kScanHome},
+    KeySequence{"\x1b[7~", kScanHome},
+    KeySequence{"\x1b[F", kScanEnd},
+    KeySequence{"\x1bOF", kScanEnd},
+    KeySequence{"\x1b[4~", kScanEnd},
+    KeySequence{"\x1b[8~", kScanEnd},
     // The rest of the editing keypad, the same everywhere.
-    KeySequence{"\x1b[2~", kScanInsert},   KeySequence{"\x1b[3~", kScanDelete},
-    KeySequence{"\x1b[5~", kScanPageUp},   KeySequence{"\x1b[6~", kScanPageDown},
+    KeySequence{"\x1b[2~", kScanInsert},
+    KeySequence{"\x1b[3~", kScanDelete},
+    KeySequence{"\x1b[5~", kScanPageUp},
+    KeySequence{"\x1b[6~", kScanPageDown},
     // F1 to F4: PF1 to PF4 of xterm, VT220 and tmux/screen; the older xterm and rxvt form; the
     // Linux console, which also has its own F5.
-    KeySequence{"\x1bOP", kScanF1},   KeySequence{"\x1b[11~", kScanF1}, KeySequence{"\x1b[[A", kScanF1},
-    KeySequence{"\x1bOQ", kScanF2},   KeySequence{"\x1b[12~", kScanF2}, KeySequence{"\x1b[[B", kScanF2},
-    KeySequence{"\x1bOR", kScanF3},   KeySequence{"\x1b[13~", kScanF3}, KeySequence{"\x1b[[C", kScanF3},
-    KeySequence{"\x1bOS", kScanF4},   KeySequence{"\x1b[14~", kScanF4}, KeySequence{"\x1b[[D", kScanF4},
-    KeySequence{"\x1b[15~", kScanF5}, KeySequence{"\x1b[[E", kScanF5},
+    KeySequence{"\x1bOP", kScanF1},
+    KeySequence{"\x1b[11~", kScanF1},
+    KeySequence{"\x1b[[A", kScanF1},
+    KeySequence{"\x1bOQ", kScanF2},
+    KeySequence{"\x1b[12~", kScanF2},
+    KeySequence{"\x1b[[B", kScanF2},
+    KeySequence{"\x1bOR", kScanF3},
+    KeySequence{"\x1b[13~", kScanF3},
+    KeySequence{"\x1b[[C", kScanF3},
+    KeySequence{"\x1bOS", kScanF4},
+    KeySequence{"\x1b[14~", kScanF4},
+    KeySequence{"\x1b[[D", kScanF4},
+    KeySequence{"\x1b[15~", kScanF5},
+    KeySequence{"\x1b[[E", kScanF5},
     // F6 to F12: the VT220 numbering (17 to 24, with gaps), common to all of them.
-    KeySequence{"\x1b[17~", kScanF6},  KeySequence{"\x1b[18~", kScanF7},
-    KeySequence{"\x1b[19~", kScanF8},  KeySequence{"\x1b[20~", kScanF9},
-    KeySequence{"\x1b[21~", kScanF10}, KeySequence{"\x1b[23~", kScanF11},
+    KeySequence{"\x1b[17~", kScanF6},
+    KeySequence{"\x1b[18~", kScanF7},
+    KeySequence{"\x1b[19~", kScanF8},
+    KeySequence{"\x1b[20~", kScanF9},
+    KeySequence{"\x1b[21~", kScanF10},
+    KeySequence{"\x1b[23~", kScanF11},
     KeySequence{"\x1b[24~", kScanF12},
 };
 
@@ -70,7 +92,8 @@ Match match_control_sequence(std::string_view input, std::size_t& length) {
 std::optional<DecodedKey> decode_escape(std::string_view input, bool more_may_follow) {
   bool known_prefix = false;
   for (const KeySequence& sequence : kKeySequences) {
-    if (input.starts_with(sequence.bytes)) return DecodedKey{extended_key(sequence.scan_code), sequence.bytes.size()};
+    if (input.starts_with(sequence.bytes))
+      return DecodedKey{extended_key(sequence.scan_code), sequence.bytes.size()};
     if (sequence.bytes.starts_with(input)) known_prefix = true;
   }
   std::size_t length = 0;
@@ -85,17 +108,12 @@ std::optional<DecodedKey> decode_escape(std::string_view input, bool more_may_fo
 std::optional<DecodedKey> decode_key(std::string_view input, bool more_may_follow) {
   if (input.empty()) return std::nullopt;
   switch (input.front()) {
-    case kEscape:
-      return decode_escape(input, more_may_follow);
+    case kEscape: return decode_escape(input, more_may_follow);
     case kCarriageReturn:
-    case kLineFeed:
-      return DecodedKey{kEnterKey, 1};
-    case kDeleteByte:
-      return DecodedKey{kBackspaceKey, 1};
-    case kNul:
-      return DecodedKey{kNoKey, 1};
-    default:
-      return DecodedKey{Key(1, input.front()), 1};
+    case kLineFeed: return DecodedKey{kEnterKey, 1};
+    case kDeleteByte: return DecodedKey{kBackspaceKey, 1};
+    case kNul: return DecodedKey{kNoKey, 1};
+    default: return DecodedKey{Key(1, input.front()), 1};
   }
 }
 

@@ -8,8 +8,9 @@
 //   keys in application mode) stands for no key of this program and is dropped whole, so that
 //   its bytes never arrive as typed characters.
 // - Carriage return and line feed are both Enter (code 13); delete (127) and backspace (8) are both
-//   Backspace (code 8); a NUL byte (Ctrl+Space) is dropped, since NUL only ever leads a two-character
-//   key; every other byte is the one-character key with that code, Ctrl+C (3) included.
+//   Backspace (code 8); a NUL byte (Ctrl+Space) is dropped, since NUL only ever leads a
+//   two-character key; every other byte is the one-character key with that code, Ctrl+C (3)
+//   included.
 // - An ESC that no further byte joins is the Escape key. Whether more bytes will come is for the
 //   caller to say: it waits a short time after an ESC before it calls the sequence finished.
 #pragma once

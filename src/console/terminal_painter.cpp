@@ -19,7 +19,8 @@ void move_cursor(std::string& out, int line, int column) {
 
 std::string TerminalPainter::update(const Screen& screen) {
   std::array<std::string, kTextLines> rows;
-  for (int line = 0; line < kTextLines; ++line) rows[static_cast<std::size_t>(line)] = screen.line_text(line);
+  for (int line = 0; line < kTextLines; ++line)
+    rows[static_cast<std::size_t>(line)] = screen.line_text(line);
   const int cursor_line = screen.cursor_line();
   const int cursor_column = screen.cursor_column();
   if (!drawn_) {

@@ -29,7 +29,8 @@ volatile std::sig_atomic_t signal_write_fd = -1;
 extern "C" void note_signal(int number) {
   const int saved_errno = errno;
   const auto byte = static_cast<unsigned char>(number);
-  // A full pipe already holds enough to wake the wait, so a failed write loses nothing that matters.
+  // A full pipe already holds enough to wake the wait, so a failed write loses nothing that
+  // matters.
   [[maybe_unused]] const ssize_t written = write(signal_write_fd, &byte, 1);
   errno = saved_errno;
 }

@@ -16,9 +16,9 @@ TerminalSize terminal_size(int fd) {
 
 std::string terminal_size_refusal(TerminalSize size) {
   if (size.columns >= kScreenColumns && size.lines >= kTextLines) return "";
-  return "meridane: the terminal is " + std::to_string(size.columns) + "x" + std::to_string(size.lines) +
-         " (columns x lines); it needs at least " + std::to_string(kScreenColumns) + "x" +
-         std::to_string(kTextLines);
+  return "meridane: the terminal is " + std::to_string(size.columns) + "x" +
+         std::to_string(size.lines) + " (columns x lines); it needs at least " +
+         std::to_string(kScreenColumns) + "x" + std::to_string(kTextLines);
 }
 
 }  // namespace meridane

@@ -13,9 +13,7 @@ namespace {
 constexpr char kQuote = '"';
 constexpr char kItemSeparator = ',';
 
-bool is_blank(char character) {
-  return character == ' ' || character == '\t' || character == '\n';
-}
+bool is_blank(char character) { return character == ' ' || character == '\t' || character == '\n'; }
 
 }  // namespace
 

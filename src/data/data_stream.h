@@ -56,7 +56,7 @@ class DataStream {
 
   std::vector<std::string> lines_;
   bool position_set_ = false;
-  std::size_t line_ = 0;    // lines_.size() once the stream has been read to its end
+  std::size_t line_ = 0;  // lines_.size() once the stream has been read to its end
   std::size_t column_ = 0;
 };
 

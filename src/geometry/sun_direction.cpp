@@ -8,7 +8,8 @@ namespace {
 
 constexpr double kDegreesPerHour = 15.0;
 constexpr double kDegreesPerMinute = 0.25;
-constexpr double kMidnightToNoon = 180.0;  // the hour angle counts from noon, the clock from midnight
+constexpr double kMidnightToNoon =
+    180.0;  // the hour angle counts from noon, the clock from midnight
 
 // A sine that rounding carried beyond +-1 is +-1 itself.
 Real within_unit(Real sine) {

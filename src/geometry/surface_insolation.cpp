@@ -13,8 +13,8 @@ void surface_insolation(ProgramState& state, Console& console, Real sun_elevatio
     ask_yes_no(state, console);
     if (state.yes_no.is_zero()) return;
     const Real tilt = console.input_numbers("tilt of surface from horizontal", 1)[0];
-    const Real slope_bearing =
-        console.input_numbers("bearing of downward slope (in which a ball would roll down it!)", 1)[0];
+    const Real slope_bearing = console.input_numbers(
+        "bearing of downward slope (in which a ball would roll down it!)", 1)[0];
     const auto strike = surface_strike(state, sun_elevation, sun_bearing, tilt, slope_bearing);
     if (strike) {
       console.print_text("angle at which sunlight strikes surface:");

@@ -2,6 +2,7 @@
 #include "console/device_printer.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,8 +12,6 @@
 #include <iterator>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "support/scoped_places.h"
 
@@ -62,7 +61,8 @@ TEST_F(DevicePrinterTest, APlainFileReceivesTheExactBytesAfterWhatItHeld) {
   {
     DevicePrinter printer({file}, kShortTimeout);
     const std::string sent = "Halifax: 44.6 N, 63.5 W\r\n\r\n";
-    EXPECT_EQ(send_all(printer, sent), std::vector<PrinterStatus>(sent.size(), PrinterStatus::accepted));
+    EXPECT_EQ(send_all(printer, sent),
+              std::vector<PrinterStatus>(sent.size(), PrinterStatus::accepted));
   }
   EXPECT_EQ(contents(file), "earlier\r\nHalifax: 44.6 N, 63.5 W\r\n\r\n");
 }

@@ -55,8 +55,7 @@ TEST(InputNumbers, TakesExactlyTheLinesThatHoldTheNumbersAskedFor) {
   };
   for (const KeyEcho echo : {KeyEcho::each_key, KeyEcho::whole_lines}) {
     for (const InputCase& test : cases) {
-      SCOPED_TRACE(std::string("typed «") + test.typed + "», count " +
-                   std::to_string(test.count));
+      SCOPED_TRACE(std::string("typed «") + test.typed + "», count " + std::to_string(test.count));
       TestConsole session(std::string(test.typed) + "<cr>", echo);
       std::vector<Real> values;
       const auto status = session.run([&](ProgramState&, Console& console) {
@@ -71,12 +70,10 @@ TEST(InputNumbers, TakesExactlyTheLinesThatHoldTheNumbersAskedFor) {
       } else {
         // Asked again: the script has run out at the repeated prompt.
         EXPECT_EQ(status, ExitStatus::end_of_input);
-        const std::string refusal = test.answer == Answer::overflow
-                                        ? "Overflow\n?Redo from start\n"
-                                        : "?Redo from start\n";
+        const std::string refusal =
+            test.answer == Answer::overflow ? "Overflow\n?Redo from start\n" : "?Redo from start\n";
         const std::string transcript = session.transcript();
-        EXPECT_EQ(transcript.substr(transcript.size() - refusal.size() - 8),
-                  refusal + "prompt? ");
+        EXPECT_EQ(transcript.substr(transcript.size() - refusal.size() - 8), refusal + "prompt? ");
       }
     }
   }
@@ -92,13 +89,9 @@ TEST(InputNumbers, ARefusedLineIsAskedForAgainOnTheNextLines) {
   });
   EXPECT_EQ(status, std::nullopt);
   EXPECT_EQ(values, (std::vector<Real>{6, 21}));
-  EXPECT_EQ(session.screen(), screen_of({"Meridane",
-                                         "Date: (month#, day)? 6",
-                                         "?Redo from start",
-                                         "Date: (month#, day)? 1e39,1",
-                                         "Overflow",
-                                         "?Redo from start",
-                                         "Date: (month#, day)? 6,21"}));
+  EXPECT_EQ(session.screen(), screen_of({"Meridane", "Date: (month#, day)? 6", "?Redo from start",
+                                         "Date: (month#, day)? 1e39,1", "Overflow",
+                                         "?Redo from start", "Date: (month#, day)? 6,21"}));
   EXPECT_EQ(session.console().screen().cursor_line(), 7);
   EXPECT_EQ(session.console().screen().cursor_column(), 0);
 }
@@ -109,8 +102,7 @@ TEST(InputNumbers, ThePromptIsWrittenWithoutTheItemRule) {
     console.print_text(std::string(70, 'x'));
     console.input_numbers("offset of local time", 1);
   });
-  EXPECT_EQ(session.screen(), screen_of({std::string(70, 'x') + "offset of",
-                                         "local time? 1"}));
+  EXPECT_EQ(session.screen(), screen_of({std::string(70, 'x') + "offset of", "local time? 1"}));
 }
 
 }  // namespace

@@ -13,9 +13,9 @@ namespace {
 
 struct ItemCase {
   const char* name;
-  int start_column;                       // reached by printing that many 'x' from column 0
+  int start_column;                        // reached by printing that many 'x' from column 0
   std::variant<std::string, double> item;  // print_text or print_number
-  std::string line1, line2, line3;        // the first three screen lines afterwards
+  std::string line1, line2, line3;         // the first three screen lines afterwards
   int cursor_line, cursor_column;
 };
 
@@ -64,8 +64,7 @@ TEST(ItemRule, NumbersStandBetweenASignPositionAndABlank) {
   console.end_line();
   EXPECT_EQ(session.screen(),
             screen_of({"date:  Month:  6 , Day:  21", "local time = gmt +(-5 ) hours"}));
-  EXPECT_EQ(session.transcript(),
-            "date:  Month:  6 , Day:  21 \nlocal time = gmt +(-5 ) hours\n");
+  EXPECT_EQ(session.transcript(), "date:  Month:  6 , Day:  21 \nlocal time = gmt +(-5 ) hours\n");
 }
 
 TEST(ItemRule, EndingAFullLineOrACarriageReturnLeavesAnEmptyLine) {

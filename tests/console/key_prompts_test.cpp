@@ -108,7 +108,8 @@ TEST(KeyPrompts, LocalOrGreenwichAsksOnlyForAnOffsetOtherThanZero) {
     TestConsole session(test.script);
     session.state.gmt_offset = test.gmt_offset;
     session.state.offset_in_use = 3;  // from an earlier calculation
-    session.run([](ProgramState& state, Console& console) { ask_local_or_greenwich(state, console); });
+    session.run(
+        [](ProgramState& state, Console& console) { ask_local_or_greenwich(state, console); });
     EXPECT_EQ(session.state.offset_in_use, Real(test.offset_in_use));
     EXPECT_EQ(session.screen(), screen_of({test.screen_line}));
     EXPECT_EQ(session.keys_left(), test.gmt_offset == 0 ? 1U : 0U);

@@ -119,9 +119,8 @@ TEST(LineEditor, Keeps255CharactersAndSoundsForEachOneRefused) {
 TEST(LineEditor, TheBreakEndsTheProgramOnANewLine) {
   for (const KeyEcho echo : {KeyEcho::each_key, KeyEcho::whole_lines}) {
     TestConsole session("6,2<break>1<cr>", echo);
-    const auto status = session.run([](ProgramState&, Console& console) {
-      console.input_numbers("Date: (month#, day)", 2);
-    });
+    const auto status = session.run(
+        [](ProgramState&, Console& console) { console.input_numbers("Date: (month#, day)", 2); });
     EXPECT_EQ(status, ExitStatus::interrupted);
     EXPECT_EQ(session.screen(), screen_of({"Date: (month#, day)? 6,2", "*Break*"}));
     EXPECT_EQ(session.transcript(), "Date: (month#, day)? 6,2\n*Break*\n");

@@ -2,9 +2,8 @@
 #include "console/line_mode.h"
 
 #include <fcntl.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <string>
@@ -58,9 +57,9 @@ TEST(LineModeKeyboard, TurnsEachByteIntoOneKey) {
   input.close_writer();
   LineModeKeyboard keyboard(input.reader());
   EXPECT_TRUE(keyboard.echoes_whole_lines());
-  for (const Key& expected : {Key("y"), kEnterKey, kEnterKey, kEnterKey, kBreakKey, kEscapeKey,
-                              kDeleteCharacterKey, Key(1, '\0'), Key("\xff"), kEnterKey,
-                              kEnterKey}) {
+  for (const Key& expected :
+       {Key("y"), kEnterKey, kEnterKey, kEnterKey, kBreakKey, kEscapeKey, kDeleteCharacterKey,
+        Key(1, '\0'), Key("\xff"), kEnterKey, kEnterKey}) {
     EXPECT_EQ(keyboard.wait(), expected);
   }
   EXPECT_EQ(keyboard.poll(), kNoKey);

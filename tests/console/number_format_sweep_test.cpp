@@ -73,8 +73,8 @@ class DecimalExpansion {
     int binary_exponent = 0;
     std::frexp(magnitude, &binary_exponent);
     const int binary_places = kSignificandBits - binary_exponent;  // n for a 24-bit significand
-    const int precision = binary_places > 0 ? kDigitsBeforePointBelow2To24 + binary_places
-                                            : kWholeNumberPrecision;
+    const int precision =
+        binary_places > 0 ? kDigitsBeforePointBelow2To24 + binary_places : kWholeNumberPrecision;
     std::snprintf(text_.data(), text_.size(), "%.*e", precision, magnitude);
     // "d.ddd...e+XX": the first digit moves onto the point, so that the digits run on.
     text_[1] = text_[0];

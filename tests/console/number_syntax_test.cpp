@@ -205,11 +205,16 @@ TEST(NumberSyntaxTest, LongDigitStrings) {
 TEST(NumberSyntaxTest, StopsAtGarbageBytes) {
   check({
       {std::string("\0", 1), 0, 0, 0},
-      {std::string("5\0" "6", 3), 0, 5, 1},
+      {std::string("5\0"
+                   "6",
+                   3),
+       0, 5, 1},
       {"\xff", 0, 0, 0},
       {"7\x80", 0, 7, 1},
       {"-\xe9", 0, 0, 1},
-      {"\x01" "3", 0, 0, 0},
+      {"\x01"
+       "3",
+       0, 0, 0},
       {"3\r", 0, 3, 1},
       {"1e\x7f", 0, 1, 2},
       {"&H\xc3\xa9", 0, 0, 2},

@@ -41,8 +41,7 @@ TEST(RealTest, EachStepRoundsOnceToNearestEvenAndFlushesBelowTheSmallest) {
       {"a difference is exact when it can be", [] { return Real(1.5) - Real(0.75); }, 0.75},
       {"two thirds", [] { return Real(2) / 3; }, 0.666666686534881591796875},
       {"the quotient of 1 by 10", [] { return Real(1) / 10; }, 0.100000001490116119384765625},
-      {"an exact product of full significands",
-       [] { return Real(4095) * Real(4097); }, 16777215},
+      {"an exact product of full significands", [] { return Real(4095) * Real(4097); }, 16777215},
       {"1e-20 * 1e-20 vanishes without a message", [] { return Real(1e-20) * Real(1e-20); }, 0},
       {"the largest Real stays", [&] { return largest * one; }, kLargest},
       {"a quarter unit above the largest rounds back to it",
@@ -71,8 +70,9 @@ TEST(RealTest, EachStepRoundsOnceToNearestEvenAndFlushesBelowTheSmallest) {
 }
 
 TEST(RealTest, ZeroHasNoSign) {
-  const std::vector<Real> zeros = {Real(-1) * Real(0), Real(0) / Real(-5), Real(-3) - Real(-3),
-                                   Real(-1e-20) * Real(1e-20), -Real(0), Real(-0.0)};
+  const std::vector<Real> zeros = {
+      Real(-1) * Real(0),         Real(0) / Real(-5), Real(-3) - Real(-3),
+      Real(-1e-20) * Real(1e-20), -Real(0),           Real(-0.0)};
   for (const Real zero : zeros) {
     EXPECT_TRUE(zero.is_zero());
     EXPECT_FALSE(zero.is_negative());

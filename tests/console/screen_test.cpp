@@ -53,7 +53,10 @@ TEST(Screen, ScrollsTheTextLinesAndNeverWritesLine25) {
 
 TEST(Screen, ShowsAPrintableStandInForEveryOtherByte) {
   Screen screen;
-  put_text(screen, std::string("a\tb\x01" "c\x7f\xff", 7) + std::string(1, '\0') + "~");
+  put_text(screen, std::string("a\tb\x01"
+                               "c\x7f\xff",
+                               7) +
+                       std::string(1, '\0') + "~");
   EXPECT_EQ(screen.line_text(0), "a b?c???~");
   EXPECT_EQ(shown_character(' '), ' ');
   EXPECT_EQ(shown_character('\r'), '?');

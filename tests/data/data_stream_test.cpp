@@ -2,10 +2,10 @@
 // ways a read can fail, each on a small stream of its own.
 #include "data/data_stream.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "console/fault.h"
 
@@ -37,15 +37,11 @@ struct TextCase {
 TEST(DataStreamText, ItemsReadAsTextFollowTheItemSyntax) {
   const TextCase cases[] = {
       {"commas separate items", {"a,b,c"}, {"a", "b", "c"}},
-      {"blanks around an item are dropped",
-       {"  a  ,\tb\t, c ,\n d\n"},
-       {"a", "b", "c", "d"}},
+      {"blanks around an item are dropped", {"  a  ,\tb\t, c ,\n d\n"}, {"a", "b", "c", "d"}},
       {"blanks inside an unquoted item stay", {"two words  ,x"}, {"two words", "x"}},
       {"the end of a line ends an item", {"a", "b,c", "d"}, {"a", "b", "c", "d"}},
       {"a quoted item keeps its commas and blanks", {"\" x, y \",z"}, {" x, y ", "z"}},
-      {"blanks before a quote and after the closing one are dropped",
-       {"  \"q\"  , r"},
-       {"q", "r"}},
+      {"blanks before a quote and after the closing one are dropped", {"  \"q\"  , r"}, {"q", "r"}},
       {"an empty quoted item is an item", {"\"\",\"\""}, {"", ""}},
       {"nothing between two commas is an empty item", {"a,,b"}, {"a", "", "b"}},
       {"a comma at the end of a line leaves an empty item", {"a,", "b"}, {"a", "", "b"}},
@@ -70,12 +66,11 @@ struct NumberCase {
 
 TEST(DataStreamNumber, AnItemReadsByTheNumberSyntaxOfTypedInput) {
   const NumberCase cases[] = {
-      {".32", 0.32f},        {"-.92", -0.92f},     {"-23.06", -23.06f},   {"-1", -1.0f},
-      {"  12  ", 12.0f},     {"1 2", 12.0f},       {"- 5", -5.0f},        {"3 . 5", 3.5f},
-      {"5.", 5.0f},          {"+7", 7.0f},         {"2.5e1", 25.0f},      {"2D-1", 0.2f},
-      {"1e", 1.0f},          {"4!", 4.0f},         {"4#", 4.0f},          {"&H1F", 31.0f},
-      {"&17", 15.0f},        {"&HFFFF", -1.0f},    {"", 0.0f},            {"-", 0.0f},
-      {".", 0.0f},           {"1E-50", 0.0f},      {"1.7E38", 1.7e38f},   {"\t8\n", 8.0f},
+      {".32", 0.32f},   {"-.92", -0.92f}, {"-23.06", -23.06f}, {"-1", -1.0f},   {"  12  ", 12.0f},
+      {"1 2", 12.0f},   {"- 5", -5.0f},   {"3 . 5", 3.5f},     {"5.", 5.0f},    {"+7", 7.0f},
+      {"2.5e1", 25.0f}, {"2D-1", 0.2f},   {"1e", 1.0f},        {"4!", 4.0f},    {"4#", 4.0f},
+      {"&H1F", 31.0f},  {"&17", 15.0f},   {"&HFFFF", -1.0f},   {"", 0.0f},      {"-", 0.0f},
+      {".", 0.0f},      {"1E-50", 0.0f},  {"1.7E38", 1.7e38f}, {"\t8\n", 8.0f},
   };
   for (const NumberCase& test : cases) {
     DataStream stream({test.item});

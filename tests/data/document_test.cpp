@@ -1,12 +1,12 @@
 // The structure of the built-in document.
 #include "data/document.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace meridane {
 namespace {
@@ -106,8 +106,8 @@ TEST(Document, TheEightSectionsComeInOrderEachLaidOutAlike) {
 
 TEST(Document, TheCityListStandsAsAParagraphOfItsOwnInTheLatitudeSection) {
   const std::vector<std::string> cities = {
-      "Halifax: 44.6 N, 63.5 W",  "Montreal: 45.5 N, 73.5 W",   "Toronto: 43.6 N, 79.3 W",
-      "Winnipeg: 49.8 N, 97.2 W", "Calgary: 51.0 N, 114.2 W",   "Edmonton: 53.5 N, 113.3 W",
+      "Halifax: 44.6 N, 63.5 W",    "Montreal: 45.5 N, 73.5 W", "Toronto: 43.6 N, 79.3 W",
+      "Winnipeg: 49.8 N, 97.2 W",   "Calgary: 51.0 N, 114.2 W", "Edmonton: 53.5 N, 113.3 W",
       "Vancouver: 49.3 N, 123.2 W",
   };
   const std::vector<std::string> lines = document_lines();

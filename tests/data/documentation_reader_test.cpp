@@ -2,6 +2,7 @@
 // what reached the printer out.
 #include "data/documentation_reader.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -9,8 +10,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "console/device_printer.h"
 #include "console/error_stop.h"
@@ -68,10 +67,9 @@ TEST(DocumentationReader, OnTheScreenAloneTheFirstPageIsFifteenLinesAndThePause)
   TestConsole session("n");
   EXPECT_EQ(session.run([&](ProgramState& s, Console& c) { read_documentation(s, c, stream); }),
             ExitStatus::end_of_input);
-  EXPECT_EQ(session.screen(),
-            screen_of({"line 1", "line 2", "line 3", "line 4", "line 5", "line 6", "line 7",
-                       "line 8", "line 9", "line 10", "line 11", "line 12", "line 13", "line 14",
-                       "line 15", "", kPause}));
+  EXPECT_EQ(session.screen(), screen_of({"line 1", "line 2", "line 3", "line 4", "line 5", "line 6",
+                                         "line 7", "line 8", "line 9", "line 10", "line 11",
+                                         "line 12", "line 13", "line 14", "line 15", "", kPause}));
   EXPECT_EQ(session.printer().offered(), 0u);
 }
 
@@ -96,10 +94,9 @@ TEST(DocumentationReader, EmptyLinesCountAsLinesOfThePage) {
   DataStream stream = stream_with_document(document);
   TestConsole session("n");
   session.run([&](ProgramState& s, Console& c) { read_documentation(s, c, stream); });
-  EXPECT_EQ(session.screen(),
-            screen_of({"line 1", "", "line 3", "line 4", "line 5", "line 6", "line 7", "line 8",
-                       "line 9", "line 10", "line 11", "line 12", "line 13", "line 14", "", "",
-                       kPause}));
+  EXPECT_EQ(session.screen(), screen_of({"line 1", "", "line 3", "line 4", "line 5", "line 6",
+                                         "line 7", "line 8", "line 9", "line 10", "line 11",
+                                         "line 12", "line 13", "line 14", "", "", kPause}));
 }
 
 TEST(DocumentationReader, AWholeNumberOfPagesEndsWithTheReadersPauseAndThenTheCallers) {
@@ -156,9 +153,9 @@ TEST(DocumentationReader, WithThePrinterEveryLineGoesOutWithoutPauses) {
             std::nullopt);
   EXPECT_EQ(session.printer().received(), printed(document));
   EXPECT_EQ(session.screen(),
-            screen_of({"line 1", "line 2", "line 3", "line 4", "", "line 6", "line 7", "line 8",
-                       "line 9", "line 10", "line 11", "line 12", "line 13", "line 14", "line 15",
-                       "line 16", "line 17", "line 18", "line 19", "line 20"}));
+            screen_of({"line 1",  "line 2",  "line 3",  "line 4",  "",        "line 6",  "line 7",
+                       "line 8",  "line 9",  "line 10", "line 11", "line 12", "line 13", "line 14",
+                       "line 15", "line 16", "line 17", "line 18", "line 19", "line 20"}));
 }
 
 TEST(DocumentationReader, APrinterFailureStopsTheProgramBelowTheLineBeingPrinted) {
@@ -192,7 +189,8 @@ TEST(DocumentationReader, APrinterFailureStopsTheProgramBelowTheLineBeingPrinted
     }
     expected_screen += std::string(kScreenLines - expected.size(), '\n');
     EXPECT_EQ(session.screen(), expected_screen);
-    EXPECT_EQ(session.printer().received(), printed(numbered_lines(5)).substr(0, c.failing_character));
+    EXPECT_EQ(session.printer().received(),
+              printed(numbered_lines(5)).substr(0, c.failing_character));
     EXPECT_EQ(session.printer().offered(), c.failing_character + 1);  // nothing after the failure
   }
 }
@@ -217,10 +215,11 @@ TEST(DocumentationReader, APlainFileAsPrinterReceivesTheExactBytes) {
   ProgramState state;
   read_documentation(state, console, stream);
 
-  EXPECT_EQ(file_contents(printout), "Halifax: 44.6 N, 63.5 W\r\n"
-                                     "\r\n" +
-                                         eighty + "\r\n\r\n" + std::string(80, 'a') + "\r\n" +
-                                         std::string(80, 'b') + "\r\nc\r\n");
+  EXPECT_EQ(file_contents(printout),
+            "Halifax: 44.6 N, 63.5 W\r\n"
+            "\r\n" +
+                eighty + "\r\n\r\n" + std::string(80, 'a') + "\r\n" + std::string(80, 'b') +
+                "\r\nc\r\n");
 }
 
 TEST(DocumentationReader, RealDevicesReportTheirFailureAtTheFirstLine) {
@@ -255,8 +254,7 @@ TEST(DocumentationReader, RealDevicesReportTheirFailureAtTheFirstLine) {
           }
         },
         ProgramEnd);
-    EXPECT_EQ(console.screen().text(),
-              screen_of({"Halifax: 44.6 N, 63.5 W", "", c.message_line}));
+    EXPECT_EQ(console.screen().text(), screen_of({"Halifax: 44.6 N, 63.5 W", "", c.message_line}));
   }
 }
 

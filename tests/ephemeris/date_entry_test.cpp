@@ -1,10 +1,10 @@
 // The date entry dialogue end to end: typed keys in, the exact screen and the state out.
 #include "ephemeris/date_entry.h"
 
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "data/built_in_data.h"
 #include "ephemeris/solar_ephemeris.h"
@@ -41,9 +41,8 @@ TEST(DateEntry, ShowsTheDeclinationAndTheEquationOfTimeOfTheDate) {
     SCOPED_TRACE(test.typed);
     TestConsole session(std::string(test.typed) + "<cr>");
     EXPECT_EQ(run_date_entry(session, data), std::nullopt);
-    EXPECT_EQ(session.screen(),
-              screen_of({std::string("Date: (month#, day)? ") + test.typed, test.declination_line,
-                         test.equation_line}));
+    EXPECT_EQ(session.screen(), screen_of({std::string("Date: (month#, day)? ") + test.typed,
+                                           test.declination_line, test.equation_line}));
     EXPECT_EQ(session.keys_left(), 0U);
   }
 }
@@ -66,30 +65,21 @@ TEST(DateEntry, LeavesTheDateAndTheDeclinationInRadians) {
 
 TEST(DateEntry, RefusesDatesOutOfRangeAndAsksAgain) {
   DataStream data = built_in_data_stream();
-  TestConsole session(
-      "1,.5<cr>1,31.5<cr>1,0<cr>0,1<cr>12.5,1<cr>13,1<cr>-1,-1<cr>6<cr>12,31<cr>");
+  TestConsole session("1,.5<cr>1,31.5<cr>1,0<cr>0,1<cr>12.5,1<cr>13,1<cr>-1,-1<cr>6<cr>12,31<cr>");
   EXPECT_EQ(run_date_entry(session, data), std::nullopt);
-  EXPECT_EQ(session.screen(), screen_of({
-                                  "Date: (month#, day)? 1,.5",
-                                  "Invalid Entry!",
-                                  "Date: (month#, day)? 1,31.5",
-                                  "Invalid Entry!",
-                                  "Date: (month#, day)? 1,0",
-                                  "Invalid Entry!",
-                                  "Date: (month#, day)? 0,1",
-                                  "Invalid Entry!",
-                                  "Date: (month#, day)? 12.5,1",
-                                  "Invalid Entry!",
-                                  "Date: (month#, day)? 13,1",
-                                  "Invalid Entry!",
-                                  "Date: (month#, day)? -1,-1",
-                                  "Invalid Entry!",
-                                  "Date: (month#, day)? 6",
-                                  "?Redo from start",
-                                  "Date: (month#, day)? 12,31",
-                                  "solar declination: -23.1  degrees",
-                                  "equation of time: -3.2  minutes",
-                              }));
+  EXPECT_EQ(session.screen(),
+            screen_of({
+                "Date: (month#, day)? 1,.5",       "Invalid Entry!",
+                "Date: (month#, day)? 1,31.5",     "Invalid Entry!",
+                "Date: (month#, day)? 1,0",        "Invalid Entry!",
+                "Date: (month#, day)? 0,1",        "Invalid Entry!",
+                "Date: (month#, day)? 12.5,1",     "Invalid Entry!",
+                "Date: (month#, day)? 13,1",       "Invalid Entry!",
+                "Date: (month#, day)? -1,-1",      "Invalid Entry!",
+                "Date: (month#, day)? 6",          "?Redo from start",
+                "Date: (month#, day)? 12,31",      "solar declination: -23.1  degrees",
+                "equation of time: -3.2  minutes",
+            }));
   EXPECT_EQ(session.state.month, Real(12));
   EXPECT_EQ(session.state.day, Real(31));
 }
@@ -100,8 +90,8 @@ TEST(DateEntry, ARefusedEntryStandsInTheStateUntilTheNextAttempt) {
   EXPECT_EQ(run_date_entry(session, data), ExitStatus::end_of_input);
   EXPECT_EQ(session.state.month, Real(13));
   EXPECT_EQ(session.state.day, Real(40));
-  EXPECT_EQ(session.screen(), screen_of({"Date: (month#, day)? 13,40", "Invalid Entry!",
-                                         "Date: (month#, day)?"}));
+  EXPECT_EQ(session.screen(),
+            screen_of({"Date: (month#, day)? 13,40", "Invalid Entry!", "Date: (month#, day)?"}));
 }
 
 }  // namespace

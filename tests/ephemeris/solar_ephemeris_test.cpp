@@ -2,12 +2,12 @@
 // ephemeris table.
 #include "ephemeris/solar_ephemeris.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "data/built_in_data.h"
 #include "geometry/angle_helpers.h"
@@ -26,11 +26,11 @@ struct DateCase {
 
 TEST(SolarEphemeris, DatesGiveTheirDayNumberAndShownValues) {
   const DateCase cases[] = {
-      {1, 1, 0, -23.1f, -3.7f, "-19.94"},      // on row 1 itself: its values unchanged
-      {1, 6, 5, -22.5f, -6.0f, "-17.4"},       // ends in 5: goes to the later row
+      {1, 1, 0, -23.1f, -3.7f, "-19.94"},  // on row 1 itself: its values unchanged
+      {1, 6, 5, -22.5f, -6.0f, "-17.4"},   // ends in 5: goes to the later row
       {6, 21, 171, 23.5f, -1.7f, "22.28"},
       {12, 31, 364, -23.1f, -3.2f, "startdocument"},  // the last three rows
-      {2, 31, 61, -6.8f, -12.3f, ".68"},     // accepted, the day number of 3 March
+      {2, 31, 61, -6.8f, -12.3f, ".68"},              // accepted, the day number of 3 March
       {3, 3, 61, -6.8f, -12.3f, ".68"},
       {2.5f, 1, 31, -17.1f, -13.9f, "-10.91"},  // the fraction of a month counts for nothing
       {1, 1.5f, 0.5f, -23.0f, -3.9f, "-19.94"},
@@ -74,9 +74,9 @@ TEST(SolarEphemeris, OnlyDatesWithinTheCalendarBoundsAreAccepted) {
     bool accepted;
   };
   const Entry entries[] = {
-      {1, 1, true},      {12, 31, true},  {2, 31, true},    {2.5f, 1, true},  {1, 1.5f, true},
-      {1, 0.5f, false},  {1, 31.5f, false}, {1, 0, false},  {0, 1, false},    {12.5f, 1, false},
-      {13, 1, false},    {-1, 5, false},  {5, -1, false},   {0.99f, 10, false},
+      {1, 1, true},     {12, 31, true},    {2, 31, true},  {2.5f, 1, true},    {1, 1.5f, true},
+      {1, 0.5f, false}, {1, 31.5f, false}, {1, 0, false},  {0, 1, false},      {12.5f, 1, false},
+      {13, 1, false},   {-1, 5, false},    {5, -1, false}, {0.99f, 10, false},
   };
   for (const Entry& entry : entries) {
     EXPECT_EQ(is_accepted_date(entry.month, entry.day), entry.accepted)

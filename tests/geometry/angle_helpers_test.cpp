@@ -17,8 +17,8 @@ struct Case {
 
 TEST(RoundTenth, RoundsHalvesUpward) {
   static const Case kCases[] = {
-      {2.25, 2.3}, {-2.25, -2.2}, {-2.26, -2.3}, {0, 0}, {359.96, 360}, {-22.1, -22.1},
-      {39.26, 39.3}, {-15.84, -15.8}, {0.04, 0}, {-0.04, 0}, {-0.05, 0}, {-0.06, -0.1},
+      {2.25, 2.3},   {-2.25, -2.2},   {-2.26, -2.3}, {0, 0},     {359.96, 360}, {-22.1, -22.1},
+      {39.26, 39.3}, {-15.84, -15.8}, {0.04, 0},     {-0.04, 0}, {-0.05, 0},    {-0.06, -0.1},
   };
   for (const Case& c : kCases) {
     EXPECT_EQ(round_tenth(c.argument), Real(c.expected)) << c.argument;
@@ -27,8 +27,8 @@ TEST(RoundTenth, RoundsHalvesUpward) {
 
 TEST(NormalizeBearing, AddsTurnsAsRepeatedAdditionsWould) {
   static const Case kCases[] = {
-      {360, 0},      {-360, 0},   {725, 5},       {-0.5, 359.5},   {0, 0},
-      {-720, 0},     {-0.000001, 0}, {359.5, 359.5}, {1080.25, 0.25}, {-1000, 80},
+      {360, 0},  {-360, 0},      {725, 5},       {-0.5, 359.5},   {0, 0},
+      {-720, 0}, {-0.000001, 0}, {359.5, 359.5}, {1080.25, 0.25}, {-1000, 80},
   };
   for (const Case& c : kCases) {
     EXPECT_EQ(normalize_bearing(c.argument), Real(c.expected)) << c.argument;

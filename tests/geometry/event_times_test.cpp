@@ -19,14 +19,14 @@ struct Case {
 
 TEST(EventTimes, GivesSunriseAndSunsetToTheNearestMinute) {
   static const Case kCases[] = {
-      {kEquator, 0, 6, 0, 18, 0},                      // cosine exactly 0: a right angle
-      {{0, 170, 0, 0, 0}, 0, 17, 20, 5, 20},           // sunset wrapped down by a day
-      {{0, -170, 0, 0, 0}, 0, 18, 40, 6, 40},          // sunrise wrapped up by a day
+      {kEquator, 0, 6, 0, 18, 0},              // cosine exactly 0: a right angle
+      {{0, 170, 0, 0, 0}, 0, 17, 20, 5, 20},   // sunset wrapped down by a day
+      {{0, -170, 0, 0, 0}, 0, 18, 40, 6, 40},  // sunrise wrapped up by a day
       {kTorontoSummer, -0.75, 4, 36, 20, 1},
       {{43.6, 79.3, 23.4, -0.4, 0}, -0.75, 9, 36, 1, 1},  // Greenwich time
-      {kTorontoSummer, -18, 2, 14, 22, 24},            // astronomical twilight
+      {kTorontoSummer, -18, 2, 14, 22, 24},               // astronomical twilight
       {{43.6, 79.3, -23.4, 3.5, -5}, -0.75, 7, 36, 16, 31},
-      {kEquator, 90, 12, 0, 12, 0},                    // cosine exactly 1: one moment
+      {kEquator, 90, 12, 0, 12, 0},  // cosine exactly 1: one moment
   };
   for (const Case& c : kCases) {
     const ProgramState state = solar_state(c.place);

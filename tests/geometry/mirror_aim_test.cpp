@@ -32,9 +32,9 @@ TEST(MirrorAim, AimsAlongTheBisectorOfSunAndTarget) {
   };
   const ProgramState state = solar_state({});
   for (const Case& c : kCases) {
-    const auto aim = mirror_aim(state, radians(state, c.sun_elevation),
-                                radians(state, c.sun_bearing), c.target_bearing,
-                                c.target_elevation);
+    const auto aim =
+        mirror_aim(state, radians(state, c.sun_elevation), radians(state, c.sun_bearing),
+                   c.target_bearing, c.target_elevation);
     ASSERT_TRUE(aim.has_value()) << c.target_bearing;
     EXPECT_EQ(round_tenth(aim->bearing_degrees), Real(c.mirror_bearing)) << c.target_bearing;
     EXPECT_EQ(round_tenth(aim->elevation_degrees), Real(c.mirror_elevation)) << c.target_bearing;

@@ -23,13 +23,11 @@ struct Case {
 
 TEST(SunDirection, ShowsTheElevationAndBearingOfTheSun) {
   static const Case kCases[] = {
-      {kEquinoxAt45, 12, 0, 45, 180},       // b = 0 turned south by the quadrant test
-      {kEquinoxAt45, 15, 0, 30, 234.7},
-      {kEquinoxAt45, 9, 0, 30, 125.3},
-      {kTropicsAt10, 12, 0, 80, 0},         // north of the zenith: b stays 0
-      {kTropicsAt10, 12, 0.02, 80, 360},    // a bearing of 359.97 is shown as 360
-      {kTorontoSummer, 8, 30, 39.3, 94.1},
-      {kTorontoSummer, 13, 0, 68.1, 206.1},
+      {kEquinoxAt45, 12, 0, 45, 180},  // b = 0 turned south by the quadrant test
+      {kEquinoxAt45, 15, 0, 30, 234.7},      {kEquinoxAt45, 9, 0, 30, 125.3},
+      {kTropicsAt10, 12, 0, 80, 0},       // north of the zenith: b stays 0
+      {kTropicsAt10, 12, 0.02, 80, 360},  // a bearing of 359.97 is shown as 360
+      {kTorontoSummer, 8, 30, 39.3, 94.1},   {kTorontoSummer, 13, 0, 68.1, 206.1},
       {kTorontoSummer, 22, 0, -15.8, 327.1},
   };
   for (const Case& c : kCases) {
@@ -60,11 +58,11 @@ TEST(SunDirection, HandsOverRadiansWithTheBearingUnwrapped) {
 // of its step (an elevation of a right angle, a bearing due east or west).
 TEST(SunDirection, SinesAtOrBeyondOneNearTheZenithTakeTheExactBranch) {
   static const Case kCases[] = {
-      {{0, 0, 0, 0, 0}, 12, 0, 90, 180},         // elevation's sine exactly 1, sin(n) exactly 0
-      {{-12, 0, -12, 0, 0}, 12, 0, 90, 180},     // elevation's sine a unit beyond 1
-      {{20, 0.01, 20, 0, 0}, 12, 0, 90, 270},    // sine exactly 1, bearing's sine far beyond 1
-      {{-0.01, 0, 0, 0, 0}, 11, 45, 86.3, 90},   // bearing's sine just beyond 1: due east
-      {{-0.01, 0, 0, 0, 0}, 12, 3, 89.3, 270},   // and due west
+      {{0, 0, 0, 0, 0}, 12, 0, 90, 180},        // elevation's sine exactly 1, sin(n) exactly 0
+      {{-12, 0, -12, 0, 0}, 12, 0, 90, 180},    // elevation's sine a unit beyond 1
+      {{20, 0.01, 20, 0, 0}, 12, 0, 90, 270},   // sine exactly 1, bearing's sine far beyond 1
+      {{-0.01, 0, 0, 0, 0}, 11, 45, 86.3, 90},  // bearing's sine just beyond 1: due east
+      {{-0.01, 0, 0, 0, 0}, 12, 3, 89.3, 270},  // and due west
   };
   for (const Case& c : kCases) {
     const SunDirection sun = sun_direction(solar_state(c.place), c.hours, c.minutes);
@@ -86,9 +84,9 @@ TEST(SunDirection, HugeClockTimesWrapAtOnceAndAbsurdOnesOverflowAtTheirStep) {
     double offset;
   };
   static const Overflow kOverflows[] = {
-      {2e37, 0, 0},           // times fifteen
-      {1.7e38, 0, -1.7e38},   // minus the offset
-      {1e37, 1.7e38, 0},      // plus the minutes
+      {2e37, 0, 0},          // times fifteen
+      {1.7e38, 0, -1.7e38},  // minus the offset
+      {1e37, 1.7e38, 0},     // plus the minutes
   };
   for (const Overflow& o : kOverflows) {
     ProgramState huge = state;

@@ -1,12 +1,11 @@
 // Menu action 1 end to end: scripted keys in, the exact screen out.
-#include "geometry/sun_position.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "geometry/mirror_orientation.h"
 #include "geometry/solar_state.h"
+#include "geometry/sun_position.h"
 #include "geometry/surface_insolation.h"
 #include "support/dialogue.h"
 
@@ -22,12 +21,14 @@ TEST(SunPositionDialogue, AsksLocalOrGreenwichOnlyWithAnOffset) {
     const char* script;
     std::initializer_list<std::string_view> screen;
   } cases[] = {
-      {kToronto, "x<cr>l8,30<cr>nn",
+      {kToronto,
+       "x<cr>l8,30<cr>nn",
        {"Local or Greenwich time? (L/G)  > l", "time (hours, mins)? 8,30",
         "sun's elevation  39.3  degrees, bearing  94.1  degrees",
         "calculate mirror orientation to reflect sunlight on a target? (y/n)  > n",
         "calculate insolation of sloping surface? (y/n)  > n"}},
-      {kEquinoxAt45, "12,0<cr>NN",
+      {kEquinoxAt45,
+       "12,0<cr>NN",
        {"time (hours, mins)? 12,0", "sun's elevation  45  degrees, bearing  180  degrees",
         "calculate mirror orientation to reflect sunlight on a target? (y/n)  > N",
         "calculate insolation of sloping surface? (y/n)  > N"}},
@@ -138,17 +139,16 @@ TEST(InsolationDialogue, LoopsOverSurfacesAndSaysWhenTheSunIsBehind) {
   session.run([&](ProgramState& state, Console& console) {
     surface_insolation(state, console, radians(state, 30), radians(state, 180));
   });
-  EXPECT_EQ(session.screen(),
-            screen_of({"calculate insolation of sloping surface? (y/n)  > y",
-                       "tilt of surface from horizontal? 90",
-                       "bearing of downward slope (in which a ball would roll down it!)? 180",
-                       "angle at which sunlight strikes surface: 60  degrees",
-                       "percentage insolation factor: 86.6",
-                       "another orientation of surface? (y/n)  > y",
-                       "tilt of surface from horizontal? 90",
-                       "bearing of downward slope (in which a ball would roll down it!)? 0",
-                       "sun does not shine on surface!",
-                       "another orientation of surface? (y/n)  > n"}));
+  EXPECT_EQ(
+      session.screen(),
+      screen_of({"calculate insolation of sloping surface? (y/n)  > y",
+                 "tilt of surface from horizontal? 90",
+                 "bearing of downward slope (in which a ball would roll down it!)? 180",
+                 "angle at which sunlight strikes surface: 60  degrees",
+                 "percentage insolation factor: 86.6", "another orientation of surface? (y/n)  > y",
+                 "tilt of surface from horizontal? 90",
+                 "bearing of downward slope (in which a ball would roll down it!)? 0",
+                 "sun does not shine on surface!", "another orientation of surface? (y/n)  > n"}));
 }
 
 }  // namespace

@@ -69,8 +69,8 @@ std::optional<double> shown_after(const std::string& transcript, const std::stri
 }
 
 std::string described(const Visit& visit) {
-  return "latitude " + typed(visit.latitude) + ", longitude " + typed(visit.longitude) +
-         ", date " + std::to_string(visit.month) + "/" + std::to_string(visit.day) + ", offset " +
+  return "latitude " + typed(visit.latitude) + ", longitude " + typed(visit.longitude) + ", date " +
+         std::to_string(visit.month) + "/" + std::to_string(visit.day) + ", offset " +
          typed(visit.gmt_offset) + (visit.local_time ? " local" : " Greenwich") + ", time " +
          typed(visit.hours) + ":" + typed(visit.minutes);
 }

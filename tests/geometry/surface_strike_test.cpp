@@ -22,9 +22,8 @@ TEST(SurfaceStrike, GivesTheStrikeAngleAndPercentage) {
       {30, 180, 0, 0, 30, 50},       // horizontal: the strike angle is the sun's elevation
       {30, 180, 0, 123, 30, 50},     // whatever the slope bearing
       {30, 180, 90, 180, 60, 86.6},  // a wall facing south
-      {60, 200, 45, 20, 15, 25.9},
-      {10, 250, 90, 270, 67.7, 92.5},
-      {30, 180, 60, 180, 90, 100},   // the sun on the surface's perpendicular
+      {60, 200, 45, 20, 15, 25.9},  {10, 250, 90, 270, 67.7, 92.5},
+      {30, 180, 60, 180, 90, 100},  // the sun on the surface's perpendicular
   };
   const ProgramState state = solar_state({});
   for (const Case& c : kCases) {

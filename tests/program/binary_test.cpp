@@ -13,21 +13,21 @@ namespace {
 
 using namespace session;
 
-ProcessResult run_meridane(const std::string& input, const std::vector<std::string>& arguments = {}) {
+ProcessResult run_meridane(const std::string& input,
+                           const std::vector<std::string>& arguments = {}) {
   return run_process(MERIDANE_BINARY, arguments, input);
 }
 
 const std::string kStartUp = kTitleAndOffer + kDeclined + location_prompt() + "43.6,79.3\n" +
-                             kDateEntry + offset_prompt() + "-5\n\f" + status_block(" 43.6", " 79.3", "-5") +
-                             kMenu;
+                             kDateEntry + offset_prompt() + "-5\n\f" +
+                             status_block(" 43.6", " 79.3", "-5") + kMenu;
 
 TEST(Binary, RunsAScriptedSessionInLineMode) {
   // Key answers are single bytes; "\n", "\r\n" and a lone "\r" each end a line or answer a pause.
   const ProcessResult result = run_meridane("n43.6,79.3\r\n6,21\n-5\r410,20\n\n50\r\n\r7");
   EXPECT_EQ(result.output, kStartUp + "4\n" + location_prompt() + "10,20\n" + kPause +
-                               status_block(" 10", " 20", "-5") + kMenu + "5\n" +
-                               offset_prompt() + "0\n" + kPause +
-                               status_block(" 10", " 20", " 0") + kMenu + "7\n\n");
+                               status_block(" 10", " 20", "-5") + kMenu + "5\n" + offset_prompt() +
+                               "0\n" + kPause + status_block(" 10", " 20", " 0") + kMenu + "7\n\n");
   EXPECT_EQ(result.errors, "");
   EXPECT_EQ(result.status, 0);
 
@@ -44,10 +44,10 @@ TEST(Binary, EndsWithStatus3WhenTheInputRunsOut) {
     std::string output;
   } cases[] = {
       {"", kTitleAndOffer},
-      {"n43.6,79.3\n", kTitleAndOffer + kDeclined + location_prompt() + "43.6,79.3\n" +
-                           "Date: (month#, day)? "},
+      {"n43.6,79.3\n",
+       kTitleAndOffer + kDeclined + location_prompt() + "43.6,79.3\n" + "Date: (month#, day)? "},
       {"n43.6,79.3\n6,21\n", kTitleAndOffer + kDeclined + location_prompt() + "43.6,79.3\n" +
-                                  kDateEntry + offset_prompt()},
+                                 kDateEntry + offset_prompt()},
       // A last line without its newline is still taken.
       {"n43.6,79.3\n6,21\n-5", kStartUp},
   };
@@ -61,19 +61,23 @@ TEST(Binary, EndsWithStatus3WhenTheInputRunsOut) {
 }
 
 TEST(Binary, TheBreakByteEndsALineWithStatus130) {
-  const ProcessResult result = run_meridane("\x03n43.6,\x03" "7");
+  const ProcessResult result = run_meridane(
+      "\x03n43.6,\x03"
+      "7");
   EXPECT_EQ(result.output, kTitleAndOffer + kDeclined + location_prompt() + "43.6,\n*Break*\n");
   EXPECT_EQ(result.errors, "");
   EXPECT_EQ(result.status, 130);
 }
 
 TEST(Binary, StrayBytesInALineAreRefusedAndShownAsStandIns) {
-  static const char kInput[] = "n\0\xff\x01\t,5\n1\x1b" "43.6,79.3\n6,21\n-5\n7";
+  static const char kInput[] =
+      "n\0\xff\x01\t,5\n1\x1b"
+      "43.6,79.3\n6,21\n-5\n7";
   const ProcessResult result = run_meridane(std::string(kInput, sizeof kInput - 1));
-  EXPECT_EQ(result.output,
-            kTitleAndOffer + kDeclined + location_prompt() + "??? ,5\n?Redo from start\n" +
-            location_prompt() + "43.6,79.3\n" + kDateEntry + offset_prompt() + "-5\n\f" +
-            status_block(" 43.6", " 79.3", "-5") + kMenu + "7\n\n");
+  EXPECT_EQ(result.output, kTitleAndOffer + kDeclined + location_prompt() +
+                               "??? ,5\n?Redo from start\n" + location_prompt() + "43.6,79.3\n" +
+                               kDateEntry + offset_prompt() + "-5\n\f" +
+                               status_block(" 43.6", " 79.3", "-5") + kMenu + "7\n\n");
   EXPECT_EQ(result.status, 0);
 }
 
@@ -93,8 +97,8 @@ TEST(Binary, AnswersHelpVersionAndBadArguments) {
     const ProcessResult bad = run_meridane("7", arguments);
     EXPECT_EQ(bad.status, 2);
     EXPECT_EQ(bad.output, "");
-    EXPECT_EQ(bad.errors, "meridane: unexpected argument '" + arguments.back() +
-                              "' (see meridane --help)\n");
+    EXPECT_EQ(bad.errors,
+              "meridane: unexpected argument '" + arguments.back() + "' (see meridane --help)\n");
   }
 }
 

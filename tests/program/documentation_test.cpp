@@ -1,14 +1,14 @@
 // The built-in documentation as the program offers it: at start-up, as menu action 6, and from
 // the built program with MERIDANE_PRINTER naming a file.
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "console/screen.h"
 #include "data/document.h"
@@ -99,7 +99,8 @@ TEST(Documentation, TheBuiltProgramPrintsTheDocumentToTheFileNamedByMeridanePrin
   const std::string printed{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 
   EXPECT_EQ(printed, document_text("\r\n"));
-  EXPECT_EQ(result.output, kTitleAndOffer + "y\nOutput to printer? (y/n)  > y\n\n"
+  EXPECT_EQ(result.output, kTitleAndOffer +
+                               "y\nOutput to printer? (y/n)  > y\n\n"
                                "Make sure your printer is ready, THEN\n"
                                "Press RETURN (or ENTER) to continue\n\n\f" +
                                document_text("\n") + kPause + "\n" + location_prompt());

@@ -111,7 +111,7 @@ TEST_F(EndOfInput, TheBuiltProgramWritesTheSameAndEndsTheSameAtSomeCuts) {
                               location_line + 5,  // inside the line: "43.6," is refused
                               time_line + 3,
                               input_->find("180,0\n") + 6,
-                              document_pages + 4,  // at the fifth page's pause
+                              document_pages + 4,   // at the fifth page's pause
                               input_->size() - 1};  // at the menu, before 7
   for (const std::size_t length : cuts) {
     SCOPED_TRACE(testing::Message() << "input cut after " << length << " bytes");

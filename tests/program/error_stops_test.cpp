@@ -44,7 +44,8 @@ std::vector<std::string> menu_screen(const std::string& latitude, const std::str
   return lines;
 }
 
-std::vector<std::string> joined(std::vector<std::string> first, const std::vector<std::string>& then) {
+std::vector<std::string> joined(std::vector<std::string> first,
+                                const std::vector<std::string>& then) {
   first.insert(first.end(), then.begin(), then.end());
   return first;
 }
@@ -57,7 +58,7 @@ std::string start_up_keys(const std::string& place, const std::string& offset) {
 TEST(ErrorStops, AnAbsurdClockTimeOverflowsTheGreenwichHourAngleAtAction1) {
   const struct {
     const char* why;
-    const char* offset;       // as typed at start-up
+    const char* offset;  // as typed at start-up
     const char* offset_shown;
     const char* local_or_greenwich;
     const char* time;
@@ -72,12 +73,11 @@ TEST(ErrorStops, AnAbsurdClockTimeOverflowsTheGreenwichHourAngleAtAction1) {
                         test.time + "<cr>");
     EXPECT_EQ(session.run(on_built_in_data(run_program)), ExitStatus::error_stop);
     EXPECT_EQ(session.screen(),
-              screen_of(joined(menu_screen(" 43.6", " 79.3", test.offset_shown),
-                                 {"Which? (by number)  > 1",
-                                  std::string("Local or Greenwich time? (L/G)  > ") +
-                                      test.local_or_greenwich,
-                                  std::string("time (hours, mins)? ") + test.time, "",
-                                  kOverflowAt840, ""})));
+              screen_of(joined(
+                  menu_screen(" 43.6", " 79.3", test.offset_shown),
+                  {"Which? (by number)  > 1",
+                   std::string("Local or Greenwich time? (L/G)  > ") + test.local_or_greenwich,
+                   std::string("time (hours, mins)? ") + test.time, "", kOverflowAt840, ""})));
     EXPECT_EQ(session.keys_left(), 0U);
   }
 }
@@ -94,8 +94,8 @@ TEST(ErrorStops, AnAbsurdLongitudeAndOffsetOverflowTheSunriseClockTimeAtAction2)
   TestConsole local(start_up_keys("43.6,1.7e38", "1.7e38") + "2yl");
   EXPECT_EQ(local.run(on_built_in_data(run_program)), ExitStatus::error_stop);
   EXPECT_EQ(local.screen(),
-            screen_of(joined(joined(menu, asked), {"Local or Greenwich time? (L/G)  > l", "",
-                                                     kOverflowAt740, ""})));
+            screen_of(joined(joined(menu, asked),
+                             {"Local or Greenwich time? (L/G)  > l", "", kOverflowAt740, ""})));
 
   TestConsole greenwich(start_up_keys("43.6,1.7e38", "1.7e38") + "2yg<cr>7");
   EXPECT_EQ(greenwich.run(on_built_in_data(run_program)), ExitStatus::quit);
@@ -122,8 +122,7 @@ TEST(ErrorStops, APrinterThatFailsStopsTheDocumentBelowTheLineBeingPrinted) {
   TestConsole at_start_up("yy<cr>");
   at_start_up.printer().fail_at(0, PrinterStatus::unavailable);
   EXPECT_EQ(at_start_up.run(on_built_in_data(run_program)), ExitStatus::error_stop);
-  EXPECT_EQ(at_start_up.screen(),
-            screen_of({lines[0], "", "Device Unavailable in line 1510", ""}));
+  EXPECT_EQ(at_start_up.screen(), screen_of({lines[0], "", "Device Unavailable in line 1510", ""}));
 
   // At menu action 6, paper runs out in the line feed of the fourth line.
   constexpr std::size_t kFailingLine = 3;
@@ -131,9 +130,8 @@ TEST(ErrorStops, APrinterThatFailsStopsTheDocumentBelowTheLineBeingPrinted) {
   at_action_6.printer().fail_at(printed_size(lines, kFailingLine + 1) - 1,
                                 PrinterStatus::out_of_paper);
   EXPECT_EQ(at_action_6.run(on_built_in_data(run_program)), ExitStatus::error_stop);
-  EXPECT_EQ(at_action_6.screen(),
-            screen_of({lines[0], lines[1], lines[2], lines[3], "", "Out of Paper in line 1510",
-                         ""}));
+  EXPECT_EQ(at_action_6.screen(), screen_of({lines[0], lines[1], lines[2], lines[3], "",
+                                             "Out of Paper in line 1510", ""}));
   EXPECT_EQ(at_action_6.printer().offered(), at_action_6.printer().received().size() + 1);
 }
 
@@ -143,28 +141,30 @@ TEST(ErrorStops, TheBuiltProgramShowsEachStopAndEndsWithStatus1) {
                                       status_block(" 43.6", " 79.3", "-5") + kMenu;
   const ProcessResult hour_angle =
       run_process(MERIDANE_BINARY, {}, "n43.6,79.3\n6,21\n-5\n1l1e38,0\n");
-  EXPECT_EQ(hour_angle.output, menu_at_toronto + "1\nLocal or Greenwich time? (L/G)  > l\n"
-                                                 "time (hours, mins)? 1e38,0\n\n" +
+  EXPECT_EQ(hour_angle.output, menu_at_toronto +
+                                   "1\nLocal or Greenwich time? (L/G)  > l\n"
+                                   "time (hours, mins)? 1e38,0\n\n" +
                                    kOverflowAt840 + "\n\n");
   EXPECT_EQ(hour_angle.status, 1);
   EXPECT_EQ(hour_angle.errors, "");
 
-  const ProcessResult sunrise =
-      run_process(MERIDANE_BINARY, {}, "n43.6,1.7e38\n6,21\n1.7e38\n2yl");
+  const ProcessResult sunrise = run_process(MERIDANE_BINARY, {}, "n43.6,1.7e38\n6,21\n1.7e38\n2yl");
   EXPECT_EQ(sunrise.output,
             kTitleAndOffer + kDeclined + location_prompt() + "43.6,1.7e38\n" + kDateEntry +
                 offset_prompt() + "1.7e38\n\f" + status_block(" 43.6", " 1.7E+38", " 1.7E+38") +
-                kMenu + "2\npreset geometrical solar elevation at sunrise/set is -.75  degrees.\n"
-                        "keep this? (y/n)  > y\nLocal or Greenwich time? (L/G)  > l\n\n" +
+                kMenu +
+                "2\npreset geometrical solar elevation at sunrise/set is -.75  degrees.\n"
+                "keep this? (y/n)  > y\nLocal or Greenwich time? (L/G)  > l\n\n" +
                 kOverflowAt740 + "\n\n");
   EXPECT_EQ(sunrise.status, 1);
 
   // A device that is always full reports paper out at the first character.
   const PrinterVariable full("/dev/full");
   const ProcessResult printer = run_process(MERIDANE_BINARY, {}, "yy\n");
-  EXPECT_EQ(printer.output, kTitleAndOffer + "y\nOutput to printer? (y/n)  > y\n\n"
-                                             "Make sure your printer is ready, THEN\n"
-                                             "Press RETURN (or ENTER) to continue\n\n\f" +
+  EXPECT_EQ(printer.output, kTitleAndOffer +
+                                "y\nOutput to printer? (y/n)  > y\n\n"
+                                "Make sure your printer is ready, THEN\n"
+                                "Press RETURN (or ENTER) to continue\n\n\f" +
                                 document_lines()[0] + "\n\nOut of Paper in line 1510\n\n");
   EXPECT_EQ(printer.status, 1);
 }

@@ -64,7 +64,7 @@ inline constexpr Answer kSession[] = {
     {kMenuPrompt, "6"},
     {"Output to printer? (y/n)  > ", "n"},
     {kPause, "\n\n\n\n\n\n\n\n\n"},  // the document's nine page ends
-    {kPause, "\n"},  // the menu's pause after the last page
+    {kPause, "\n"},                  // the menu's pause after the last page
     {kMenuPrompt, "7"},
 };
 

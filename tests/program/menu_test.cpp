@@ -38,17 +38,14 @@ TEST(Menu, ShowsTheStatusBlockWithEveryValueAsStored) {
     session.state.longitude = test.longitude;
     session.state.gmt_offset = test.gmt_offset;
     EXPECT_EQ(session.run(on_built_in_data(main_menu)), ExitStatus::quit);
-    EXPECT_EQ(session.screen(),
-              screen_of({"", test.date_line, test.place_line, test.offset_line, "",
-                         "1. Calculate elevation and bearing of sun, mirror orientation, insolation",
-                         "2. Calculate times of sunrise and sunset",
-                         "3. Reset date, calculate solar declination, equation of time",
-                         "4. Reset latitude and longitude",
-                         "5. Reset local time offset from GMT",
-                         "6. Read documentation",
-                         "7. Quit",
-                         "",
-                         "Which? (by number)  > 7"}));
+    EXPECT_EQ(
+        session.screen(),
+        screen_of({"", test.date_line, test.place_line, test.offset_line, "",
+                   "1. Calculate elevation and bearing of sun, mirror orientation, insolation",
+                   "2. Calculate times of sunrise and sunset",
+                   "3. Reset date, calculate solar declination, equation of time",
+                   "4. Reset latitude and longitude", "5. Reset local time offset from GMT",
+                   "6. Read documentation", "7. Quit", "", "Which? (by number)  > 7"}));
     EXPECT_EQ(session.console().screen().cursor_line(), 15);
   }
 }
@@ -56,9 +53,9 @@ TEST(Menu, ShowsTheStatusBlockWithEveryValueAsStored) {
 TEST(Menu, KeySevenEndsAtOnceWithoutThePause) {
   TestConsole session(std::string(kStartUpKeys) + "7<cr>");
   EXPECT_EQ(session.run(on_built_in_data(run_program)), ExitStatus::quit);
-  EXPECT_EQ(session.transcript(),
-            kTitleAndOffer + kDeclined + location_prompt() + "43.6,79.3\n" + kDateEntry +
-            offset_prompt() + "-5\n\f" + status_block(" 43.6", " 79.3", "-5") + kMenu + "7\n\n");
+  EXPECT_EQ(session.transcript(), kTitleAndOffer + kDeclined + location_prompt() + "43.6,79.3\n" +
+                                      kDateEntry + offset_prompt() + "-5\n\f" +
+                                      status_block(" 43.6", " 79.3", "-5") + kMenu + "7\n\n");
   EXPECT_EQ(session.keys_left(), 1U);
 }
 
@@ -74,11 +71,10 @@ TEST(Menu, NewPlaceAndOffsetArePausedForAndShownInTheNextStatusBlock) {
   EXPECT_EQ(session.run(on_built_in_data(run_program)), ExitStatus::quit);
   EXPECT_EQ(session.transcript(),
             kTitleAndOffer + kDeclined + location_prompt() + "43.6,79.3\n" + kDateEntry +
-            offset_prompt() + "-5\n\f" +
-            status_block(" 43.6", " 79.3", "-5") + kMenu + "4\n" + location_prompt() +
-            "10,-20\n" + kPause +
-            status_block(" 10", "-20", "-5") + kMenu + "5\n" + offset_prompt() + "0\n" + kPause +
-            status_block(" 10", "-20", " 0") + kMenu + "7\n\n");
+                offset_prompt() + "-5\n\f" + status_block(" 43.6", " 79.3", "-5") + kMenu + "4\n" +
+                location_prompt() + "10,-20\n" + kPause + status_block(" 10", "-20", "-5") + kMenu +
+                "5\n" + offset_prompt() + "0\n" + kPause + status_block(" 10", "-20", " 0") +
+                kMenu + "7\n\n");
   EXPECT_EQ(session.state.latitude_rad, Real(10) * session.state.deg_to_rad);
 }
 
@@ -87,13 +83,12 @@ TEST(Menu, ANewDateIsShownWithItsValuesAndInTheNextStatusBlock) {
   EXPECT_EQ(session.run(on_built_in_data(run_program)), ExitStatus::quit);
   EXPECT_EQ(session.transcript(),
             kTitleAndOffer + kDeclined + location_prompt() + "43.6,79.3\n" + kDateEntry +
-            offset_prompt() + "-5\n\f" +
-            status_block(" 43.6", " 79.3", "-5") + kMenu + "3\n" +
-            "Date: (month#, day)? 13,1\nInvalid Entry!\n"
-            "Date: (month#, day)? 12,31\n"
-            "solar declination: -23.1  degrees\n"
-            "equation of time: -3.2  minutes\n" + kPause +
-            status_block(" 43.6", " 79.3", "-5", " 12", " 31") + kMenu + "7\n\n");
+                offset_prompt() + "-5\n\f" + status_block(" 43.6", " 79.3", "-5") + kMenu + "3\n" +
+                "Date: (month#, day)? 13,1\nInvalid Entry!\n"
+                "Date: (month#, day)? 12,31\n"
+                "solar declination: -23.1  degrees\n"
+                "equation of time: -3.2  minutes\n" +
+                kPause + status_block(" 43.6", " 79.3", "-5", " 12", " 31") + kMenu + "7\n\n");
   EXPECT_EQ(session.state.day_number, Real(364));
 }
 
@@ -103,31 +98,33 @@ TEST(Menu, ActionsOneAndTwoRunTheSunDialoguesAndPause) {
   const std::string toronto = status_block(" 43.6", " 79.3", "-5");
   EXPECT_EQ(session.transcript(),
             kTitleAndOffer + kDeclined + location_prompt() + "43.6,79.3\n" + kDateEntry +
-            offset_prompt() + "-5\n\f" +
-            toronto + kMenu + "1\n"
-            "Local or Greenwich time? (L/G)  > l\n"
-            "time (hours, mins)? 8,30\n"
-            "sun's elevation  39.4  degrees, bearing  94  degrees\n"
-            "calculate mirror orientation to reflect sunlight on a target? (y/n)  > n\n"
-            "calculate insolation of sloping surface? (y/n)  > n\n" + kPause +
-            toronto + kMenu + "2\n"
-            "preset geometrical solar elevation at sunrise/set is -.75  degrees.\n"
-            "keep this? (y/n)  > y\n"
-            "Local or Greenwich time? (L/G)  > l\n"
-            "sunrise:  4 hours,  36 minutes\n"
-            "sunset:  20 hours,  2 minutes\n" + kPause +
-            toronto + kMenu + "5\n" + offset_prompt() + "-4\n" + kPause +
-            status_block(" 43.6", " 79.3", "-4") + kMenu + "7\n\n");
+                offset_prompt() + "-5\n\f" + toronto + kMenu +
+                "1\n"
+                "Local or Greenwich time? (L/G)  > l\n"
+                "time (hours, mins)? 8,30\n"
+                "sun's elevation  39.4  degrees, bearing  94  degrees\n"
+                "calculate mirror orientation to reflect sunlight on a target? (y/n)  > n\n"
+                "calculate insolation of sloping surface? (y/n)  > n\n" +
+                kPause + toronto + kMenu +
+                "2\n"
+                "preset geometrical solar elevation at sunrise/set is -.75  degrees.\n"
+                "keep this? (y/n)  > y\n"
+                "Local or Greenwich time? (L/G)  > l\n"
+                "sunrise:  4 hours,  36 minutes\n"
+                "sunset:  20 hours,  2 minutes\n" +
+                kPause + toronto + kMenu + "5\n" + offset_prompt() + "-4\n" + kPause +
+                status_block(" 43.6", " 79.3", "-4") + kMenu + "7\n\n");
   // A new offset is not the one in use until a calculation asks again.
   EXPECT_EQ(session.state.offset_in_use, Real(-5));
 }
 
 TEST(Menu, EveryKeyPromptIgnoresForeignKeys) {
   const std::string plain = "n43.6,79.3<cr>6,21<cr>-5<cr>5-4<cr><cr>7";
-  const std::string foreign = "<cr>x<f1><up><break><esc>n43.6,79.3<cr>6,21<cr>-5<cr>"
-                              "0 89a<cr><f1><up><break><esc>5-4<cr>"
-                              "<esc> y<f1><down><break>q<cr>"
-                              "<bs>8<x00>7";
+  const std::string foreign =
+      "<cr>x<f1><up><break><esc>n43.6,79.3<cr>6,21<cr>-5<cr>"
+      "0 89a<cr><f1><up><break><esc>5-4<cr>"
+      "<esc> y<f1><down><break>q<cr>"
+      "<bs>8<x00>7";
   TestConsole expected(plain);
   TestConsole session(foreign);
   EXPECT_EQ(expected.run(on_built_in_data(run_program)), ExitStatus::quit);

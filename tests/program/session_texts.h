@@ -19,9 +19,10 @@ inline const std::string kDeclined = "n\n\f\n";
 
 inline std::string location_prompt() { return "latitude (n), longitude (w)? "; }
 // Date entry of 21 June, as typed and shown.
-inline const std::string kDateEntry = "Date: (month#, day)? 6,21\n"
-                                      "solar declination:  23.5  degrees\n"
-                                      "equation of time: -1.7  minutes\n";
+inline const std::string kDateEntry =
+    "Date: (month#, day)? 6,21\n"
+    "solar declination:  23.5  degrees\n"
+    "equation of time: -1.7  minutes\n";
 inline std::string offset_prompt() {
   return "Example: For Eastern Standard Time, enter '-5'.\n"
          "offset of local time from Greenwich Mean Time? ";
@@ -51,15 +52,20 @@ inline const std::string kPause = "\nPress RETURN (or ENTER) to continue\n\n\f";
 inline std::string status_block(const std::string& latitude, const std::string& longitude,
                                 const std::string& offset, const std::string& month = " 6",
                                 const std::string& day = " 21") {
-  return "\ndate:  Month: " + month + " , Day: " + day + " \n"
-         "latitude: " + latitude + "  (north),  longitude: " + longitude + "  (west)\n"
-         "local time = gmt +(" + offset + " ) hours\n\n";
+  return "\ndate:  Month: " + month + " , Day: " + day +
+         " \n"
+         "latitude: " +
+         latitude + "  (north),  longitude: " + longitude +
+         "  (west)\n"
+         "local time = gmt +(" +
+         offset + " ) hours\n\n";
 }
 
 // A routine of the program that reads the data stream, as a dialogue for TestConsole::run, on a
 // built-in stream of its own.
-inline std::function<void(ProgramState&, Console&)> on_built_in_data(
-    void (*routine)(ProgramState&, Console&, DataStream&)) {
+inline std::function<void(ProgramState&, Console&)> on_built_in_data(void (*routine)(ProgramState&,
+                                                                                     Console&,
+                                                                                     DataStream&)) {
   auto data = std::make_shared<DataStream>(built_in_data_stream());
   return [routine, data](ProgramState& state, Console& console) { routine(state, console, *data); };
 }

@@ -35,7 +35,8 @@ TEST(StartUp, TheFirstPromptStandsOnTheSecondLineOfAClearScreen) {
   }
   TestConsole offer("");
   offer.run(on_built_in_data(start_up));
-  EXPECT_EQ(offer.last_shown().text(), screen_of({"Meridane", "", "", "Read documentation? (y/n)  >"}));
+  EXPECT_EQ(offer.last_shown().text(),
+            screen_of({"Meridane", "", "", "Read documentation? (y/n)  >"}));
 
   TestConsole documentation("y");
   documentation.run(on_built_in_data(start_up));
@@ -48,13 +49,12 @@ TEST(StartUp, AsksAgainUntilEachEntryHoldsTheNumbersAskedFor) {
   TestConsole session("n43.6<cr>1e39,0<cr>43.6,79.3<cr>6,21<cr>5 hours<cr>2E38<cr>-5<cr>");
   EXPECT_EQ(session.run(on_built_in_data(start_up)), std::nullopt);
   EXPECT_EQ(session.transcript(),
-            kTitleAndOffer + kDeclined +
-            location_prompt() + "43.6\n?Redo from start\n" +
-            location_prompt() + "1e39,0\nOverflow\n?Redo from start\n" +
-            location_prompt() + "43.6,79.3\n" + kDateEntry +
-            offset_prompt() + "5 hours\n?Redo from start\n"
-            "offset of local time from Greenwich Mean Time? 2E38\nOverflow\n?Redo from start\n"
-            "offset of local time from Greenwich Mean Time? -5\n\f");
+            kTitleAndOffer + kDeclined + location_prompt() + "43.6\n?Redo from start\n" +
+                location_prompt() + "1e39,0\nOverflow\n?Redo from start\n" + location_prompt() +
+                "43.6,79.3\n" + kDateEntry + offset_prompt() +
+                "5 hours\n?Redo from start\n"
+                "offset of local time from Greenwich Mean Time? 2E38\nOverflow\n?Redo from start\n"
+                "offset of local time from Greenwich Mean Time? -5\n\f");
   EXPECT_EQ(session.state.latitude, Real(43.6));
   EXPECT_EQ(session.state.longitude, Real(79.3));
   EXPECT_EQ(session.state.latitude_rad, Real(43.6) * session.state.deg_to_rad);
@@ -65,8 +65,7 @@ TEST(StartUp, AsksAgainUntilEachEntryHoldsTheNumbersAskedFor) {
 TEST(StartUp, TheBreakAtALinePromptEndsTheProgram) {
   TestConsole session("n43.6,7<break>9<cr>");
   EXPECT_EQ(session.run(on_built_in_data(run_program)), ExitStatus::interrupted);
-  EXPECT_EQ(session.screen(),
-            screen_of({"", "latitude (n), longitude (w)? 43.6,7", "*Break*"}));
+  EXPECT_EQ(session.screen(), screen_of({"", "latitude (n), longitude (w)? 43.6,7", "*Break*"}));
 }
 
 }  // namespace

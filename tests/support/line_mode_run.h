@@ -19,9 +19,9 @@ namespace meridane {
 
 struct LineModeRun {
   ExitStatus status = ExitStatus::quit;
-  std::string output;                // the line-mode transcript
-  std::vector<std::size_t> waits;    // the output's length at each wait for a key, in order
-  std::string printed;               // what reached the (fake) printer
+  std::string output;              // the line-mode transcript
+  std::vector<std::size_t> waits;  // the output's length at each wait for a key, in order
+  std::string printed;             // what reached the (fake) printer
 };
 
 LineModeRun run_in_line_mode(const std::string& input);

@@ -69,8 +69,8 @@ ProcessResult run_process(const std::string& program, const std::vector<std::str
   int output_end = from_child[0];
   int errors_end = errors_from_child[0];
   while (output_end >= 0 || errors_end >= 0) {
-    std::array<pollfd, 3> ends{{{input_end, POLLOUT, 0}, {output_end, POLLIN, 0},
-                                {errors_end, POLLIN, 0}}};
+    std::array<pollfd, 3> ends{
+        {{input_end, POLLOUT, 0}, {output_end, POLLIN, 0}, {errors_end, POLLIN, 0}}};
     if (::poll(ends.data(), ends.size(), -1) < 0) {
       if (errno == EINTR) continue;
       throw std::runtime_error("poll failed");
@@ -106,8 +106,8 @@ ProcessResult run_process(const std::string& program, const std::vector<std::str
   int wait_status = 0;
   ::waitpid(child, &wait_status, 0);
   ::sigaction(SIGPIPE, &previous, nullptr);
-  result.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status)
-                                         : kSignalStatusBase + WTERMSIG(wait_status);
+  result.status =
+      WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : kSignalStatusBase + WTERMSIG(wait_status);
   return result;
 }
 

@@ -14,13 +14,16 @@ PaneView pane_after(std::string_view transcript, int lines) {
   }
   std::vector<std::string> rows{""};
   for (const char character : transcript) {
-    if (character == '\n') rows.emplace_back();
-    else rows.back() += character;
+    if (character == '\n')
+      rows.emplace_back();
+    else
+      rows.back() += character;
   }
   if (rows.size() > static_cast<std::size_t>(kTextLines)) {
     rows.erase(rows.begin(), rows.end() - kTextLines);
   }
-  const std::string cursor = std::to_string(rows.back().size()) + "," + std::to_string(rows.size() - 1);
+  const std::string cursor =
+      std::to_string(rows.back().size()) + "," + std::to_string(rows.size() - 1);
   for (std::string& row : rows) row.erase(row.find_last_not_of(' ') + 1);
   return PaneView{screen_of(rows, lines), cursor};
 }

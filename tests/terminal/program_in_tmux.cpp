@@ -43,14 +43,17 @@ std::string run(const std::vector<std::string>& arguments, int* status = nullptr
   if (spawned == 0) {
     char buffer[4096];
     for (ssize_t count; (count = read(output[0], buffer, sizeof buffer)) != 0;) {
-      if (count > 0) text.append(buffer, static_cast<std::size_t>(count));
-      else if (errno != EINTR) break;
+      if (count > 0)
+        text.append(buffer, static_cast<std::size_t>(count));
+      else if (errno != EINTR)
+        break;
     }
   }
   close(output[0]);
   int wait_status = -1;
   if (spawned == 0) waitpid(pid, &wait_status, 0);
-  if (status != nullptr) *status = spawned == 0 && WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
+  if (status != nullptr)
+    *status = spawned == 0 && WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
   return text;
 }
 
@@ -105,19 +108,22 @@ ProgramInTmux::ProgramInTmux(int columns, int lines, Session session,
                              const std::vector<std::string>& environment) {
   static std::atomic<int> serial{0};
   socket_ = "meridane-test-" + std::to_string(getpid()) + "-" + std::to_string(serial++);
-  std::string folder_template = (std::filesystem::temp_directory_path() / "meridane-terminal-XXXXXX").string();
+  std::string folder_template =
+      (std::filesystem::temp_directory_path() / "meridane-terminal-XXXXXX").string();
   if (mkdtemp(folder_template.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   folder_ = folder_template;
   std::ofstream(folder_ / "pane.sh") << kPaneScript;
   // The server must not take this process for one of its clients when the tests run inside tmux.
   unsetenv("TMUX");
-  std::vector<std::string> command{"new-session", "-d", "-x", std::to_string(columns), "-y", std::to_string(lines)};
+  std::vector<std::string> command{"new-session",           "-d", "-x",
+                                   std::to_string(columns), "-y", std::to_string(lines)};
   if (!environment.empty()) {
     command.emplace_back("env");
     command.insert(command.end(), environment.begin(), environment.end());
   }
-  command.insert(command.end(), {"sh", (folder_ / "pane.sh").string(), folder_.string(), MERIDANE_BINARY,
-                                 session == Session::own ? "own-session" : "shared"});
+  command.insert(command.end(),
+                 {"sh", (folder_ / "pane.sh").string(), folder_.string(), MERIDANE_BINARY,
+                  session == Session::own ? "own-session" : "shared"});
   tmux(command);
 }
 
@@ -145,7 +151,9 @@ void ProgramInTmux::press(std::initializer_list<std::string_view> key_names) {
   for (std::string_view name : key_names) tmux({"send-keys", "-t", "0", name});
 }
 
-void ProgramInTmux::type(std::string_view text) { tmux({"send-keys", "-t", "0", "-l", "--", text}); }
+void ProgramInTmux::type(std::string_view text) {
+  tmux({"send-keys", "-t", "0", "-l", "--", text});
+}
 
 std::string ProgramInTmux::screen() const { return tmux({"capture-pane", "-p", "-t", "0"}); }
 
@@ -159,7 +167,8 @@ bool ProgramInTmux::wait_for_text(std::string_view text) const {
   return poll_until([&] { return screen().find(text) != std::string::npos; });
 }
 
-bool ProgramInTmux::wait_for_screen_where(const std::function<bool(const std::string&)>& condition) const {
+bool ProgramInTmux::wait_for_screen_where(
+    const std::function<bool(const std::string&)>& condition) const {
   return poll_until([&] { return condition(screen()); });
 }
 
@@ -203,7 +212,8 @@ void ProgramInTmux::write_to_terminal(std::string_view bytes) const {
   terminal << bytes;
 }
 
-void ProgramInTmux::change_terminal_settings(std::initializer_list<std::string_view> stty_arguments) const {
+void ProgramInTmux::change_terminal_settings(
+    std::initializer_list<std::string_view> stty_arguments) const {
   std::vector<std::string> command{"stty", "-F", terminal_path()};
   command.insert(command.end(), stty_arguments.begin(), stty_arguments.end());
   run(command);

@@ -34,7 +34,9 @@ int last_written_row(const std::vector<std::string>& rows) {
     prompt_row = last_written_row(rows);
     return prompt_row >= 0 && rows[static_cast<std::size_t>(prompt_row)] == kPrompt;
   });
-  if (!prompted) return ::testing::AssertionFailure() << "no shell prompt on the last row:\n" << program.screen();
+  if (!prompted)
+    return ::testing::AssertionFailure() << "no shell prompt on the last row:\n"
+                                         << program.screen();
 
   program.type("echo okx");
   program.press({"BSpace", "Enter"});
@@ -47,14 +49,18 @@ int last_written_row(const std::vector<std::string>& rows) {
   rows.erase(rows.begin(), rows.begin() + static_cast<long>(scrolled));
   rows.resize(lines);
   const std::string expected = screen_of(rows, static_cast<int>(lines));
-  const std::string expected_cursor = "2," + std::to_string(prompt_row + 2 - static_cast<int>(scrolled));
+  const std::string expected_cursor =
+      "2," + std::to_string(prompt_row + 2 - static_cast<int>(scrolled));
 
   const std::string shown = program.wait_for_screen(expected);
   if (shown != expected) {
-    return ::testing::AssertionFailure() << "the pane shows\n" << shown << "instead of\n" << expected;
+    return ::testing::AssertionFailure() << "the pane shows\n"
+                                         << shown << "instead of\n"
+                                         << expected;
   }
   if (const std::string cursor = program.cursor(); cursor != expected_cursor) {
-    return ::testing::AssertionFailure() << "the cursor stands at " << cursor << " instead of " << expected_cursor;
+    return ::testing::AssertionFailure()
+           << "the cursor stands at " << cursor << " instead of " << expected_cursor;
   }
   return ::testing::AssertionSuccess();
 }

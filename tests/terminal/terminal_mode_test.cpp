@@ -32,7 +32,8 @@ const std::string kOffsetPrompt = "offset of local time from Greenwich Mean Time
 const std::string kLocalOrGreenwich = "Local or Greenwich time? (L/G)  >";
 const std::string kTimePrompt = "time (hours, mins)?";
 
-std::vector<std::string> with(std::vector<std::string> rows, std::initializer_list<std::string> more) {
+std::vector<std::string> with(std::vector<std::string> rows,
+                              std::initializer_list<std::string> more) {
   rows.insert(rows.end(), more);
   return rows;
 }
@@ -122,15 +123,18 @@ TEST_P(TerminalModeAtHeight, OutputScrollsAtRow24) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, TerminalModeAtHeight, ::testing::Values(24, 25),
-                         [](const ::testing::TestParamInfo<int>& height) { return "80x" + std::to_string(height.param); });
+                         [](const ::testing::TestParamInfo<int>& height) {
+                           return "80x" + std::to_string(height.param);
+                         });
 
 // Function and cursor keys, Enter, Escape and the break at the menu change nothing: the key taken
 // afterwards stands directly behind " > ".
 TEST_F(TerminalMode, MenuIgnoresForeignKeys) {
   ProgramInTmux program(80, 24);
   reach_menu(program);
-  program.press({"F1", "F5", "F10", "F11", "F12", "Up", "Down", "Left", "Right", "Home", "End",
-                  "PPage", "NPage", "IC", "DC", "Enter", "Escape", "BSpace", "C-c", "Tab"});
+  program.press({"F1",   "F5",    "F10",    "F11",    "F12",   "Up",    "Down",
+                 "Left", "Right", "Home",   "End",    "PPage", "NPage", "IC",
+                 "DC",   "Enter", "Escape", "BSpace", "C-c",   "Tab"});
   program.type("089a ");
   program.send_signal(SIGINT);
   program.press({"4"});
@@ -154,7 +158,8 @@ TEST_F(TerminalMode, RefusedLineAndWrappedLine) {
   program.press({"Enter"});
   const std::string typed = kLocationPrompt + " " + long_answer;
   const std::vector<std::string> refused = {
-      "", typed.substr(0, 80), typed.substr(80), kDatePrompt + " 6", "?Redo from start", kDatePrompt,
+      "",          typed.substr(0, 80), typed.substr(80), kDatePrompt + " 6", "?Redo from start",
+      kDatePrompt,
   };
   ASSERT_EQ(program.wait_for_screen(screen_of(refused, 24)), screen_of(refused, 24));
   EXPECT_EQ(program.cursor(), "21,5");
@@ -274,7 +279,9 @@ const WayOut kWaysOut[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryWayOut, WayOutOfTheProgram, ::testing::ValuesIn(kWaysOut),
-                         [](const ::testing::TestParamInfo<WayOut>& way_out) { return way_out.param.name; });
+                         [](const ::testing::TestParamInfo<WayOut>& way_out) {
+                           return way_out.param.name;
+                         });
 
 // On a terminal the input ends when the terminal goes away; a program that gets no SIGHUP for it
 // (the terminal is not its controlling terminal) ends with status 3 instead of waiting for ever.
@@ -290,7 +297,8 @@ TEST_F(TerminalMode, TerminateLeavesScreenAndStartsNewRow) {
   ProgramInTmux program(80, 24);
   reach_menu(program);
   program.send_signal(SIGTERM);
-  EXPECT_EQ(program.wait_for_screen(screen_of(with(kMenuRows, {"$"}), 24)), screen_of(with(kMenuRows, {"$"}), 24));
+  EXPECT_EQ(program.wait_for_screen(screen_of(with(kMenuRows, {"$"}), 24)),
+            screen_of(with(kMenuRows, {"$"}), 24));
 }
 
 // A way out while the cursor stands back inside a typed line that wraps onto the next row: what

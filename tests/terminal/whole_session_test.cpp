@@ -21,7 +21,8 @@ constexpr std::size_t kPageLines = 15;
 const std::string kPause = "\nPress RETURN (or ENTER) to continue";
 const std::string kLocalOrGreenwich = "Local or Greenwich time? (L/G)  > ";
 const std::string kSurfaceTilt = "tilt of surface from horizontal? ";
-const std::string kSlopeBearing = "bearing of downward slope (in which a ball would roll down it!)? ";
+const std::string kSlopeBearing =
+    "bearing of downward slope (in which a ball would roll down it!)? ";
 
 // The documentation's pages as the reader shows them: fifteen document lines, each ended.
 std::vector<std::string> document_pages() {
@@ -50,49 +51,61 @@ TEST_P(WholeSession, ScreenByScreen) {
   // Start-up: no documentation, a place at 40 N 105 W, 21 June, seven hours behind Greenwich.
   pane.key('n', "\f\n" + session::location_prompt());
   pane.line("40,105", "Date: (month#, day)? ");
-  pane.line("6,21", "solar declination:  23.5  degrees\n"
-                    "equation of time: -1.7  minutes\n" + session::offset_prompt());
+  pane.line("6,21",
+            "solar declination:  23.5  degrees\n"
+            "equation of time: -1.7  minutes\n" +
+                session::offset_prompt());
   pane.line("-7", "\f" + status_block(" 40", " 105", "-7") + kMenu);
 
   // Action 1, with two mirror targets and two surfaces, one of them turned away from the sun.
   pane.key('1', kLocalOrGreenwich);
   pane.key('l', "time (hours, mins)? ");
-  pane.line("10,30", "sun's elevation  64.6  degrees, bearing  123.6  degrees\n"
-                     "calculate mirror orientation to reflect sunlight on a target? (y/n)  > ");
+  pane.line("10,30",
+            "sun's elevation  64.6  degrees, bearing  123.6  degrees\n"
+            "calculate mirror orientation to reflect sunlight on a target? (y/n)  > ");
   pane.key('y', "target bearing, elevation? ");
-  pane.line("0,10", "mirror bearing 25.5  degrees\n"
-                    "mirror elevation 52.4  degrees\n"
-                    "another target? (y/n)  > ");
+  pane.line("0,10",
+            "mirror bearing 25.5  degrees\n"
+            "mirror elevation 52.4  degrees\n"
+            "another target? (y/n)  > ");
   pane.key('y', "target bearing, elevation? ");
-  pane.line("200,0", "mirror bearing 179.3  degrees\n"
-                     "mirror elevation 37.5  degrees\n"
-                     "another target? (y/n)  > ");
+  pane.line("200,0",
+            "mirror bearing 179.3  degrees\n"
+            "mirror elevation 37.5  degrees\n"
+            "another target? (y/n)  > ");
   pane.key('n', "calculate insolation of sloping surface? (y/n)  > ");
   pane.key('y', kSurfaceTilt);
   pane.line("30", kSlopeBearing);
-  pane.line("180", "angle at which sunlight strikes surface: 64.3  degrees\n"
-                   "percentage insolation factor: 90.1\n"
-                   "another orientation of surface? (y/n)  > ");
+  pane.line("180",
+            "angle at which sunlight strikes surface: 64.3  degrees\n"
+            "percentage insolation factor: 90.1\n"
+            "another orientation of surface? (y/n)  > ");
   pane.key('y', kSurfaceTilt);
   pane.line("90", kSlopeBearing);
-  pane.line("0", "sun does not shine on surface!\n"
-                 "another orientation of surface? (y/n)  > ");
+  pane.line("0",
+            "sun does not shine on surface!\n"
+            "another orientation of surface? (y/n)  > ");
   pane.key('n', kPause);
   pane.next_screen(status_block(" 40", " 105", "-7") + kMenu);
 
   // Action 2, for the limits of astronomical twilight in local time.
-  pane.key('2', "preset geometrical solar elevation at sunrise/set is -.75  degrees.\n"
-                "keep this? (y/n)  > ");
+  pane.key('2',
+           "preset geometrical solar elevation at sunrise/set is -.75  degrees.\n"
+           "keep this? (y/n)  > ");
   pane.key('n', "solar elevation? ");
   pane.line("-18", kLocalOrGreenwich);
-  pane.key('l', "sunrise:  2 hours,  27 minutes\n"
-                "sunset:  21 hours,  36 minutes\n" + kPause);
+  pane.key('l',
+           "sunrise:  2 hours,  27 minutes\n"
+           "sunset:  21 hours,  36 minutes\n" +
+               kPause);
   pane.next_screen(status_block(" 40", " 105", "-7") + kMenu);
 
   // Actions 3 to 5: a winter date, another place, another offset.
   pane.key('3', "Date: (month#, day)? ");
-  pane.line("12,21", "solar declination: -23.5  degrees\n"
-                     "equation of time:  1.8  minutes\n" + kPause);
+  pane.line("12,21",
+            "solar declination: -23.5  degrees\n"
+            "equation of time:  1.8  minutes\n" +
+                kPause);
   pane.next_screen(status_block(" 40", " 105", "-7", " 12") + kMenu);
   pane.key('4', session::location_prompt());
   pane.line("43.6,79.3", kPause);
