@@ -1,0 +1,7 @@
+// Meridane: the sun's position and its practical uses, for sun trackers and heliostats.
+#pragma once
+
+#include "meridane/classic.hpp"
+#include "meridane/geometry.hpp"
+#include "meridane/precise.hpp"
+#include "meridane/types.hpp"
