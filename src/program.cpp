@@ -1,7 +1,7 @@
 #include "program.h"
 
+#include "arithmetic/fault.h"
 #include "console/error_stop.h"
-#include "console/fault.h"
 #include "console/key_prompts.h"
 #include "data/documentation_reader.h"
 #include "ephemeris/date_entry.h"

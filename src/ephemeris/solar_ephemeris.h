@@ -5,7 +5,7 @@
 // come from the parabola through the row nearest to it and its two neighbours.
 #pragma once
 
-#include "console/real.h"
+#include "arithmetic/real.h"
 #include "data/data_stream.h"
 
 namespace meridane {

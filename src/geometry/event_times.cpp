@@ -1,6 +1,6 @@
 #include "geometry/event_times.h"
 
-#include "console/fault.h"
+#include "arithmetic/fault.h"
 #include "geometry/angle_helpers.h"
 
 namespace meridane {

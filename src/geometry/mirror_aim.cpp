@@ -1,6 +1,6 @@
 #include "geometry/mirror_aim.h"
 
-#include "console/fault.h"
+#include "arithmetic/fault.h"
 #include "geometry/angle_helpers.h"
 
 namespace meridane {

@@ -2,9 +2,9 @@
 // which a flat mirror reflects the sun's rays onto it. Loops until the user answers no.
 #pragma once
 
+#include "arithmetic/real.h"
 #include "console/console.h"
 #include "console/program_state.h"
-#include "console/real.h"
 
 namespace meridane {
 

@@ -1,6 +1,6 @@
 #include "geometry/sun_direction.h"
 
-#include "console/fault.h"
+#include "arithmetic/fault.h"
 #include "geometry/angle_helpers.h"
 
 namespace meridane {

@@ -1,8 +1,8 @@
 // The sun's elevation and true bearing at a clock time, for the place and date of the state.
 #pragma once
 
+#include "arithmetic/real.h"
 #include "console/program_state.h"
-#include "console/real.h"
 
 namespace meridane {
 

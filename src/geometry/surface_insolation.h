@@ -2,9 +2,9 @@
 // sunlight strikes it and the percentage insolation. Loops until the user answers no.
 #pragma once
 
+#include "arithmetic/real.h"
 #include "console/console.h"
 #include "console/program_state.h"
-#include "console/real.h"
 
 namespace meridane {
 

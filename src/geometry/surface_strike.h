@@ -3,8 +3,8 @@
 
 #include <optional>
 
+#include "arithmetic/real.h"
 #include "console/program_state.h"
-#include "console/real.h"
 
 namespace meridane {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/fault.h"
+#include "arithmetic/fault.h"
 #include "geometry/angle_helpers.h"
 #include "geometry/solar_state.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <utility>
 
-#include "console/fault.h"
+#include "arithmetic/fault.h"
 #include "data/built_in_data.h"
 #include "geometry/sun_position.h"
 #include "program.h"

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "console/real.h"
+#include "arithmetic/real.h"
 
 namespace meridane {
 

@@ -1,8 +1,8 @@
-#include "console/real.h"
+#include "arithmetic/real.h"
 
 #include <cmath>
 
-#include "console/fault.h"
+#include "arithmetic/fault.h"
 
 namespace meridane {
 namespace {

@@ -1,4 +1,4 @@
-#include "console/number_format.h"
+#include "arithmetic/number_format.h"
 
 #include <array>
 #include <charconv>
@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/decimal_scale.h"
+#include "arithmetic/decimal_scale.h"
 
 namespace meridane {
 namespace {

@@ -1,4 +1,4 @@
-#include "console/big_unsigned.h"
+#include "arithmetic/big_unsigned.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "console/device_printer.h"
+#include "platform/device_printer.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -26,8 +26,8 @@
 #include "console/key.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
-#include "console/terminal_painter.h"
-#include "console/terminal_signals.h"
+#include "platform/terminal_painter.h"
+#include "platform/terminal_signals.h"
 
 namespace meridane {
 

@@ -1,4 +1,4 @@
-#include "console/decimal_scale.h"
+#include "arithmetic/decimal_scale.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include <limits>
 #include <optional>
 
-#include "console/big_unsigned.h"
+#include "arithmetic/big_unsigned.h"
 
 namespace meridane {
 namespace {

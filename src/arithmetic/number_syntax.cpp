@@ -1,4 +1,4 @@
-#include "console/number_syntax.h"
+#include "arithmetic/number_syntax.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "console/big_unsigned.h"
+#include "arithmetic/big_unsigned.h"
 
 namespace meridane {
 namespace {

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/number_format.h"
+#include "arithmetic/number_format.h"
 
 namespace meridane {
 namespace {

@@ -1,5 +1,5 @@
 // Line mode on pipes: bytes to keys, and output written out only when the screen is shown.
-#include "console/line_mode.h"
+#include "platform/line_mode.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-#include "console/fault.h"
+#include "arithmetic/fault.h"
 
 namespace meridane {
 namespace {

@@ -1,4 +1,4 @@
-#include "console/terminal.h"
+#include "platform/terminal.h"
 
 #include <poll.h>
 #include <unistd.h>
@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <system_error>
 
-#include "console/fault.h"
-#include "console/terminal_keys.h"
+#include "arithmetic/fault.h"
+#include "platform/terminal_keys.h"
 
 namespace meridane {
 namespace {

@@ -1,4 +1,4 @@
-#include "console/real.h"
+#include "arithmetic/real.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "console/fault.h"
+#include "arithmetic/fault.h"
 
 namespace meridane {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "console/real.h"
+#include "arithmetic/real.h"
 
 namespace meridane {
 

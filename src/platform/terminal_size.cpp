@@ -1,4 +1,4 @@
-#include "console/terminal_size.h"
+#include "platform/terminal_size.h"
 
 #include <sys/ioctl.h>
 

@@ -1,5 +1,5 @@
 // The device printer against real files, devices and pipes.
-#include "console/device_printer.h"
+#include "platform/device_printer.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "console/line_mode.h"
+#include "platform/line_mode.h"
 
 #include <poll.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <string>
 
-#include "console/fault.h"
+#include "arithmetic/fault.h"
 
 namespace meridane {
 namespace {
