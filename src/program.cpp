@@ -4,9 +4,9 @@
 #include "console/error_stop.h"
 #include "console/key_prompts.h"
 #include "data/documentation_reader.h"
-#include "ephemeris/date_entry.h"
-#include "geometry/sun_position.h"
-#include "geometry/sunrise_sunset.h"
+#include "ephemeris/date_entry_dialogue.h"
+#include "geometry/sun_position_dialogue.h"
+#include "geometry/sunrise_sunset_dialogue.h"
 
 namespace meridane {
 namespace {

@@ -15,7 +15,7 @@
 
 #include "arithmetic/fault.h"
 #include "data/built_in_data.h"
-#include "geometry/sun_position.h"
+#include "geometry/sun_position_dialogue.h"
 #include "program.h"
 #include "support/dialogue.h"
 

@@ -1,4 +1,4 @@
-#include "geometry/mirror_aim.h"
+#include "geometry/mirror_orientation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "geometry/sun_direction.h"
+#include "geometry/sun_position.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "geometry/event_times.h"
+#include "geometry/sunrise_sunset.h"
 
 #include <gtest/gtest.h>
 

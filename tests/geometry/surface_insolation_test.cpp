@@ -1,4 +1,4 @@
-#include "geometry/surface_strike.h"
+#include "geometry/surface_insolation.h"
 
 #include <gtest/gtest.h>
 
