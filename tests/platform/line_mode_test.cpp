@@ -86,7 +86,7 @@ TEST(LineModeDisplay, WritesTheTranscriptItIsHandedAndNothingElse) {
   LineModeDisplay display(output.writer());
   EXPECT_EQ(display.key_echo(), KeyEcho::whole_lines);
   Screen screen;
-  screen.put('x');  // the screen is drawn by a terminal only
+  screen.put('x');                  // the screen is drawn by a terminal only
   display.show({screen, "? ", 1});  // and line mode makes no sound
   EXPECT_EQ(output.read_waiting(), "? ");
   display.show({screen, "", 0});
