@@ -28,7 +28,7 @@ import sys
 
 import ephem
 
-ENGINES = ("precise",)
+ENGINES = ("precise", "classic")
 RISE_SET_ELEVATION = -0.8333
 # PyEphem counts days from 1899-12-31 12:00 UT; the Unix epoch is this many of them later.
 UNIX_EPOCH_IN_EPHEM_DAYS = 25567.5
