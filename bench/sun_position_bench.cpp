@@ -1,6 +1,7 @@
 // Figures for one sun position from each engine and from the libraries a tracker author would
 // pick instead: the precise engine stateless and through a Tracker (a day at one-minute steps,
-// its node evaluations included), libnova (the sun's equatorial place and its horizontal
+// its node evaluations included), the classic engine (its sun of the day taken once a day, as the
+// calculator does, outside the loop), libnova (the sun's equatorial place and its horizontal
 // transform), and PyEphem (one Python process timing its own loop); with their ratios.
 #include <libnova/solar.h>
 #include <libnova/transform.h>
@@ -81,6 +82,31 @@ double tracker_days(const std::vector<Request>& all) {
   });
 }
 
+double classic_sun(const std::vector<Request>& all) {
+  struct ClassicRequest {
+    Place place;
+    SolarDay day;
+    double hours, minutes;
+  };
+  std::vector<ClassicRequest> classic_requests;
+  for (const Request& request : all) {
+    const auto midnight = std::chrono::floor<std::chrono::days>(request.instant);
+    const std::chrono::year_month_day date{midnight};
+    const std::chrono::duration<double, std::ratio<60>> minutes = request.instant - midnight;
+    classic_requests.push_back(
+        {request.place,
+         classic::solar_day(static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day())),
+         std::floor(minutes.count() / 60), std::fmod(minutes.count(), 60.0)});
+  }
+  return microseconds_each(kPositions, [&] {
+    double sum = 0;
+    for (const ClassicRequest& request : classic_requests) {
+      sum += classic::sun(request.place, request.day, 0, request.hours, request.minutes).bearing;
+    }
+    return sum;
+  });
+}
+
 double libnova_sun(const std::vector<Request>& all) {
   return microseconds_each(kPositions, [&] {
     double sum = 0;
@@ -145,10 +171,12 @@ int main() {
       kPositions, kTrackedDays);
   const double stateless = precise_sun(all);
   const double tracked = tracker_days(all);
+  const double classic_each = classic_sun(all);
   const double libnova = libnova_sun(all);
   const double pyephem = pyephem_sun();
   row("precise::sun", stateless);
   row("precise::Tracker::sun (a day, one-minute steps)", tracked);
+  row("classic::sun (solar_day once a day)", classic_each);
   row("libnova (solar equatorial + horizontal)", libnova);
   if (pyephem > 0) {
     row("PyEphem (Sun.compute, in its own loop)", pyephem);
@@ -158,9 +186,11 @@ int main() {
   ratio("precise::sun against the Tracker", stateless, tracked);
   ratio("libnova against precise::sun", libnova, stateless);
   ratio("libnova against the Tracker", libnova, tracked);
+  ratio("libnova against classic::sun", libnova, classic_each);
   if (pyephem > 0) {
     ratio("PyEphem against precise::sun", pyephem, stateless);
     ratio("PyEphem against the Tracker", pyephem, tracked);
+    ratio("PyEphem against classic::sun", pyephem, classic_each);
   }
   return 0;
 }

@@ -270,14 +270,22 @@ def report(probe, engines, rng, args):
                     disagreements.append((engine, kind, sample, ours[index], theirs[index]))
 
     print()
-    print("rise / no-rise disagreements over %d place-days: %d" % (len(place_days),
-                                                                   len(disagreements)))
-    for engine, kind, sample, ours, theirs in disagreements[:args.show]:
+    print("rise / no-rise disagreements over %d place-days (sunrise and sunset apart):" %
+          len(place_days))
+    verdicts = []
+    for engine, kind, sample, ours, theirs in disagreements:
+        shown = ephem_sampled_crossings(sample)[0 if kind == "sunrise" else 1]
+        verdicts.append(theirs is None and shown)
+    for engine in engines:
+        mine = [verdict for (name, _, _, _, _), verdict in zip(disagreements, verdicts)
+                if name == engine]
+        print("  %-8s %d, of which %d where PyEphem's own altitudes (one-minute steps) show the"
+              " crossing its search stepped over" % (engine, len(mine), sum(mine)))
+    for (engine, kind, sample, ours, theirs), missed in list(zip(disagreements,
+                                                                  verdicts))[:args.show]:
         latitude, longitude, year, day, offset_minutes = sample
         y, m, d = civil_date(year, day)
-        shown = ephem_sampled_crossings(sample)[0 if kind == "sunrise" else 1]
-        verdict = ("; PyEphem's own altitudes show one: its search stepped over a graze"
-                   if theirs is None and shown else "")
+        verdict = "; PyEphem's search stepped over it" if missed else ""
         print("  %-8s %-8s lat %6.2f lon %8.3f %04d-%02d-%02d UTC%+05.1f h: %s %s, PyEphem %s%s" % (
             engine, kind, latitude, longitude, y, m, d, offset_minutes / 60, engine,
             "none" if ours is None else "at %.0f" % ours,
