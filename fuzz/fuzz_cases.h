@@ -33,6 +33,9 @@ void data_stream_case(std::string_view input);
 // The whole program in line mode: the input is its standard input.
 void dialogue_case(std::string_view input);
 
+// The precise engine's public functions: the input's bytes are their numbers.
+void precise_api_case(std::string_view input);
+
 struct FuzzCase {
   std::string_view name;  // also the folder name under fuzz/corpus and fuzz/regressions
   void (*run)(std::string_view input);
@@ -42,6 +45,7 @@ inline constexpr FuzzCase kFuzzCases[] = {
     {"data_stream", data_stream_case},
     {"dialogue", dialogue_case},
     {"number_syntax", number_syntax_case},
+    {"precise_api", precise_api_case},
 };
 
 }  // namespace meridane::fuzz
