@@ -9,9 +9,9 @@
 namespace meridane {
 namespace {
 
-constexpr int kSignificandBits = 24;
-constexpr int kSmallestExponent = -128;  // 2^-128 is the smallest non-zero magnitude
-constexpr int kLargestExponent = 127;    // magnitudes stay below 2^127
+constexpr int kSignificandBits = Real::kSignificandBits;
+constexpr int kSmallestExponent = Real::kSmallestExponent;
+constexpr int kLargestExponent = Real::kLargestExponent;
 
 // Rounds a double to the nearest value with a 24-bit significand, ties to even, on its bits: of
 // the 52 stored fraction bits the low 29 go, with half their unit added first (one less when the
