@@ -16,7 +16,11 @@ FUZZ_TEST_SECONDS ?= 3
 FUZZ_INPUT_SECONDS ?= 10
 FUZZ_CASES := $(sort $(basename $(notdir $(wildcard fuzz/*.cpp))))
 
-.PHONY: all run test test-plain test-sanitize test-fuzz fuzz fuzz-build fuzz-runtime \
+# Where `make install` puts the program, the library, its headers and its package files; DESTDIR,
+# when given, is put before it (a staged install for packaging).
+PREFIX ?= /usr/local
+
+.PHONY: all run install test test-plain test-sanitize test-fuzz fuzz fuzz-build fuzz-runtime \
   terminal-test-runtime build-runtime bench bench-runtime accuracy accuracy-runtime clean
 
 all: build-runtime $(BUILD)/Makefile
@@ -31,6 +35,10 @@ $(SANITIZE_BUILD)/Makefile: | build-runtime
 run: all
 	./$(BUILD)/meridane
 
+install: build-runtime $(BUILD)/Makefile
+	cmake --build $(BUILD) -j $(JOBS) --target meridane meridane_library
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
 test: test-plain test-sanitize test-fuzz
 
 test-plain: build-runtime $(BUILD)/Makefile terminal-test-runtime
@@ -43,8 +51,8 @@ test-sanitize: build-runtime $(SANITIZE_BUILD)/Makefile terminal-test-runtime
 
 # Debian packages that a new machine may lack, installed when missing: ERFA for the precise engine,
 # which every build links; tmux for the tests on a real terminal; clang and libFuzzer's runtime (in
-# Debian's clang runtime package) for the fuzzers; libnova and PyEphem, the engines the benchmarks
-# and the accuracy script compare with.
+# Debian's clang runtime package) for the fuzzers; libnova and PyEphem, which the benchmarks and
+# the accuracy script set beside the engines (never dependencies of the library).
 BUILD_PACKAGES := liberfa-dev
 TERMINAL_TEST_PACKAGES := tmux
 FUZZ_PACKAGES := clang libclang-rt-14-dev
@@ -102,7 +110,9 @@ bench-runtime:
 accuracy-runtime:
 	$(call install_missing,$(ACCURACY_PACKAGES))
 
-bench: build-runtime bench-runtime terminal-test-runtime $(BUILD)/Makefile
+# Configured again after the packages, so that a libnova installed just now is found.
+bench: build-runtime terminal-test-runtime bench-runtime
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target meridane
 	@for source in bench/*.cpp; do \
 	  name=$$(basename $$source .cpp); \

@@ -73,7 +73,8 @@ Vector apparent_sun(const SkyState& sky, double turn, const Vector& position,
 }  // namespace
 
 Observer observer_at(const Place& place, double height) {
-  const double longitude = place.longitude * ERFA_DD2R;
+  // Any finite longitude is a meridian; the remainder is exact, so 190 is -170 to the last bit.
+  const double longitude = std::remainder(place.longitude, 360.0) * ERFA_DD2R;
   const double latitude = place.latitude * ERFA_DD2R;
   double geocentric[3];
   // WGS84 is always a valid ellipsoid and the latitude is checked before, so this cannot fail.
