@@ -42,7 +42,8 @@ after y/n or a menu key); each typed line ends with a newline. Example:
   printf 'n43.6,79.3\n6,21\n-5\n7' | meridane
 
 Printer: set MERIDANE_PRINTER to a printer device or a file to collect printed
-documentation; otherwise /dev/usb/lp0 or /dev/lp0 is used when present.
+documentation (a new file is created, an existing one is appended to); otherwise
+/dev/usb/lp0 or /dev/lp0 is used when present.
 
 Exit status: 0 after key 7 (Quit), 1 after a run-time error, 2 for a bad
 argument or a terminal too small, 3 when the input ran out, 129 after a hang-up
@@ -82,8 +83,10 @@ ExitStatus run_in_terminal(meridane::Printer& printer) {
 }
 
 ExitStatus run_meridane() {
-  meridane::DevicePrinter printer(
-      meridane::printer_places(std::getenv(meridane::kPrinterVariable)));
+  const char* printer_setting = std::getenv(meridane::kPrinterVariable);
+  meridane::DevicePrinter printer(meridane::printer_places(printer_setting),
+                                  meridane::kPrinterTimeout,
+                                  meridane::missing_printer_place(printer_setting));
   ExitStatus status;
   if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
     status = run_in_terminal(printer);
