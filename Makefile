@@ -27,8 +27,14 @@ $(BUILD)/Makefile:
 $(SANITIZE_BUILD)/Makefile:
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMERIDANE_SANITIZE=ON
 
+# The program's exit status is its own answer (130 after Ctrl+C, 3 when the input ran out), not a
+# failed build, so it comes without make's "Error" line. make itself can only end with 0, with 2
+# or by a signal: a status above 128 (the program ended by SIGHUP, Ctrl+C or SIGTERM) is passed on
+# exactly, as make is ended by that same signal; 1, 2 and 3 are named on standard error.
 run: all
-	./$(BUILD)/meridane
+	@status=0; ./$(BUILD)/meridane || status=$$?; \
+	if [ $$status -gt 128 ]; then trap '' HUP INT TERM; kill -$$((status - 128)) $$PPID; \
+	elif [ $$status -ne 0 ]; then echo "make run: meridane ended with status $$status" >&2; fi
 
 test: test-plain test-sanitize test-fuzz
 

@@ -26,7 +26,7 @@ Elevation and bearing of the sun, heliostat mirror aim, insolation of a sloping
 surface, sunrise and sunset, declination and equation of time; built-in
 documentation that can go to a printer.
 
-Usage: meridane [--help | --version]
+Usage: meridane [-h | --help | --version]
 
 Keys: a menu choice or a yes/no answer is one key, without Enter. Numbers are
 typed and ended with Enter; two numbers on one line are separated by a comma.
@@ -104,7 +104,8 @@ ExitStatus run_meridane() {
 int main(int argc, char** argv) {
   if (argc == 1) return static_cast<int>(run_meridane());
   const std::string_view argument = argv[1];
-  if (argc == 2 && argument == "--help") {
+  const bool asks_for_help = argument == "--help" || argument == "-h";
+  if (argc == 2 && asks_for_help) {
     std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
     return 0;
   }
@@ -112,7 +113,7 @@ int main(int argc, char** argv) {
     std::puts("meridane " MERIDANE_VERSION);
     return 0;
   }
-  const bool first_is_known = argument == "--help" || argument == "--version";
+  const bool first_is_known = asks_for_help || argument == "--version";
   std::fprintf(stderr, "meridane: unexpected argument '%s' (see meridane --help)\n",
                first_is_known ? argv[2] : argv[1]);
   return static_cast<int>(ExitStatus::usage);

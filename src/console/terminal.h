@@ -65,7 +65,8 @@ class Terminal final : public Display, public Keyboard {
   // Waits up to `timeout_ms` (-1: without limit, 0: not at all) for input or a signal, and reads
   // the bytes that have arrived.
   void wait_for_input(int timeout_ms);
-  // How long an unfinished escape sequence at the front of the input may still wait for its rest.
+  // How long an unfinished escape sequence (or UTF-8 character) at the front of the input may
+  // still wait for its rest.
   int escape_time_left_ms() const;
   void write_out(std::string_view bytes);
 

@@ -188,6 +188,27 @@ TEST_F(TerminalMode, EscapeAndBackspaceEditTheLine) {
   EXPECT_EQ(program.wait_for_screen(screen_of(rows, 24)), screen_of(rows, 24));
 }
 
+// A character that arrives as several bytes of UTF-8 shows as one stand-in, one Backspace takes it
+// back, and a line that holds one is refused.
+TEST_F(TerminalMode, Utf8CharacterIsOneStandInAndOneBackspace) {
+  ProgramInTmux program(80, 24);
+  ASSERT_TRUE(program.wait_for_text("Read documentation?"));
+  program.type("n");
+  ASSERT_TRUE(program.wait_for_text(kLocationPrompt));
+  program.type("40\u00b0");
+  const std::vector<std::string> typed = {"", kLocationPrompt + " 40?"};
+  ASSERT_EQ(program.wait_for_screen(screen_of(typed, 24)), screen_of(typed, 24));
+  EXPECT_EQ(program.cursor(), "32,1");
+  program.press({"BSpace"});
+  const std::vector<std::string> taken_back = {"", kLocationPrompt + " 40"};
+  ASSERT_EQ(program.wait_for_screen(screen_of(taken_back, 24)), screen_of(taken_back, 24));
+  program.type("\u00b0,105");
+  program.press({"Enter"});
+  const std::vector<std::string> refused = {"", kLocationPrompt + " 40?,105", "?Redo from start",
+                                            kLocationPrompt};
+  EXPECT_EQ(program.wait_for_screen(screen_of(refused, 24)), screen_of(refused, 24));
+}
+
 // The break while a number line is typed: "*Break*" on a row of its own, the screen left as it
 // stands, status 130.
 TEST_F(TerminalMode, BreakAtNumberPrompt) {
