@@ -36,15 +36,41 @@ run: all
 	if [ $$status -gt 128 ]; then trap '' HUP INT TERM; kill -$$((status - 128)) $$PPID; \
 	elif [ $$status -ne 0 ]; then echo "make run: meridane ended with status $$status" >&2; fi
 
-test: test-plain test-sanitize test-fuzz
+# `make test` runs its three stages in turn, each to its end even when another failed, and closes
+# with a line for each stage and one for them all: "all: <passed> passed, <failed> failed". Each
+# stage leaves its counts, "<passed> <failed>", in test-counts in its build folder; a stage that
+# leaves none (its build failed) counts as one failure.
+TEST_STAGES := plain:$(BUILD) sanitize:$(SANITIZE_BUILD) fuzz:$(FUZZ_BUILD)
+test:
+	@status=0; \
+	for stage in $(TEST_STAGES); do rm -f $${stage#*:}/test-counts; done; \
+	for stage in $(TEST_STAGES); do \
+	  $(MAKE) --no-print-directory test-$${stage%%:*} || status=1; \
+	done; \
+	passed=0; failed=0; \
+	for stage in $(TEST_STAGES); do \
+	  set -- $$(cat $${stage#*:}/test-counts 2>/dev/null); \
+	  [ $$# -eq 2 ] || set -- 0 1; \
+	  echo "$${stage%%:*}: $$1 passed, $$2 failed"; \
+	  passed=$$((passed + $$1)); failed=$$((failed + $$2)); \
+	done; \
+	echo "all: $$passed passed, $$failed failed"; \
+	[ $$status -eq 0 ] && [ $$failed -eq 0 ]
+
+# Runs ctest in the build folder $(1), and leaves its counts there in test-counts.
+define run_ctest
+	@cd $(1) && { ctest $(CTEST_FLAGS); echo $$? > ctest-status; } | tee ctest.log; \
+	awk '/tests failed out of/ { print $$NF - $$4, $$4 }' ctest.log > test-counts; \
+	exit $$(cat ctest-status)
+endef
 
 test-plain: $(BUILD)/Makefile terminal-test-runtime
 	cmake --build $(BUILD) -j $(JOBS)
-	cd $(BUILD) && ctest $(CTEST_FLAGS)
+	$(call run_ctest,$(BUILD))
 
 test-sanitize: $(SANITIZE_BUILD)/Makefile terminal-test-runtime
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	cd $(SANITIZE_BUILD) && ctest $(CTEST_FLAGS)
+	$(call run_ctest,$(SANITIZE_BUILD))
 
 # Debian packages that a new machine may lack, installed when missing: tmux for the tests on a real
 # terminal, clang and libFuzzer's runtime (in Debian's clang runtime package) for the fuzzers.
@@ -72,19 +98,27 @@ fuzz-build: fuzz-runtime
 	  -DMERIDANE_FUZZ=ON -DMERIDANE_WERROR=OFF -DBUILD_TESTING=OFF >/dev/null
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_CASES))
 
-# Runs every fuzzer for $(1) seconds, from the seed corpus and the kept findings.
+# Runs every fuzzer for $(1) seconds, from the seed corpus and the kept findings, each to its end
+# even when another found a fault; the counts of runs go to test-counts in the fuzz build folder.
 define run_fuzzers
-	@for name in $(FUZZ_CASES); do \
+	@passed=0; failed=0; \
+	for name in $(FUZZ_CASES); do \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$name $(FUZZ_BUILD)/findings; \
 	  log=$(FUZZ_BUILD)/fuzz_$$name.log; \
 	  echo "fuzz_$$name: $(1) s"; \
-	  ./$(FUZZ_BUILD)/fuzz_$$name -max_total_time=$(1) -timeout=$(FUZZ_INPUT_SECONDS) \
+	  if ./$(FUZZ_BUILD)/fuzz_$$name -max_total_time=$(1) -timeout=$(FUZZ_INPUT_SECONDS) \
 	    -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/findings/$$name- \
 	    $(FUZZ_BUILD)/corpus/$$name fuzz/corpus/$$name \
-	    $$(ls -d fuzz/regressions/$$name 2>/dev/null) >$$log 2>&1 || \
-	    { tail -n 40 $$log; echo "fuzz_$$name found a fault: see $(FUZZ_BUILD)/findings/"; exit 1; }; \
-	  grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' $$log; \
-	done
+	    $$(ls -d fuzz/regressions/$$name 2>/dev/null) >$$log 2>&1; then \
+	    passed=$$((passed + 1)); \
+	    grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' $$log; \
+	  else \
+	    failed=$$((failed + 1)); \
+	    tail -n 40 $$log; echo "fuzz_$$name found a fault: see $(FUZZ_BUILD)/findings/"; \
+	  fi; \
+	done; \
+	echo "$$passed $$failed" > $(FUZZ_BUILD)/test-counts; \
+	[ $$failed -eq 0 ]
 endef
 
 fuzz: fuzz-build

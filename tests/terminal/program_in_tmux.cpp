@@ -1,11 +1,11 @@
 #include "terminal/program_in_tmux.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -104,14 +104,21 @@ bool tmux_available() {
   return status == 0;
 }
 
+void require_tmux() {
+  if (tmux_available()) return;
+  if (std::getenv("CI") != nullptr) FAIL() << "tmux is not installed; CI needs the terminal tests";
+  GTEST_SKIP() << "tmux is not installed; the terminal-mode tests need it";
+}
+
 ProgramInTmux::ProgramInTmux(int columns, int lines, Session session,
                              const std::vector<std::string>& environment) {
-  static std::atomic<int> serial{0};
-  socket_ = "meridane-test-" + std::to_string(getpid()) + "-" + std::to_string(serial++);
   std::string folder_template =
       (std::filesystem::temp_directory_path() / "meridane-terminal-XXXXXX").string();
   if (mkdtemp(folder_template.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   folder_ = folder_template;
+  // The server's socket lives in the scratch folder: kill-server leaves it behind, and removing
+  // the folder takes it away.
+  socket_ = (folder_ / "tmux.socket").string();
   std::ofstream(folder_ / "pane.sh") << kPaneScript;
   // The server must not take this process for one of its clients when the tests run inside tmux.
   unsetenv("TMUX");
@@ -138,7 +145,7 @@ std::string ProgramInTmux::tmux(std::initializer_list<std::string_view> argument
 }
 
 std::string ProgramInTmux::tmux(const std::vector<std::string>& arguments) const {
-  std::vector<std::string> command{"tmux", "-L", socket_, "-f", "/dev/null"};
+  std::vector<std::string> command{"tmux", "-S", socket_, "-f", "/dev/null"};
   command.insert(command.end(), arguments.begin(), arguments.end());
   return run(command);
 }

@@ -1,5 +1,6 @@
-// The built program run on a real terminal: a pane of a private tmux server (a socket of its own,
-// no configuration file), driven by tmux key names and read back from the pane.
+// The built program run on a real terminal: a pane of a private tmux server (a socket of its own
+// in the scratch folder, removed with it however the test ends; no configuration file), driven by
+// tmux key names and read back from the pane.
 //
 // The pane runs a small shell script: it records `stty -g` before and after the program, the
 // program's process id, its exit status and its standard error in files of a scratch folder, and
@@ -22,6 +23,10 @@ namespace meridane::testing {
 
 // True when a tmux client can be run.
 bool tmux_available();
+
+// For a test's SetUp: skips the test when tmux cannot be run, and fails it instead when the
+// variable CI is set, so that a continuous-integration run cannot pass without the terminal tests.
+void require_tmux();
 
 class ProgramInTmux {
  public:

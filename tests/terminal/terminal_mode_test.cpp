@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "console/terminal_size.h"
 #include "program/session_texts.h"
 #include "terminal/program_in_tmux.h"
 #include "terminal/shell_after_program.h"
@@ -40,9 +41,7 @@ std::vector<std::string> with(std::vector<std::string> rows,
 
 class TerminalMode : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (!tmux_available()) GTEST_SKIP() << "tmux is not installed; the terminal-mode tests need it";
-  }
+  void SetUp() override { require_tmux(); }
 
   // Answers the start-up questions (no documentation, 40 N 105 W, 21 June, offset -7) and waits
   // for the menu.
@@ -355,14 +354,20 @@ TEST_F(TerminalMode, WayOutWithinWrappedLineLeavesItWhole) {
   }
 }
 
-// A terminal smaller than 80x24 is refused at once, before any setting is changed.
+// A terminal smaller than 80x24 is refused at once, before any setting is changed: one column or
+// one row too few is as small as far too few.
 TEST_F(TerminalMode, SmallTerminalIsRefused) {
-  ProgramInTmux program(70, 20);
-  EXPECT_EQ(program.exit_status(), 2);
-  EXPECT_EQ(program.error_output(),
-            "meridane: the terminal is 70x20 (columns x lines); it needs at least 80x24\n");
-  EXPECT_EQ(program.settings_after(), program.settings_before());
-  EXPECT_EQ(program.wait_for_screen(screen_of({"$"}, 20)), screen_of({"$"}, 20));
+  static const TerminalSize kSmallSizes[] = {{70, 20}, {79, 24}, {80, 23}};
+  for (const TerminalSize size : kSmallSizes) {
+    const std::string name = std::to_string(size.columns) + "x" + std::to_string(size.lines);
+    SCOPED_TRACE(name);
+    ProgramInTmux program(size.columns, size.lines);
+    EXPECT_EQ(program.exit_status(), 2);
+    EXPECT_EQ(program.error_output(), "meridane: the terminal is " + name +
+                                          " (columns x lines); it needs at least 80x24\n");
+    EXPECT_EQ(program.settings_after(), program.settings_before());
+    EXPECT_EQ(program.wait_for_screen(screen_of({"$"}, size.lines)), screen_of({"$"}, size.lines));
+  }
 }
 
 // After a resize the screen is drawn again from the program's own record of it: even a pane

@@ -1,0 +1,83 @@
+// The terminal's key reading on a pseudo-terminal of its own, with the bytes written by the test
+// at the moments it chooses, as a slow link delivers them.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string_view>
+#include <thread>
+
+#include "console/terminal.h"
+
+namespace meridane {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A pseudo-terminal pair: the program's side (the terminal it reads and draws on) and the side of
+// the terminal emulator, where the typed bytes go in.
+class PseudoTerminal {
+ public:
+  PseudoTerminal() {
+    emulator_ = posix_openpt(O_RDWR | O_NOCTTY);
+    if (emulator_ < 0 || grantpt(emulator_) != 0 || unlockpt(emulator_) != 0) return;
+    program_ = open(ptsname(emulator_), O_RDWR | O_NOCTTY);
+  }
+  ~PseudoTerminal() {
+    if (program_ >= 0) close(program_);
+    if (emulator_ >= 0) close(emulator_);
+  }
+  PseudoTerminal(const PseudoTerminal&) = delete;
+  PseudoTerminal& operator=(const PseudoTerminal&) = delete;
+
+  bool opened() const { return program_ >= 0; }
+  int program_side() const { return program_; }
+  void type(std::string_view bytes) const {
+    ASSERT_EQ(write(emulator_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
+
+ private:
+  int emulator_ = -1;
+  int program_ = -1;
+};
+
+// The bytes of one key that arrive in two reads, the second well within the wait after an ESC,
+// still make one key; a lone ESC followed by nothing is Escape.
+TEST(TerminalInput, AKeySplitAcrossTwoReadsIsOneKey) {
+  static const struct {
+    std::string_view first;
+    std::string_view rest;
+    Key key;
+  } kCases[] = {
+      {"\x1b", "[A", extended_key(kScanUp)},
+      {"\x1b[", "D", extended_key(kScanLeft)},
+      {"\x1b[1", "5~", extended_key(kScanF5)},
+      {"\x1bO", "P", extended_key(kScanF1)},
+      {"\xc2", "\xb0", "\xc2"},  // a UTF-8 character is one key too
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.rest);
+    PseudoTerminal pty;
+    ASSERT_TRUE(pty.opened());
+    Terminal terminal(pty.program_side(), pty.program_side());
+    pty.type(c.first);
+    std::thread slow_link([&] {
+      std::this_thread::sleep_for(30ms);
+      pty.type(c.rest);
+    });
+    EXPECT_EQ(terminal.poll(), kNoKey);  // the first part alone is no key yet
+    EXPECT_EQ(terminal.wait(), c.key);
+    slow_link.join();
+    EXPECT_EQ(terminal.poll(), kNoKey);  // and nothing of it is left over
+  }
+  PseudoTerminal pty;
+  ASSERT_TRUE(pty.opened());
+  Terminal terminal(pty.program_side(), pty.program_side());
+  pty.type("\x1b");
+  EXPECT_EQ(terminal.wait(), kEscapeKey);
+}
+
+}  // namespace
+}  // namespace meridane
