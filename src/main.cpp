@@ -34,7 +34,8 @@ Backspace corrects, Escape clears the line, Ctrl+C ends the program.
 
 Terminal mode: when standard input and standard output are both a terminal, the
 screen is drawn on its first 24 rows (it needs at least 80 columns and 24 rows),
-and the terminal's settings are restored however the program ends.
+and the terminal's settings are restored however the program ends or stops
+(kill -TSTP; fg brings it back, the screen drawn again).
 
 Line mode: when standard input or standard output is not a terminal, the dialogue
 is plain text, so it can be scripted. Each key answer is one byte (no newline
@@ -47,7 +48,7 @@ documentation (a new file is created, an existing one is appended to); otherwise
 
 Exit status: 0 after key 7 (Quit), 1 after a run-time error, 2 for a bad
 argument or a terminal too small, 3 when the input ran out, 129 after a hang-up
-(SIGHUP), 130 after Ctrl+C, 143 when stopped by SIGTERM.
+(SIGHUP), 130 after Ctrl+C, 131 after SIGQUIT, 143 when stopped by SIGTERM.
 )";
 
 ExitStatus run_on(meridane::Display& display, meridane::Keyboard& keyboard,

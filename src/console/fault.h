@@ -44,6 +44,7 @@ enum class ExitStatus : int {
   end_of_input = 3,   // the input ran out while the program waited for a key or a line
   hung_up = 129,      // the terminal went away (SIGHUP)
   interrupted = 130,  // the break
+  quit_signal = 131,  // asked to quit from outside (SIGQUIT)
   terminated = 143    // asked to stop from outside (SIGTERM)
 };
 

@@ -5,10 +5,13 @@
 
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <system_error>
+#include <vector>
 
 #include "console/fault.h"
 #include "console/terminal_keys.h"
+#include "console/terminal_stop.h"
 
 namespace meridane {
 namespace {
@@ -53,7 +56,11 @@ termios raw_settings(termios settings) {
 Terminal::Terminal(int input_fd, int output_fd) : input_fd_(input_fd), output_fd_(output_fd) {
   if (tcgetattr(input_fd_, &saved_settings_) != 0) throw_system_error("tcgetattr");
   const termios raw = raw_settings(saved_settings_);
-  if (tcsetattr(input_fd_, TCSADRAIN, &raw) != 0) throw_system_error("tcsetattr");
+  while (tcsetattr(input_fd_, TCSADRAIN, &raw) != 0) {
+    if (errno != EINTR) throw_system_error("tcsetattr");
+    // Started in the background: stopped until brought to the foreground, as by default.
+    if (runs_in_background(input_fd_)) stop_as_by_default(SIGTTOU);
+  }
 }
 
 Terminal::~Terminal() {
@@ -78,14 +85,53 @@ Key Terminal::wait() {
 }
 
 void Terminal::take_signals() {
-  for (TerminalSignal event : signals_.take()) {
-    switch (event) {
-      case TerminalSignal::interrupt: break_pending_ = true; break;
-      case TerminalSignal::terminate: throw ProgramEnd(ExitStatus::terminated);
-      case TerminalSignal::hang_up: throw ProgramEnd(ExitStatus::hung_up);
-      case TerminalSignal::resize: write_out(painter_.redraw()); break;
+  // After a stop of the program's own, the SIGCONT that ended it has been answered already.
+  bool just_continued = false;
+  for (std::vector<TerminalSignal> events = signals_.take(); !events.empty();
+       events = signals_.take()) {
+    for (TerminalSignal event : events) {
+      switch (event) {
+        case TerminalSignal::interrupt: break_pending_ = true; break;
+        case TerminalSignal::terminate: throw ProgramEnd(ExitStatus::terminated);
+        case TerminalSignal::hang_up: throw ProgramEnd(ExitStatus::hung_up);
+        case TerminalSignal::quit: throw ProgramEnd(ExitStatus::quit_signal);
+        case TerminalSignal::resize: write_out(painter_.redraw()); break;
+        case TerminalSignal::stop:
+          stop_program(SIGTSTP);
+          just_continued = true;
+          break;
+        // These come again whenever the terminal is touched from the background; one that is
+        // left over from before the program came to the foreground stops nothing.
+        case TerminalSignal::background_read:
+        case TerminalSignal::background_write:
+          if (runs_in_background(input_fd_)) {
+            stop_program(event == TerminalSignal::background_read ? SIGTTIN : SIGTTOU);
+            just_continued = true;
+          }
+          break;
+        case TerminalSignal::continued:
+          if (!just_continued) take_over();
+          just_continued = false;
+          break;
+      }
     }
   }
+}
+
+void Terminal::stop_program(int signal_number) {
+  // In the background the terminal is the shell's: nothing is written to it or set on it.
+  if (!runs_in_background(input_fd_)) {
+    write_out(painter_.leave());
+    tcsetattr(input_fd_, TCSADRAIN, &saved_settings_);
+  }
+  stop_as_by_default(signal_number);
+  take_over();
+}
+
+void Terminal::take_over() {
+  const termios raw = raw_settings(saved_settings_);
+  // From the background the change fails (SIGTTOU), and that signal stops the program in turn.
+  if (tcsetattr(input_fd_, TCSADRAIN, &raw) == 0) write_out(painter_.redraw());
 }
 
 std::optional<Key> Terminal::take_key() {
@@ -137,6 +183,8 @@ void Terminal::write_out(std::string_view bytes) {
       ::poll(&writable, 1, -1);
     } else if (errno != EINTR) {
       return;  // the terminal is gone; there is no one left to show anything to
+    } else if (runs_in_background(output_fd_)) {
+      return;  // stopped from writing (tostop): the drawing after the stop shows it all again
     }
   }
 }

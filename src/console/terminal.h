@@ -10,9 +10,13 @@
 // sequences, and whose leave() ends the last screen) and BEL (7) for the warning.
 //
 // Waits block in poll(2) on the terminal and on the SignalPipe, so a program at a prompt uses no
-// processor time. Ctrl+C arrives as byte 3 (signals from the keyboard are off); a SIGINT from
-// outside becomes a pending break, returned by the next read as kBreakKey; SIGTERM and SIGHUP end
-// the program by throwing ProgramEnd (terminated, hung_up); SIGWINCH draws the screen again.
+// processor time. Ctrl+C arrives as byte 3 (signals from the keyboard are off, so Ctrl+Z and
+// Ctrl+\ are keys too); a SIGINT from outside becomes a pending break, returned by the next read
+// as kBreakKey; SIGTERM, SIGHUP and SIGQUIT end the program by throwing ProgramEnd (terminated,
+// hung_up, quit_signal); SIGWINCH draws the screen again. SIGTSTP, and SIGTTIN or SIGTTOU in the
+// background, leave the cursor below the screen, put the saved settings back and stop the program
+// as by default; when it is continued (SIGCONT) it takes the terminal over again, raw as at start,
+// and draws the whole screen again. Signals are taken while the program waits for a key.
 #pragma once
 
 #include <termios.h>
@@ -57,8 +61,13 @@ class Terminal final : public Display, public Keyboard {
   using Clock = std::chrono::steady_clock;
 
   // Handles the signals that arrived; a pending break is then the next key. Throws ProgramEnd
-  // for SIGTERM and SIGHUP.
+  // for SIGTERM, SIGHUP and SIGQUIT.
   void take_signals();
+  // Gives the terminal back as found and stops as the signal's default action would; on going on
+  // takes it over again.
+  void stop_program(int signal_number);
+  // Raw mode as at start, and the whole screen drawn again.
+  void take_over();
   // The next key from the signals and the bytes read so far, if there is one yet. Throws
   // ProgramEnd(end_of_input) once the input has ended and every key before its end was taken.
   std::optional<Key> take_key();

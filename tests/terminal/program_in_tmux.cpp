@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -70,9 +71,11 @@ bool poll_until(Condition condition) {
 // The pane's script; $1 is the scratch folder, $2 the program, $3 "own-session" to start the
 // program in a session of its own, where the terminal is not its controlling terminal: when the
 // terminal goes away its input ends, but no SIGHUP comes. The script then only records the status,
-// since there is no terminal left to ask or to write to. Otherwise it goes on as a shell after the
-// program: `read` takes each line as the terminal delivers it, so the terminal alone echoes and
-// edits what is typed.
+// since there is no terminal left to ask or to write to. With "job-control" the script runs the
+// program as an interactive shell does (set -m): in a process group of its own, in the terminal's
+// foreground; while the program is stopped the script prompts and runs what is typed (fg). It goes
+// on as a shell after the program: `read` takes each line as the terminal delivers it, so the
+// terminal alone echoes and edits what is typed.
 constexpr std::string_view kPaneScript = R"(dir=$1
 run_program='echo $$ > "$1/pid"; exec "$2" 2> "$1/stderr"'
 stty -g > "$dir/before"
@@ -82,8 +85,20 @@ if [ "$3" = own-session ]; then
   echo $? > "$dir/status.part" && mv "$dir/status.part" "$dir/status"
   exit
 fi
-sh -c "$run_program" sh "$dir" "$2"
-status=$?
+if [ "$3" = job-control ]; then
+  set -m
+  sh -c "$run_program" sh "$dir" "$2"
+  status=$?
+  while jobs > "$dir/jobs" && [ -s "$dir/jobs" ]; do
+    printf '$ '
+    IFS= read -r command_line
+    eval "$command_line"
+    status=$?
+  done
+else
+  sh -c "$run_program" sh "$dir" "$2"
+  status=$?
+fi
 stty -g > "$dir/after"
 echo $status > "$dir/status.part" && mv "$dir/status.part" "$dir/status"
 while printf '$ ' && IFS= read -r command_line; do
@@ -130,7 +145,9 @@ ProgramInTmux::ProgramInTmux(int columns, int lines, Session session,
   }
   command.insert(command.end(),
                  {"sh", (folder_ / "pane.sh").string(), folder_.string(), MERIDANE_BINARY,
-                  session == Session::own ? "own-session" : "shared"});
+                  session == Session::own           ? "own-session"
+                  : session == Session::job_control ? "job-control"
+                                                    : "shared"});
   tmux(command);
 }
 
@@ -206,6 +223,22 @@ int ProgramInTmux::program_pid() const {
 
 void ProgramInTmux::send_signal(int signal_number) const {
   if (const int pid = program_pid(); pid > 0) kill(pid, signal_number);
+}
+
+bool ProgramInTmux::wait_until_stopped() const {
+  const int pid = program_pid();
+  if (pid <= 0) return false;
+  return poll_until([&] {
+    std::ifstream stat_file("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(stat_file)), std::istreambuf_iterator<char>());
+    // The state follows the command name, which stands in parentheses.
+    const std::size_t name_end = stat.rfind(')');
+    return name_end != std::string::npos && name_end + 2 < stat.size() && stat[name_end + 2] == 'T';
+  });
+}
+
+std::string ProgramInTmux::terminal_settings() const {
+  return run({"stty", "-g", "-F", terminal_path()});
 }
 
 void ProgramInTmux::close_terminal() { tmux({"kill-server"}); }

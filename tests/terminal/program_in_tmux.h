@@ -31,8 +31,11 @@ void require_tmux();
 class ProgramInTmux {
  public:
   // Whether the program shares the session of the pane's shell, as from a command line, or has one
-  // of its own, where the pane's terminal is not its controlling terminal.
-  enum class Session { shared, own };
+  // of its own, where the pane's terminal is not its controlling terminal; or is run by a shell
+  // with job control, in a process group of its own: when the program stops, that shell takes the
+  // terminal back, shows its "Stopped" line and prompts with "$ ", and `fg` typed there brings
+  // the program back to the foreground.
+  enum class Session { shared, own, job_control };
 
   // Starts the program in a pane of `columns` by `lines`, with the variables of `environment`
   // ("NAME=value") added to its environment or changed in it.
@@ -63,6 +66,10 @@ class ProgramInTmux {
   // The process id of the program once it has started (0 if it never did).
   int program_pid() const;
   void send_signal(int signal_number) const;
+  // Waits until the program is stopped (by a signal, as for job control); false at the time-out.
+  bool wait_until_stopped() const;
+  // The settings of the pane's terminal as they are now, in the form of `stty -g`.
+  std::string terminal_settings() const;
   void resize(int columns, int lines);
   // Closes the pane's terminal, as when a terminal window is closed.
   void close_terminal();

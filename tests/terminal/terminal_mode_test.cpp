@@ -126,14 +126,14 @@ INSTANTIATE_TEST_SUITE_P(Heights, TerminalModeAtHeight, ::testing::Values(24, 25
                            return "80x" + std::to_string(height.param);
                          });
 
-// Function and cursor keys, Enter, Escape and the break at the menu change nothing: the key taken
-// afterwards stands directly behind " > ".
+// Function and cursor keys, Enter, Escape, the break, Ctrl+Z and Ctrl+\ at the menu change nothing:
+// the key taken afterwards stands directly behind " > ".
 TEST_F(TerminalMode, MenuIgnoresForeignKeys) {
   ProgramInTmux program(80, 24);
   reach_menu(program);
-  program.press({"F1",   "F5",    "F10",    "F11",    "F12",   "Up",    "Down",
-                 "Left", "Right", "Home",   "End",    "PPage", "NPage", "IC",
-                 "DC",   "Enter", "Escape", "BSpace", "C-c",   "Tab"});
+  program.press({"F1",     "F5",     "F10", "F11",   "F12",   "Up",  "Down", "Left",
+                 "Right",  "Home",   "End", "PPage", "NPage", "IC",  "DC",   "Enter",
+                 "Escape", "BSpace", "C-c", "Tab",   "C-z",   "C-\\"});
   program.type("089a ");
   program.send_signal(SIGINT);
   program.press({"4"});
@@ -296,6 +296,7 @@ const WayOut kWaysOut[] = {
      3},
     {"Sigterm", [](ProgramInTmux& program) { program.send_signal(SIGTERM); }, 143},
     {"Sighup", [](ProgramInTmux& program) { program.send_signal(SIGHUP); }, 129},
+    {"Sigquit", [](ProgramInTmux& program) { program.send_signal(SIGQUIT); }, 131},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryWayOut, WayOutOfTheProgram, ::testing::ValuesIn(kWaysOut),
@@ -312,13 +313,68 @@ TEST_F(TerminalMode, EndOfInputWhenTerminalGoesAway) {
   EXPECT_EQ(program.exit_status(), 3);
 }
 
-// A signal to stop ends the program where it waits; the shell's output comes on the row below.
+// A signal to stop or to quit ends the program where it waits; the shell's output comes on the
+// row below.
 TEST_F(TerminalMode, TerminateLeavesScreenAndStartsNewRow) {
-  ProgramInTmux program(80, 24);
-  reach_menu(program);
-  program.send_signal(SIGTERM);
-  EXPECT_EQ(program.wait_for_screen(screen_of(with(kMenuRows, {"$"}), 24)),
-            screen_of(with(kMenuRows, {"$"}), 24));
+  for (const int signal_number : {SIGTERM, SIGQUIT}) {
+    SCOPED_TRACE(signal_number);
+    ProgramInTmux program(80, 24);
+    reach_menu(program);
+    program.send_signal(signal_number);
+    EXPECT_EQ(program.wait_for_screen(screen_of(with(kMenuRows, {"$"}), 24)),
+              screen_of(with(kMenuRows, {"$"}), 24));
+  }
+}
+
+// Stopped (SIGTSTP) at the menu or with a line half typed, the program gives the terminal back as
+// it found it, for the shell that stops it; brought back with fg it takes the terminal over again
+// and shows the screen exactly as before, and a key acts at once, without Enter.
+TEST_F(TerminalMode, StopAndContinue) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> keys_before;  // typed at the menu before the stop
+    std::vector<std::string> rows;         // shown before the stop and after fg
+    std::string cursor;
+    std::string key_after;
+    std::vector<std::string> rows_after;  // shown once that key is taken
+  };
+  std::vector<std::string> menu_then_4 = kMenuRows;
+  menu_then_4.back() += " 4";
+  const std::vector<Case> cases = {
+      {"at the menu", {}, kMenuRows, kMenuCursor, "4", with(menu_then_4, {kLocationPrompt})},
+      {"with a line half typed",
+       {"4", "12,3"},
+       with(menu_then_4, {kLocationPrompt + " 12,3"}),
+       "33,14",
+       "4",
+       with(menu_then_4, {kLocationPrompt + " 12,34"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramInTmux program(80, 24, ProgramInTmux::Session::job_control);
+    reach_menu(program);
+    for (const std::string& keys : c.keys_before) program.type(keys);
+    ASSERT_EQ(program.wait_for_screen(screen_of(c.rows, 24)), screen_of(c.rows, 24));
+
+    program.send_signal(SIGTSTP);
+    ASSERT_TRUE(program.wait_until_stopped());
+    // The shell's prompt, on a row of its own below the screen.
+    EXPECT_TRUE(program.wait_for_screen_where([](const std::string& screen) {
+      return screen.find("\n$\n") != std::string::npos;
+    })) << program.screen();
+    EXPECT_EQ(program.terminal_settings(), program.settings_before());
+
+    program.type("fg");
+    program.press({"Enter"});
+    EXPECT_EQ(program.wait_for_screen(screen_of(c.rows, 24)), screen_of(c.rows, 24));
+    EXPECT_EQ(program.cursor(), c.cursor);
+    program.type(c.key_after);
+    EXPECT_EQ(program.wait_for_screen(screen_of(c.rows_after, 24)), screen_of(c.rows_after, 24));
+
+    program.send_signal(SIGTERM);
+    EXPECT_EQ(program.exit_status(), 143);
+    EXPECT_EQ(program.settings_after(), program.settings_before());
+  }
 }
 
 // A way out while the cursor stands back inside a typed line that wraps onto the next row: what
