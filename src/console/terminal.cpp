@@ -11,6 +11,7 @@
 
 #include "console/fault.h"
 #include "console/terminal_keys.h"
+#include "console/terminal_size.h"
 #include "console/terminal_stop.h"
 
 namespace meridane {
@@ -68,7 +69,10 @@ Terminal::~Terminal() {
   tcsetattr(input_fd_, TCSADRAIN, &saved_settings_);
 }
 
-void Terminal::show(const Screen& screen) { write_out(painter_.update(screen)); }
+void Terminal::show(const Screen& screen) {
+  const std::string update = painter_.update(screen);
+  if (!too_small_) write_out(update);
+}
 
 void Terminal::sound_warning() { write_out(kBell); }
 
@@ -95,7 +99,7 @@ void Terminal::take_signals() {
         case TerminalSignal::terminate: throw ProgramEnd(ExitStatus::terminated);
         case TerminalSignal::hang_up: throw ProgramEnd(ExitStatus::hung_up);
         case TerminalSignal::quit: throw ProgramEnd(ExitStatus::quit_signal);
-        case TerminalSignal::resize: write_out(painter_.redraw()); break;
+        case TerminalSignal::resize: fit_to_size(); break;
         case TerminalSignal::stop:
           stop_program(SIGTSTP);
           just_continued = true;
@@ -131,7 +135,14 @@ void Terminal::stop_program(int signal_number) {
 void Terminal::take_over() {
   const termios raw = raw_settings(saved_settings_);
   // From the background the change fails (SIGTTOU), and that signal stops the program in turn.
-  if (tcsetattr(input_fd_, TCSADRAIN, &raw) == 0) write_out(painter_.redraw());
+  if (tcsetattr(input_fd_, TCSADRAIN, &raw) == 0) fit_to_size();
+}
+
+void Terminal::fit_to_size() {
+  const TerminalSize size = terminal_size(output_fd_);
+  too_small_ = !screen_fits(size);
+  write_out(too_small_ ? TerminalPainter::notice(kTooSmallNotice, size.columns, size.lines)
+                       : painter_.redraw());
 }
 
 std::optional<Key> Terminal::take_key() {
@@ -158,7 +169,9 @@ void Terminal::wait_for_input(int timeout_ms) {
   if (watched[0].revents == 0) return;
   std::array<char, kReadChunk> bytes{};
   const ssize_t count = read(input_fd_, bytes.data(), bytes.size());
-  if (count > 0) {
+  if (count > 0 && too_small_) {
+    // Typed while the screen cannot be seen whole: no answer is taken from it.
+  } else if (count > 0) {
     input_.append(bytes.data(), static_cast<std::size_t>(count));
     last_input_time_ = Clock::now();
   } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {

@@ -17,6 +17,10 @@
 // background, leave the cursor below the screen, put the saved settings back and stop the program
 // as by default; when it is continued (SIGCONT) it takes the terminal over again, raw as at start,
 // and draws the whole screen again. Signals are taken while the program waits for a key.
+//
+// A terminal that shrinks below 80x24 during the run shows only kTooSmallNotice; the screen model
+// goes on meanwhile, nothing typed is taken (the bytes are dropped as they are read), and once
+// the terminal is large enough again the whole screen is drawn again as it stands.
 #pragma once
 
 #include <termios.h>
@@ -68,6 +72,9 @@ class Terminal final : public Display, public Keyboard {
   void stop_program(int signal_number);
   // Raw mode as at start, and the whole screen drawn again.
   void take_over();
+  // Draws the whole screen again, or only the notice while the terminal is smaller than the
+  // screen.
+  void fit_to_size();
   // The next key from the signals and the bytes read so far, if there is one yet. Throws
   // ProgramEnd(end_of_input) once the input has ended and every key before its end was taken.
   std::optional<Key> take_key();
@@ -88,6 +95,7 @@ class Terminal final : public Display, public Keyboard {
   Clock::time_point last_input_time_{};
   bool input_ended_ = false;
   bool break_pending_ = false;
+  bool too_small_ = false;  // the terminal shrank below 80x24: the notice stands instead
 };
 
 }  // namespace meridane

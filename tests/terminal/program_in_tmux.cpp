@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +23,7 @@ namespace {
 
 constexpr auto kWaitLimit = std::chrono::seconds(10);
 constexpr auto kPollInterval = std::chrono::milliseconds(20);
+constexpr auto kSettleTime = std::chrono::milliseconds(50);
 
 // Runs a command and gives its standard output; standard error passes through to the test's.
 std::string run(const std::vector<std::string>& arguments, int* status = nullptr) {
@@ -235,6 +237,20 @@ bool ProgramInTmux::wait_until_stopped() const {
     const std::size_t name_end = stat.rfind(')');
     return name_end != std::string::npos && name_end + 2 < stat.size() && stat[name_end + 2] == 'T';
   });
+}
+
+bool ProgramInTmux::wait_until_input_read() const {
+  // tmux passes typed keys on from its own loop: a moment for them to reach the terminal, and then
+  // the terminal's input queue empty.
+  std::this_thread::sleep_for(kSettleTime);
+  const int terminal = open(terminal_path().c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+  if (terminal < 0) return false;
+  const bool read = poll_until([&] {
+    int waiting = 0;
+    return ioctl(terminal, FIONREAD, &waiting) == 0 && waiting == 0;
+  });
+  close(terminal);
+  return read;
 }
 
 std::string ProgramInTmux::terminal_settings() const {

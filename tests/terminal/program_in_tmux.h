@@ -71,6 +71,9 @@ class ProgramInTmux {
   // The settings of the pane's terminal as they are now, in the form of `stty -g`.
   std::string terminal_settings() const;
   void resize(int columns, int lines);
+  // Waits until everything typed so far has reached the pane's terminal and has been read from it
+  // (by the program or whoever reads the terminal); false at the time-out.
+  bool wait_until_input_read() const;
   // Closes the pane's terminal, as when a terminal window is closed.
   void close_terminal();
   // Writes raw bytes to the pane's terminal from outside the program, as another process could.

@@ -426,6 +426,63 @@ TEST_F(TerminalMode, SmallTerminalIsRefused) {
   }
 }
 
+// A terminal that shrinks below 80x24 during the run shows one notice instead of the screen and
+// takes no key; enlarged again it shows the screen exactly as before, with the typed text as it
+// was, and keys act again.
+TEST_F(TerminalMode, ShrinkingBelowTheScreenShowsANoticeAndTakesNoKey) {
+  struct Case {
+    const char* name;
+    int columns;
+    int lines;
+    std::vector<std::string> keys_before;  // typed at the menu before the shrink
+    std::vector<std::string> rows;         // shown before the shrink and after the enlarging
+    std::string cursor;
+    std::vector<std::string> keys_after;  // pressed afterwards, by their tmux names
+    std::vector<std::string> rows_after;  // shown once they are taken
+  };
+  std::vector<std::string> menu_then_4 = kMenuRows;
+  menu_then_4.back() += " 4";
+  const std::vector<std::string> typing = with(menu_then_4, {kLocationPrompt + " 12,3"});
+  const std::vector<Case> cases = {
+      {"at the menu, one row too few",
+       80,
+       23,
+       {},
+       kMenuRows,
+       kMenuCursor,
+       {"4"},
+       with(menu_then_4, {kLocationPrompt})},
+      {"while typing, one column too few",
+       79,
+       24,
+       {"4", "12,3"},
+       typing,
+       "33,14",
+       {"4", "Enter"},
+       with(menu_then_4, {kLocationPrompt + " 12,34", "", "Press RETURN (or ENTER) to continue"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramInTmux program(80, 24);
+    reach_menu(program);
+    for (const std::string& keys : c.keys_before) program.type(keys);
+    ASSERT_EQ(program.wait_for_screen(screen_of(c.rows, 24)), screen_of(c.rows, 24));
+
+    program.resize(c.columns, c.lines);
+    const std::string notice = "Meridane needs a terminal of 80x24: enlarge it to go on";
+    EXPECT_EQ(program.wait_for_screen(screen_of({notice}, c.lines)), screen_of({notice}, c.lines));
+    program.type("5x");
+    program.press({"BSpace", "Escape", "Enter", "F1"});
+    EXPECT_TRUE(program.wait_until_input_read());
+
+    program.resize(80, 24);
+    EXPECT_EQ(program.wait_for_screen(screen_of(c.rows, 24)), screen_of(c.rows, 24));
+    EXPECT_EQ(program.cursor(), c.cursor);
+    for (const std::string& key : c.keys_after) program.press({key});
+    EXPECT_EQ(program.wait_for_screen(screen_of(c.rows_after, 24)), screen_of(c.rows_after, 24));
+  }
+}
+
 // After a resize the screen is drawn again from the program's own record of it: even a pane
 // wiped from outside shows the menu again.
 TEST_F(TerminalMode, ResizeRedrawsTheScreen) {
