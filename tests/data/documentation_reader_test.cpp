@@ -2,19 +2,24 @@
 // what reached the printer out.
 #include "data/documentation_reader.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/device_printer.h"
 #include "console/error_stop.h"
 #include "console/fault.h"
 #include "console/key_prompts.h"
+#include "console/line_mode.h"
 #include "support/dialogue.h"
 #include "support/scoped_places.h"
 
@@ -198,6 +203,66 @@ TEST(DocumentationReader, APrinterFailureStopsTheProgramBelowTheLineBeingPrinted
 std::string file_contents(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A printer that notes, as each printed line begins, the last line that its display had shown
+// written by then: the screen's line above the cursor, or the end of the line-mode transcript.
+class WatchingPrinter : public Printer {
+ public:
+  explicit WatchingPrinter(std::function<std::string()> last_shown_line)
+      : last_shown_line_(std::move(last_shown_line)) {}
+  PrinterStatus send(char character) override {
+    if (at_line_start_) seen_.push_back(last_shown_line_());
+    at_line_start_ = character == '\n';
+    return PrinterStatus::accepted;
+  }
+  const std::vector<std::string>& seen() const { return seen_; }
+
+ private:
+  std::function<std::string()> last_shown_line_;
+  bool at_line_start_ = true;
+  std::vector<std::string> seen_;
+};
+
+// Screen output is immediate: each document line is in view, at a terminal and in line mode,
+// before the printer (which may be slow) is asked to take it.
+TEST(DocumentationReader, EachLineIsShownBeforeThePrinterIsAskedToTakeIt) {
+  const std::vector<std::string> document = numbered_lines(20);
+  {
+    RecordingDisplay display;
+    WatchingPrinter printer([&] {
+      const Screen& shown = display.last_shown();
+      return shown.line_text(shown.cursor_line() - 1);
+    });
+    ScriptedKeyboard keyboard("y<cr>");
+    Console console(display, keyboard, printer);
+    DataStream stream = stream_with_document(document);
+    ProgramState state;
+    read_documentation(state, console, stream);
+    EXPECT_EQ(printer.seen(), document);
+  }
+  {
+    int transcript[2];
+    ASSERT_EQ(::pipe(transcript), 0);
+    ::fcntl(transcript[0], F_SETFL, O_NONBLOCK);
+    std::string written;
+    LineModeDisplay display(transcript[1]);
+    WatchingPrinter printer([&] {
+      char buffer[4096];
+      for (ssize_t count; (count = ::read(transcript[0], buffer, sizeof buffer)) > 0;)
+        written.append(buffer, static_cast<std::size_t>(count));
+      const std::size_t line_start = written.find_last_of("\n\f", written.size() - 2);
+      return written.substr(line_start + 1, written.size() - line_start - 2);
+    });
+    ScriptedKeyboard keyboard("y<cr>", KeyEcho::whole_lines);
+    Console console(display, keyboard, printer);
+    DataStream stream = stream_with_document(document);
+    ProgramState state;
+    read_documentation(state, console, stream);
+    EXPECT_EQ(printer.seen(), document);
+    ::close(transcript[0]);
+    ::close(transcript[1]);
+  }
 }
 
 TEST(DocumentationReader, APlainFileAsPrinterReceivesTheExactBytes) {
