@@ -41,6 +41,8 @@ Line mode: when standard input or standard output is not a terminal, the dialogu
 is plain text, so it can be scripted. Each key answer is one byte (no newline
 after y/n or a menu key); each typed line ends with a newline. Example:
   printf 'n43.6,79.3\n6,21\n-5\n7' | meridane
+With only the output piped (meridane | tee run.log), the keys are still read from
+the terminal one at a time, as in terminal mode.
 
 Printer: set MERIDANE_PRINTER to a printer device or a file to collect printed
 documentation (a new file is created, an existing one is appended to); otherwise
@@ -48,17 +50,21 @@ documentation (a new file is created, an existing one is appended to); otherwise
 
 Exit status: 0 after key 7 (Quit), 1 after a run-time error, 2 for a bad
 argument or a terminal too small, 3 when the input ran out, 129 after a hang-up
-(SIGHUP), 130 after Ctrl+C, 131 after SIGQUIT, 143 when stopped by SIGTERM.
+(SIGHUP), 130 after Ctrl+C, 131 after SIGQUIT, 141 when the reader of piped
+output has gone (SIGPIPE), 143 when stopped by SIGTERM.
 )";
 
+// The whole run on the given backends. `ends_mid_line` tells whether the last line of the output
+// was left unfinished (an unanswered prompt), for a message that follows it.
 ExitStatus run_on(meridane::Display& display, meridane::Keyboard& keyboard,
-                  meridane::Printer& printer) {
+                  meridane::Printer& printer, bool& ends_mid_line) {
   meridane::Console console(display, keyboard, printer);
   meridane::ProgramState state;
   meridane::DataStream data = meridane::built_in_data_stream();
   try {
     meridane::run_program(state, console, data);
   } catch (const meridane::ProgramEnd& end) {
+    ends_mid_line = console.screen().cursor_column() != 0;
     return end.status();
   }
   return ExitStatus::quit;  // run_program ends only by ProgramEnd
@@ -75,11 +81,24 @@ ExitStatus run_in_terminal(meridane::Printer& printer) {
   }
   try {
     meridane::Terminal terminal(STDIN_FILENO, STDOUT_FILENO);
-    return run_on(terminal, terminal, printer);
+    bool ends_mid_line = false;  // leaving the screen ends its last line in any case
+    return run_on(terminal, terminal, printer, ends_mid_line);
   } catch (...) {
     // Only a fault of the program itself comes here. Catching it unwinds the stack, so the
     // terminal is restored before the program dies of it.
     throw;
+  }
+}
+
+// Output into a pipe or a file, keys typed at the terminal: they are read raw, one at a time, as
+// in terminal mode, while the output is the transcript of line mode.
+ExitStatus run_with_terminal_keys(meridane::Printer& printer, bool& ends_mid_line) {
+  try {
+    meridane::LineModeDisplay display(STDOUT_FILENO);
+    meridane::Terminal keys(STDIN_FILENO, STDIN_FILENO, meridane::Terminal::Use::keys_only);
+    return run_on(display, keys, printer, ends_mid_line);
+  } catch (...) {
+    throw;  // as in terminal mode: the terminal is restored on the way out
   }
 }
 
@@ -89,14 +108,21 @@ ExitStatus run_meridane() {
                                   meridane::kPrinterTimeout,
                                   meridane::missing_printer_place(printer_setting));
   ExitStatus status;
+  bool ends_mid_line = false;
   if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
     status = run_in_terminal(printer);
+  } else if (isatty(STDIN_FILENO)) {
+    status = run_with_terminal_keys(printer, ends_mid_line);
   } else {
     meridane::LineModeDisplay display(STDOUT_FILENO);
     meridane::LineModeKeyboard keyboard(STDIN_FILENO);
-    status = run_on(display, keyboard, printer);
+    status = run_on(display, keyboard, printer, ends_mid_line);
   }
-  if (status == ExitStatus::end_of_input) std::fputs("meridane: end of input\n", stderr);
+  if (status == ExitStatus::end_of_input) {
+    // On a terminal the message gets a line of its own, not the end of an unanswered prompt.
+    if (ends_mid_line && isatty(STDERR_FILENO)) std::fputc('\n', stderr);
+    std::fputs("meridane: end of input\n", stderr);
+  }
   return status;
 }
 

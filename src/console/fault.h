@@ -45,6 +45,7 @@ enum class ExitStatus : int {
   hung_up = 129,      // the terminal went away (SIGHUP)
   interrupted = 130,  // the break
   quit_signal = 131,  // asked to quit from outside (SIGQUIT)
+  pipe_closed = 141,  // the reader of the output, a pipe, has gone (SIGPIPE)
   terminated = 143    // asked to stop from outside (SIGTERM)
 };
 

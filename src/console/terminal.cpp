@@ -29,7 +29,7 @@ constexpr std::size_t kReadChunk = 256;
   throw std::system_error(errno, std::generic_category(), what);
 }
 
-termios raw_settings(termios settings) {
+termios raw_settings(termios settings, Terminal::Use use) {
   // Input: every byte of a key arrives as the terminal sends it.
   settings.c_iflag &= ~tcflag_t{BRKINT};  // a break condition on the line sends no SIGINT
   settings.c_iflag &= ~tcflag_t{ICRNL};   // Enter stays carriage return (13), not line feed
@@ -37,8 +37,11 @@ termios raw_settings(termios settings) {
   settings.c_iflag &= ~tcflag_t{IGNCR};   // nor is carriage return dropped
   settings.c_iflag &= ~tcflag_t{ISTRIP};  // all eight bits of every byte
   settings.c_iflag &= ~tcflag_t{IXON};    // Ctrl+S and Ctrl+Q are keys, not output flow control
-  // Output: the drawing places every character itself.
-  settings.c_oflag &= ~tcflag_t{OPOST};  // no output processing: line feed stays line feed
+  // Output: the drawing places every character itself. Without a drawing, the lines that others
+  // write (the program's own output, passed on through a pipe) keep their usual processing.
+  if (use == Terminal::Use::screen_and_keys) {
+    settings.c_oflag &= ~tcflag_t{OPOST};  // no output processing: line feed stays line feed
+  }
   // Local modes: the program reads single keys and echoes through its screen model.
   settings.c_lflag &= ~tcflag_t{ECHO};    // no echo by the terminal
   settings.c_lflag &= ~tcflag_t{ECHONL};  // not even of line feed
@@ -54,9 +57,10 @@ termios raw_settings(termios settings) {
 
 }  // namespace
 
-Terminal::Terminal(int input_fd, int output_fd) : input_fd_(input_fd), output_fd_(output_fd) {
+Terminal::Terminal(int input_fd, int output_fd, Use use)
+    : input_fd_(input_fd), output_fd_(output_fd), use_(use) {
   if (tcgetattr(input_fd_, &saved_settings_) != 0) throw_system_error("tcgetattr");
-  const termios raw = raw_settings(saved_settings_);
+  const termios raw = raw_settings(saved_settings_, use_);
   while (tcsetattr(input_fd_, TCSADRAIN, &raw) != 0) {
     if (errno != EINTR) throw_system_error("tcsetattr");
     // Started in the background: stopped until brought to the foreground, as by default.
@@ -65,11 +69,12 @@ Terminal::Terminal(int input_fd, int output_fd) : input_fd_(input_fd), output_fd
 }
 
 Terminal::~Terminal() {
-  write_out(painter_.leave());
+  leave_screen();
   tcsetattr(input_fd_, TCSADRAIN, &saved_settings_);
 }
 
 void Terminal::show(const Screen& screen) {
+  if (use_ == Use::keys_only) return;
   const std::string update = painter_.update(screen);
   if (!too_small_) write_out(update);
 }
@@ -99,6 +104,7 @@ void Terminal::take_signals() {
         case TerminalSignal::terminate: throw ProgramEnd(ExitStatus::terminated);
         case TerminalSignal::hang_up: throw ProgramEnd(ExitStatus::hung_up);
         case TerminalSignal::quit: throw ProgramEnd(ExitStatus::quit_signal);
+        case TerminalSignal::output_closed: throw ProgramEnd(ExitStatus::pipe_closed);
         case TerminalSignal::resize: fit_to_size(); break;
         case TerminalSignal::stop:
           stop_program(SIGTSTP);
@@ -125,7 +131,7 @@ void Terminal::take_signals() {
 void Terminal::stop_program(int signal_number) {
   // In the background the terminal is the shell's: nothing is written to it or set on it.
   if (!runs_in_background(input_fd_)) {
-    write_out(painter_.leave());
+    leave_screen();
     tcsetattr(input_fd_, TCSADRAIN, &saved_settings_);
   }
   stop_as_by_default(signal_number);
@@ -133,12 +139,17 @@ void Terminal::stop_program(int signal_number) {
 }
 
 void Terminal::take_over() {
-  const termios raw = raw_settings(saved_settings_);
+  const termios raw = raw_settings(saved_settings_, use_);
   // From the background the change fails (SIGTTOU), and that signal stops the program in turn.
   if (tcsetattr(input_fd_, TCSADRAIN, &raw) == 0) fit_to_size();
 }
 
+void Terminal::leave_screen() {
+  if (use_ == Use::screen_and_keys) write_out(painter_.leave());
+}
+
 void Terminal::fit_to_size() {
+  if (use_ == Use::keys_only) return;
   const TerminalSize size = terminal_size(output_fd_);
   too_small_ = !screen_fits(size);
   write_out(too_small_ ? TerminalPainter::notice(kTooSmallNotice, size.columns, size.lines)

@@ -13,7 +13,8 @@
 // processor time. Ctrl+C arrives as byte 3 (signals from the keyboard are off, so Ctrl+Z and
 // Ctrl+\ are keys too); a SIGINT from outside becomes a pending break, returned by the next read
 // as kBreakKey; SIGTERM, SIGHUP and SIGQUIT end the program by throwing ProgramEnd (terminated,
-// hung_up, quit_signal); SIGWINCH draws the screen again. SIGTSTP, and SIGTTIN or SIGTTOU in the
+// hung_up, quit_signal), and so does SIGPIPE (pipe_closed) when the output that goes into a pipe
+// has lost its reader; SIGWINCH draws the screen again. SIGTSTP, and SIGTTIN or SIGTTOU in the
 // background, leave the cursor below the screen, put the saved settings back and stop the program
 // as by default; when it is continued (SIGCONT) it takes the terminal over again, raw as at start,
 // and draws the whole screen again. Signals are taken while the program waits for a key.
@@ -41,9 +42,14 @@ namespace meridane {
 
 class Terminal final : public Display, public Keyboard {
  public:
+  // What the program uses the terminal for: its screen and its keys; or its keys alone, while the
+  // program's output goes elsewhere (into a pipe, as line mode writes it). Then nothing is drawn
+  // or written on the terminal, and output processing stays on for what others write there.
+  enum class Use { screen_and_keys, keys_only };
+
   // Takes over the terminal read on `input_fd` and written on `output_fd` (both the same terminal,
   // as a rule). Throws std::system_error when its settings cannot be read or changed.
-  Terminal(int input_fd, int output_fd);
+  Terminal(int input_fd, int output_fd, Use use = Use::screen_and_keys);
   ~Terminal() override;
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;
@@ -75,6 +81,8 @@ class Terminal final : public Display, public Keyboard {
   // Draws the whole screen again, or only the notice while the terminal is smaller than the
   // screen.
   void fit_to_size();
+  // Leaves the cursor below the last screen, for what the shell writes next.
+  void leave_screen();
   // The next key from the signals and the bytes read so far, if there is one yet. Throws
   // ProgramEnd(end_of_input) once the input has ended and every key before its end was taken.
   std::optional<Key> take_key();
@@ -88,6 +96,7 @@ class Terminal final : public Display, public Keyboard {
 
   int input_fd_;
   int output_fd_;
+  const Use use_;
   termios saved_settings_{};
   SignalPipe signals_;
   TerminalPainter painter_;

@@ -27,6 +27,7 @@ constexpr std::array kCaughtSignals{
     CaughtSignal{SIGTTIN, TerminalSignal::background_read, false},
     CaughtSignal{SIGTTOU, TerminalSignal::background_write, false},
     CaughtSignal{SIGCONT, TerminalSignal::continued, true},
+    CaughtSignal{SIGPIPE, TerminalSignal::output_closed, true},
 };
 
 // The pipe's write end for the handlers; -1 while no SignalPipe lives.

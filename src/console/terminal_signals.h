@@ -18,13 +18,15 @@ enum class TerminalSignal {
   background_read,   // SIGTTIN: the terminal was read from the background
   background_write,  // SIGTTOU: the terminal was written or set from the background
   continued,         // SIGCONT: the process goes on after a stop
+  output_closed,     // SIGPIPE: the reader of the output, a pipe, has gone
 };
 
-// Catches SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH, SIGTSTP, SIGTTIN, SIGTTOU and SIGCONT for as
-// long as it lives and puts the handlers found back afterwards. One at a time: the handlers share
-// a single pipe. A read of the terminal or a change of its settings that SIGTTIN or SIGTTOU
-// interrupts fails with EINTR instead of being restarted, since a restart would only raise the
-// signal again; every other interrupted call is restarted.
+// Catches SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH, SIGTSTP, SIGTTIN, SIGTTOU, SIGCONT and
+// SIGPIPE (the failed write then reports EPIPE) for as long as it lives and puts the handlers found
+// back afterwards. One at a time: the handlers share a single pipe. A read of the terminal or a
+// change of its settings that SIGTTIN or SIGTTOU interrupts fails with EINTR instead of being
+// restarted, since a restart would only raise the signal again; every other interrupted call is
+// restarted.
 class SignalPipe {
  public:
   SignalPipe();

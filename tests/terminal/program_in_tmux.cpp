@@ -75,7 +75,8 @@ bool poll_until(Condition condition) {
 // terminal goes away its input ends, but no SIGHUP comes. The script then only records the status,
 // since there is no terminal left to ask or to write to. With "job-control" the script runs the
 // program as an interactive shell does (set -m): in a process group of its own, in the terminal's
-// foreground; while the program is stopped the script prompts and runs what is typed (fg). It goes
+// foreground; while the program is stopped the script prompts and runs what is typed (fg). $4
+// "piped" sends the program's standard output through tee, which keeps a copy. The script goes
 // on as a shell after the program: `read` takes each line as the terminal delivers it, so the
 // terminal alone echoes and edits what is typed.
 constexpr std::string_view kPaneScript = R"(dir=$1
@@ -97,6 +98,9 @@ if [ "$3" = job-control ]; then
     eval "$command_line"
     status=$?
   done
+elif [ "$4" = piped ]; then
+  { sh -c "$run_program" sh "$dir" "$2"; echo $? > "$dir/program-status"; } | tee "$dir/stdout"
+  status=$(cat "$dir/program-status")
 else
   sh -c "$run_program" sh "$dir" "$2"
   status=$?
@@ -128,7 +132,7 @@ void require_tmux() {
 }
 
 ProgramInTmux::ProgramInTmux(int columns, int lines, Session session,
-                             const std::vector<std::string>& environment) {
+                             const std::vector<std::string>& environment, Output output) {
   std::string folder_template =
       (std::filesystem::temp_directory_path() / "meridane-terminal-XXXXXX").string();
   if (mkdtemp(folder_template.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
@@ -149,7 +153,8 @@ ProgramInTmux::ProgramInTmux(int columns, int lines, Session session,
                  {"sh", (folder_ / "pane.sh").string(), folder_.string(), MERIDANE_BINARY,
                   session == Session::own           ? "own-session"
                   : session == Session::job_control ? "job-control"
-                                                    : "shared"});
+                                                    : "shared",
+                  output == Output::piped ? "piped" : "terminal"});
   tmux(command);
 }
 
@@ -288,6 +293,11 @@ std::string ProgramInTmux::settings_after() const {
 std::string ProgramInTmux::error_output() const {
   wait_for_file("status");
   return read_file("stderr");
+}
+
+std::string ProgramInTmux::standard_output() const {
+  wait_for_file("status");
+  return read_file("stdout");
 }
 
 std::string screen_of(const std::vector<std::string>& rows, int lines) {

@@ -36,11 +36,14 @@ class ProgramInTmux {
   // terminal back, shows its "Stopped" line and prompts with "$ ", and `fg` typed there brings
   // the program back to the foreground.
   enum class Session { shared, own, job_control };
+  // Whether the program's standard output is the pane's terminal, or a pipe into `tee`, which
+  // keeps a copy (standard_output()) and passes it on to the terminal, as `meridane | tee run.log`.
+  enum class Output { terminal, piped };
 
   // Starts the program in a pane of `columns` by `lines`, with the variables of `environment`
   // ("NAME=value") added to its environment or changed in it.
   ProgramInTmux(int columns, int lines, Session session = Session::shared,
-                const std::vector<std::string>& environment = {});
+                const std::vector<std::string>& environment = {}, Output output = Output::terminal);
   ~ProgramInTmux();
   ProgramInTmux(const ProgramInTmux&) = delete;
   ProgramInTmux& operator=(const ProgramInTmux&) = delete;
@@ -85,6 +88,8 @@ class ProgramInTmux {
   std::string settings_before() const;
   std::string settings_after() const;
   std::string error_output() const;
+  // With Output::piped, what the program wrote to its standard output, once it has ended.
+  std::string standard_output() const;
 
  private:
   std::string tmux(std::initializer_list<std::string_view> arguments) const;

@@ -1,47 +1,18 @@
 // The terminal's key reading on a pseudo-terminal of its own, with the bytes written by the test
 // at the moments it chooses, as a slow link delivers them.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <string_view>
 #include <thread>
 
 #include "console/terminal.h"
+#include "terminal/pseudo_terminal.h"
 
-namespace meridane {
+namespace meridane::testing {
 namespace {
 
 using namespace std::chrono_literals;
-
-// A pseudo-terminal pair: the program's side (the terminal it reads and draws on) and the side of
-// the terminal emulator, where the typed bytes go in.
-class PseudoTerminal {
- public:
-  PseudoTerminal() {
-    emulator_ = posix_openpt(O_RDWR | O_NOCTTY);
-    if (emulator_ < 0 || grantpt(emulator_) != 0 || unlockpt(emulator_) != 0) return;
-    program_ = open(ptsname(emulator_), O_RDWR | O_NOCTTY);
-  }
-  ~PseudoTerminal() {
-    if (program_ >= 0) close(program_);
-    if (emulator_ >= 0) close(emulator_);
-  }
-  PseudoTerminal(const PseudoTerminal&) = delete;
-  PseudoTerminal& operator=(const PseudoTerminal&) = delete;
-
-  bool opened() const { return program_ >= 0; }
-  int program_side() const { return program_; }
-  void type(std::string_view bytes) const {
-    ASSERT_EQ(write(emulator_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-  }
-
- private:
-  int emulator_ = -1;
-  int program_ = -1;
-};
 
 // The bytes of one key that arrive in two reads, the second well within the wait after an ESC,
 // still make one key; a lone ESC followed by nothing is Escape.
@@ -80,4 +51,4 @@ TEST(TerminalInput, AKeySplitAcrossTwoReadsIsOneKey) {
 }
 
 }  // namespace
-}  // namespace meridane
+}  // namespace meridane::testing

@@ -483,6 +483,49 @@ TEST_F(TerminalMode, ShrinkingBelowTheScreenShowsANoticeAndTakesNoKey) {
   }
 }
 
+// With the output piped (meridane | tee run.log) and the keys typed at the terminal: each key is
+// taken at once, without Enter; Escape and Backspace edit the line; the output is the line-mode
+// transcript, every typed line in it once; the terminal comes back as it was.
+TEST_F(TerminalMode, PipedOutputTakesKeysFromTheTerminal) {
+  using namespace session;
+  ProgramInTmux program(80, 24, ProgramInTmux::Session::shared, {}, ProgramInTmux::Output::piped);
+  ASSERT_TRUE(program.wait_for_text("Read documentation? (y/n)  >"));
+  program.type("n");
+  ASSERT_TRUE(program.wait_for_text(kLocationPrompt));
+  program.type("12,34");
+  program.press({"Escape"});
+  program.type("40,1055");
+  program.press({"BSpace", "Enter"});
+  ASSERT_TRUE(program.wait_for_text(kDatePrompt));
+  program.type("6,21");
+  program.press({"Enter"});
+  ASSERT_TRUE(program.wait_for_text(kOffsetPrompt));
+  program.type("-7");
+  program.press({"Enter"});
+  ASSERT_TRUE(program.wait_for_text("Which? (by number)"));
+  program.type("7");
+  EXPECT_EQ(program.exit_status(), 0);
+  EXPECT_EQ(program.standard_output(), kTitleAndOffer + kDeclined + location_prompt() + "40,105\n" +
+                                           kDateEntry + offset_prompt() + "-7\n\f" +
+                                           status_block(" 40", " 105", "-7") + kMenu + "7\n\n");
+  const std::string shown = program.screen();
+  EXPECT_EQ(shown.find("40,105"), shown.rfind("40,105")) << shown;  // shown once
+  EXPECT_EQ(program.settings_after(), program.settings_before());
+  EXPECT_TRUE(shell_takes_a_command_line(program));
+}
+
+// The break with the output piped ends the program as at a terminal, with its settings restored.
+TEST_F(TerminalMode, PipedOutputBreakRestoresTheTerminal) {
+  ProgramInTmux program(80, 24, ProgramInTmux::Session::shared, {}, ProgramInTmux::Output::piped);
+  ASSERT_TRUE(program.wait_for_text("Read documentation? (y/n)  >"));
+  program.type("n");
+  ASSERT_TRUE(program.wait_for_text(kLocationPrompt));
+  program.type("12");
+  program.press({"C-c"});
+  EXPECT_EQ(program.exit_status(), 130);
+  EXPECT_EQ(program.settings_after(), program.settings_before());
+}
+
 // After a resize the screen is drawn again from the program's own record of it: even a pane
 // wiped from outside shows the menu again.
 TEST_F(TerminalMode, ResizeRedrawsTheScreen) {
