@@ -1,4 +1,5 @@
 // Meridane's entry: the arguments, the choice of console, and the exit status.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "console/device_printer.h"
 #include "console/fault.h"
 #include "console/line_mode.h"
+#include "console/line_mode_echo.h"
 #include "console/program_state.h"
 #include "console/terminal.h"
 #include "console/terminal_size.h"
@@ -90,11 +92,26 @@ ExitStatus run_in_terminal(meridane::Printer& printer) {
   }
 }
 
+// A descriptor of the program's own, closed when it goes out of scope.
+struct TerminalForWriting {
+  int fd;
+  ~TerminalForWriting() {
+    if (fd >= 0) close(fd);
+  }
+};
+
 // Output into a pipe or a file, keys typed at the terminal: they are read raw, one at a time, as
-// in terminal mode, while the output is the transcript of line mode.
+// in terminal mode, while the output is the transcript of line mode and the line being typed is
+// echoed on the terminal.
 ExitStatus run_with_terminal_keys(meridane::Printer& printer, bool& ends_mid_line) {
+  // The echo goes to the terminal the keys come from, opened for writing on its own, since
+  // standard input may be open for reading only.
+  const char* terminal_name = ttyname(STDIN_FILENO);
+  const TerminalForWriting echo_terminal{
+      terminal_name != nullptr ? open(terminal_name, O_WRONLY | O_NOCTTY | O_CLOEXEC) : -1};
   try {
-    meridane::LineModeDisplay display(STDOUT_FILENO);
+    meridane::LineModeEchoDisplay display(STDOUT_FILENO,
+                                          echo_terminal.fd >= 0 ? echo_terminal.fd : STDIN_FILENO);
     meridane::Terminal keys(STDIN_FILENO, STDIN_FILENO, meridane::Terminal::Use::keys_only);
     return run_on(display, keys, printer, ends_mid_line);
   } catch (...) {

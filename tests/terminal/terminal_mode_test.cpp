@@ -484,18 +484,25 @@ TEST_F(TerminalMode, ShrinkingBelowTheScreenShowsANoticeAndTakesNoKey) {
 }
 
 // With the output piped (meridane | tee run.log) and the keys typed at the terminal: each key is
-// taken at once, without Enter; Escape and Backspace edit the line; the output is the line-mode
-// transcript, every typed line in it once; the terminal comes back as it was.
+// taken at once, without Enter; the line being typed shows as Escape, Backspace and the cursor
+// keys edit it; the output is the line-mode transcript, and every typed line stands once on the
+// terminal as in the transcript; the terminal comes back as it was.
 TEST_F(TerminalMode, PipedOutputTakesKeysFromTheTerminal) {
   using namespace session;
   ProgramInTmux program(80, 24, ProgramInTmux::Session::shared, {}, ProgramInTmux::Output::piped);
   ASSERT_TRUE(program.wait_for_text("Read documentation? (y/n)  >"));
   program.type("n");
   ASSERT_TRUE(program.wait_for_text(kLocationPrompt));
+  // The line being typed shows as it is edited, on the prompt's row.
   program.type("12,34");
+  EXPECT_TRUE(program.wait_for_text(kLocationPrompt + " 12,34\n"));
   program.press({"Escape"});
+  EXPECT_TRUE(program.wait_for_text(kLocationPrompt + "\n"));
   program.type("40,1055");
-  program.press({"BSpace", "Enter"});
+  program.press({"BSpace", "Left"});
+  EXPECT_TRUE(program.wait_for_text(kLocationPrompt + " 40,105\n"));
+  EXPECT_EQ(program.cursor(), "34,6");  // the prompt's row below the title and the clearing
+  program.press({"Enter"});
   ASSERT_TRUE(program.wait_for_text(kDatePrompt));
   program.type("6,21");
   program.press({"Enter"});
