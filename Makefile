@@ -33,22 +33,54 @@ $(BUILD)/Makefile: | build-runtime
 $(SANITIZE_BUILD)/Makefile: | build-runtime
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMERIDANE_SANITIZE=ON
 
+# The program's exit status is its own answer (130 after Ctrl+C, 3 when the input ran out), not a
+# failed build, so it comes without make's "Error" line. make itself can only end with 0, with 2
+# or by a signal: a status above 128 (the program ended by SIGHUP, Ctrl+C or SIGTERM) is passed on
+# exactly, as make is ended by that same signal; 1, 2 and 3 are named on standard error.
 run: all
-	./$(BUILD)/meridane
+	@status=0; ./$(BUILD)/meridane || status=$$?; \
+	if [ $$status -gt 128 ]; then trap '' HUP INT TERM; kill -$$((status - 128)) $$PPID; \
+	elif [ $$status -ne 0 ]; then echo "make run: meridane ended with status $$status" >&2; fi
 
 install: build-runtime $(BUILD)/Makefile
 	cmake --build $(BUILD) -j $(JOBS) --target meridane meridane_library
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
-test: test-plain test-sanitize test-fuzz
+# `make test` runs its three stages in turn, each to its end even when another failed, and closes
+# with a line for each stage and one for them all: "all: <passed> passed, <failed> failed". Each
+# stage leaves its counts, "<passed> <failed>", in test-counts in its build folder; a stage that
+# leaves none (its build failed) counts as one failure.
+TEST_STAGES := plain:$(BUILD) sanitize:$(SANITIZE_BUILD) fuzz:$(FUZZ_BUILD)
+test:
+	@status=0; \
+	for stage in $(TEST_STAGES); do rm -f $${stage#*:}/test-counts; done; \
+	for stage in $(TEST_STAGES); do \
+	  $(MAKE) --no-print-directory test-$${stage%%:*} || status=1; \
+	done; \
+	passed=0; failed=0; \
+	for stage in $(TEST_STAGES); do \
+	  set -- $$(cat $${stage#*:}/test-counts 2>/dev/null); \
+	  [ $$# -eq 2 ] || set -- 0 1; \
+	  echo "$${stage%%:*}: $$1 passed, $$2 failed"; \
+	  passed=$$((passed + $$1)); failed=$$((failed + $$2)); \
+	done; \
+	echo "all: $$passed passed, $$failed failed"; \
+	[ $$status -eq 0 ] && [ $$failed -eq 0 ]
+
+# Runs ctest in the build folder $(1), and leaves its counts there in test-counts.
+define run_ctest
+	@cd $(1) && { ctest $(CTEST_FLAGS); echo $$? > ctest-status; } | tee ctest.log; \
+	awk '/tests failed out of/ { print $$NF - $$4, $$4 }' ctest.log > test-counts; \
+	exit $$(cat ctest-status)
+endef
 
 test-plain: build-runtime $(BUILD)/Makefile terminal-test-runtime
 	cmake --build $(BUILD) -j $(JOBS)
-	cd $(BUILD) && ctest $(CTEST_FLAGS)
+	$(call run_ctest,$(BUILD))
 
 test-sanitize: build-runtime $(SANITIZE_BUILD)/Makefile terminal-test-runtime
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	cd $(SANITIZE_BUILD) && ctest $(CTEST_FLAGS)
+	$(call run_ctest,$(SANITIZE_BUILD))
 
 # Debian packages that a new machine may lack, installed when missing: ERFA for the precise engine,
 # which every build links; tmux for the tests on a real terminal; clang and libFuzzer's runtime (in
@@ -84,19 +116,27 @@ fuzz-build: build-runtime fuzz-runtime
 	  -DMERIDANE_FUZZ=ON -DMERIDANE_WERROR=OFF -DBUILD_TESTING=OFF >/dev/null
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_CASES))
 
-# Runs every fuzzer for $(1) seconds, from the seed corpus and the kept findings.
+# Runs every fuzzer for $(1) seconds, from the seed corpus and the kept findings, each to its end
+# even when another found a fault; the counts of runs go to test-counts in the fuzz build folder.
 define run_fuzzers
-	@for name in $(FUZZ_CASES); do \
+	@passed=0; failed=0; \
+	for name in $(FUZZ_CASES); do \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$name $(FUZZ_BUILD)/findings; \
 	  log=$(FUZZ_BUILD)/fuzz_$$name.log; \
 	  echo "fuzz_$$name: $(1) s"; \
-	  ./$(FUZZ_BUILD)/fuzz_$$name -max_total_time=$(1) -timeout=$(FUZZ_INPUT_SECONDS) \
+	  if ./$(FUZZ_BUILD)/fuzz_$$name -max_total_time=$(1) -timeout=$(FUZZ_INPUT_SECONDS) \
 	    -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/findings/$$name- \
 	    $(FUZZ_BUILD)/corpus/$$name fuzz/corpus/$$name \
-	    $$(ls -d fuzz/regressions/$$name 2>/dev/null) >$$log 2>&1 || \
-	    { tail -n 40 $$log; echo "fuzz_$$name found a fault: see $(FUZZ_BUILD)/findings/"; exit 1; }; \
-	  grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' $$log; \
-	done
+	    $$(ls -d fuzz/regressions/$$name 2>/dev/null) >$$log 2>&1; then \
+	    passed=$$((passed + 1)); \
+	    grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' $$log; \
+	  else \
+	    failed=$$((failed + 1)); \
+	    tail -n 40 $$log; echo "fuzz_$$name found a fault: see $(FUZZ_BUILD)/findings/"; \
+	  fi; \
+	done; \
+	echo "$$passed $$failed" > $(FUZZ_BUILD)/test-counts; \
+	[ $$failed -eq 0 ]
 endef
 
 fuzz: fuzz-build

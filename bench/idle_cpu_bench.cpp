@@ -25,10 +25,11 @@ constexpr double kTargetMs = 10.0;
 
 std::string quoted(const std::string& text) { return "'" + text + "'"; }
 
-std::string socket_name() { return "meridane-bench-" + std::to_string(getpid()); }
+// The server's own socket, removed after kill-server, which leaves it behind.
+std::string socket_path() { return "/tmp/meridane-bench-" + std::to_string(getpid()) + ".socket"; }
 
 std::string tmux(const std::string& arguments) {
-  return "tmux -L " + socket_name() + " -f /dev/null " + arguments;
+  return "tmux -S " + socket_path() + " -f /dev/null " + arguments;
 }
 
 std::string output_of(const std::string& command) {
@@ -106,6 +107,7 @@ int measure() {
   std::this_thread::sleep_for(kIdleTime);
   const CpuTime after = cpu_time(pid);
   run(tmux("kill-server"));
+  std::remove(socket_path().c_str());
   std::remove(pid_file.c_str());
   std::remove(script.c_str());
   rmdir(folder.c_str());
@@ -134,6 +136,7 @@ int main() {
     return measure();
   } catch (const std::exception& failure) {
     [[maybe_unused]] const int ignored = std::system(tmux("kill-server 2> /dev/null").c_str());
+    std::remove(socket_path().c_str());
     std::fprintf(stderr, "idle_cpu_bench: %s\n", failure.what());
     return 1;
   }

@@ -1,4 +1,5 @@
 // Meridane's entry: the arguments, the choice of console, and the exit status.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include "arithmetic/fault.h"
 #include "platform/device_printer.h"
 #include "platform/line_mode.h"
+#include "platform/line_mode_echo.h"
 #include "platform/terminal.h"
 #include "platform/terminal_size.h"
 #include "program.h"
@@ -23,7 +25,7 @@ Elevation and bearing of the sun, heliostat mirror aim, insolation of a sloping
 surface, sunrise and sunset, declination and equation of time; built-in
 documentation that can go to a printer.
 
-Usage: meridane [--help | --version]
+Usage: meridane [-h | --help | --version]
 
 Keys: a menu choice or a yes/no answer is one key, without Enter. Numbers are
 typed and ended with Enter; two numbers on one line are separated by a comma.
@@ -31,20 +33,35 @@ Backspace corrects, Escape clears the line, Ctrl+C ends the program.
 
 Terminal mode: when standard input and standard output are both a terminal, the
 screen is drawn on its first 24 rows (it needs at least 80 columns and 24 rows),
-and the terminal's settings are restored however the program ends.
+and the terminal's settings are restored however the program ends or stops
+(kill -TSTP; fg brings it back, the screen drawn again).
 
 Line mode: when standard input or standard output is not a terminal, the dialogue
 is plain text, so it can be scripted. Each key answer is one byte (no newline
 after y/n or a menu key); each typed line ends with a newline. Example:
   printf 'n43.6,79.3\n6,21\n-5\n7' | meridane
+With only the output piped (meridane | tee run.log), the keys are still read from
+the terminal one at a time, as in terminal mode.
 
 Printer: set MERIDANE_PRINTER to a printer device or a file to collect printed
-documentation; otherwise /dev/usb/lp0 or /dev/lp0 is used when present.
+documentation (a new file is created, an existing one is appended to); otherwise
+/dev/usb/lp0 or /dev/lp0 is used when present.
 
 Exit status: 0 after key 7 (Quit), 1 after a run-time error, 2 for a bad
 argument or a terminal too small, 3 when the input ran out, 129 after a hang-up
-(SIGHUP), 130 after Ctrl+C, 143 when stopped by SIGTERM.
+(SIGHUP), 130 after Ctrl+C, 131 after SIGQUIT, 141 when the reader of piped
+output has gone (SIGPIPE), 143 when stopped by SIGTERM.
 )";
+
+// The status the program ended with, after the message for the end of the input. On a terminal
+// that message gets a line of its own, not the end of an unanswered prompt.
+ExitStatus reported(ExitStatus status, bool left_mid_line) {
+  if (status == ExitStatus::end_of_input) {
+    if (left_mid_line && isatty(STDERR_FILENO)) std::fputc('\n', stderr);
+    std::fputs("meridane: end of input\n", stderr);
+  }
+  return status;
+}
 
 // Terminal mode. The terminal's settings come back when `terminal` goes out of scope, which every
 // way out of the program passes through.
@@ -65,19 +82,49 @@ ExitStatus run_in_terminal(meridane::Printer& printer) {
   }
 }
 
-ExitStatus run_meridane() {
-  meridane::DevicePrinter printer(
-      meridane::printer_places(std::getenv(meridane::kPrinterVariable)));
-  ExitStatus status;
-  if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
-    status = run_in_terminal(printer);
-  } else {
-    meridane::LineModeDisplay display(STDOUT_FILENO);
-    meridane::LineModeKeyboard keyboard(STDIN_FILENO);
-    status = meridane::run(display, keyboard, printer);
+// A descriptor of the program's own, closed when it goes out of scope.
+struct TerminalForWriting {
+  int fd;
+  ~TerminalForWriting() {
+    if (fd >= 0) close(fd);
   }
-  if (status == ExitStatus::end_of_input) std::fputs("meridane: end of input\n", stderr);
-  return status;
+};
+
+// Output into a pipe or a file, keys typed at the terminal: they are read raw, one at a time, as
+// in terminal mode, while the output is the transcript of line mode and the line being typed is
+// echoed on the terminal. The terminal's settings come back when `keys` goes out of scope.
+ExitStatus run_with_terminal_keys(meridane::Printer& printer) {
+  // The echo goes to the terminal the keys come from, opened for writing on its own, since
+  // standard input may be open for reading only.
+  const char* terminal_name = ttyname(STDIN_FILENO);
+  const TerminalForWriting echo_terminal{
+      terminal_name != nullptr ? open(terminal_name, O_WRONLY | O_NOCTTY | O_CLOEXEC) : -1};
+  meridane::LineModeEchoDisplay display(STDOUT_FILENO,
+                                        echo_terminal.fd >= 0 ? echo_terminal.fd : STDIN_FILENO);
+  ExitStatus status;
+  try {
+    meridane::Terminal keys(STDIN_FILENO, STDIN_FILENO, meridane::Terminal::Use::keys_only);
+    status = meridane::run(display, keys, printer);
+  } catch (...) {
+    throw;  // as in terminal mode: the terminal is restored on the way out
+  }
+  return reported(status, display.left_mid_line());
+}
+
+ExitStatus run_meridane() {
+  const char* printer_setting = std::getenv(meridane::kPrinterVariable);
+  meridane::DevicePrinter printer(meridane::printer_places(printer_setting),
+                                  meridane::kPrinterTimeout,
+                                  meridane::missing_printer_place(printer_setting));
+  if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
+    // Leaving the screen ends its last line in any case.
+    return reported(run_in_terminal(printer), false);
+  }
+  if (isatty(STDIN_FILENO)) return run_with_terminal_keys(printer);
+  meridane::LineModeDisplay display(STDOUT_FILENO);
+  meridane::LineModeKeyboard keyboard(STDIN_FILENO);
+  const ExitStatus status = meridane::run(display, keyboard, printer);
+  return reported(status, display.left_mid_line());
 }
 
 }  // namespace
@@ -85,7 +132,8 @@ ExitStatus run_meridane() {
 int main(int argc, char** argv) {
   if (argc == 1) return static_cast<int>(run_meridane());
   const std::string_view argument = argv[1];
-  if (argc == 2 && argument == "--help") {
+  const bool asks_for_help = argument == "--help" || argument == "-h";
+  if (argc == 2 && asks_for_help) {
     std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
     return 0;
   }
@@ -93,7 +141,7 @@ int main(int argc, char** argv) {
     std::puts("meridane " MERIDANE_VERSION);
     return 0;
   }
-  const bool first_is_known = argument == "--help" || argument == "--version";
+  const bool first_is_known = asks_for_help || argument == "--version";
   std::fprintf(stderr, "meridane: unexpected argument '%s' (see meridane --help)\n",
                first_is_known ? argv[2] : argv[1]);
   return static_cast<int>(ExitStatus::usage);

@@ -44,6 +44,8 @@ enum class ExitStatus : int {
   end_of_input = 3,   // the input ran out while the program waited for a key or a line
   hung_up = 129,      // the terminal went away (SIGHUP)
   interrupted = 130,  // the break
+  quit_signal = 131,  // asked to quit from outside (SIGQUIT)
+  pipe_closed = 141,  // the reader of the output, a pipe, has gone (SIGPIPE)
   terminated = 143    // asked to stop from outside (SIGTERM)
 };
 

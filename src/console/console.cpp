@@ -144,6 +144,9 @@ void Console::end_printer_line() {
 }
 
 void Console::print_to_printer(std::string_view text) {
+  // Screen output is immediate: what stands on the screen is in view before the printer, which
+  // may be slow, is asked to take the line.
+  show();
   const auto column = static_cast<std::size_t>(printer_column_);
   if (column != 0 && text.size() > kLineWidth - column) end_printer_line();
   for (const char character : text) {

@@ -45,8 +45,9 @@ class Console {
   void clear_screen();
   // Start-up: 80-column text screen, cleared, cursor at the top left.
   void prepare_screen();
-  // Sends the text to the printer as one line (CR LF at column 80 and at its end). A printer
-  // that fails throws Fault with its message; nothing more is sent after a failure.
+  // Sends the text to the printer as one line (CR LF at column 80 and at its end), after showing
+  // the screen as it stands. A printer that fails throws Fault with its message; nothing more is
+  // sent after a failure.
   void print_to_printer(std::string_view text);
   // At the normal end: ends the line and hands the screen back.
   void restore_screen();

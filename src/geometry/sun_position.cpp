@@ -20,14 +20,22 @@ Real within_unit(Real sine) {
 
 // The bearing in radians from the elevation e and minus the local hour angle n: its sine, and a
 // quadrant test unless the sine is +-1 (the sun due east or west).
+//
+// An elevation taken as a right angle (its sine exactly +-1) is pi * 0.5, whose Real cosine is a
+// tiny negative number instead of 0; divided by it, the sun's east component would give the
+// bearing's sine the wrong sign. There the sine takes the sign of the east component
+// cos(declination) * sin(n) (positive before apparent noon), so that the bearing points to the
+// side where the sun stands.
 Real sun_bearing(const AngleUnits& units, const Location& place, const SunOfDay& sun, Real e,
-                 Real n) {
+                 Real n, bool right_angle_elevation) {
   const Real pi = units.pi;
   Real q = 0;  // at the zenith or nadir itself the quadrant test settles the bearing
   const Real cos_e = cos(e);
   if (!cos_e.is_zero()) {
-    q = cos(sun.declination) * sin(n);
-    q = within_unit(q / cos_e);
+    const Real east = cos(sun.declination) * sin(n);
+    q = east / cos_e;
+    if (right_angle_elevation && q.is_negative() != east.is_negative()) q = -q;
+    q = within_unit(q);
     if (abs(q) == Real(1)) return (q * pi) * 0.5;
   }
   Real b = arcsine(q);
@@ -61,9 +69,10 @@ SunDirection sun_direction(const AngleUnits& units, const Location& place, const
   const Real n = place.longitude_degrees * deg_to_rad - g;
 
   const Real s = within_unit(cosine_formula(place.latitude_rad, sun.declination, n));
-  const Real e = abs(s) == Real(1) ? (s * pi) * 0.5 : arcsine(s);
+  const bool right_angle_elevation = abs(s) == Real(1);
+  const Real e = right_angle_elevation ? (s * pi) * 0.5 : arcsine(s);
 
-  const Real b = sun_bearing(units, place, sun, e, n);
+  const Real b = sun_bearing(units, place, sun, e, n, right_angle_elevation);
 
   const Real elevation_degrees = e / deg_to_rad;
   Real bearing_degrees = b / deg_to_rad;

@@ -21,8 +21,10 @@ struct SunDirection {
 // The elevation comes from the spherical cosine rule on latitude, declination and hour angle;
 // the bearing from its sine and a quadrant test on the sun's northward component. Near the zenith
 // or nadir rounding can carry a computed sine a hair beyond +-1; such a sine is taken as +-1, so
-// that every sun position has an answer. A clock time or offset beyond about 10^37 stops with
-// "Overflow" at kGreenwichHourAngleStep; any smaller one wraps at once.
+// that every sun position has an answer. An elevation of a right angle leaves the bearing on the
+// side where the sun stands: 90 before apparent noon and 270 after, unless the sun is on the
+// meridian itself. A clock time or offset beyond about 10^37 stops with "Overflow" at
+// kGreenwichHourAngleStep; any smaller one wraps at once.
 SunDirection sun_direction(const AngleUnits& units, const Location& place, const SunOfDay& sun,
                            Real offset_in_use, ClockTime time);
 

@@ -78,8 +78,14 @@ std::vector<std::string> printer_places(const char* configured_path) {
   return {"/dev/usb/lp0", "/dev/lp0"};
 }
 
-DevicePrinter::DevicePrinter(std::vector<std::string> places, std::chrono::milliseconds timeout)
-    : places_(std::move(places)), timeout_(timeout) {}
+MissingPlace missing_printer_place(const char* configured_path) {
+  const bool configured = configured_path != nullptr && *configured_path != '\0';
+  return configured ? MissingPlace::created : MissingPlace::skipped;
+}
+
+DevicePrinter::DevicePrinter(std::vector<std::string> places, std::chrono::milliseconds timeout,
+                             MissingPlace missing)
+    : places_(std::move(places)), timeout_(timeout), missing_(missing) {}
 
 DevicePrinter::~DevicePrinter() {
   if (descriptor_ >= 0) {
@@ -98,16 +104,20 @@ PrinterStatus DevicePrinter::send(char character) {
 }
 
 PrinterStatus DevicePrinter::open_printer() {
+  const bool create = missing_ == MissingPlace::created;
   for (const std::string& place : places_) {
-    if (::access(place.c_str(), F_OK) != 0) {
+    if (!create && ::access(place.c_str(), F_OK) != 0) {
       continue;
     }
     // Non-blocking, so that neither the open (a pipe without reader gives ENXIO at once) nor a
     // write can hang: every wait goes through poll with the time-out. Appending, so that a plain
-    // file collects one printout after another.
-    const int descriptor = retry_interrupted([&] {
-      return ::open(place.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    });
+    // file collects one printout after another. Creating changes nothing for a place that exists,
+    // a device or a pipe included; in a folder that does not exist it fails as a missing device.
+    const int flags =
+        O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (create ? O_CREAT : 0);
+    constexpr mode_t kNewFileMode = 0666;  // less the umask, as for any file a program makes
+    const int descriptor =
+        retry_interrupted([&] { return ::open(place.c_str(), flags, kNewFileMode); });
     if (descriptor < 0) {
       return PrinterStatus::unavailable;  // no device behind it, permission denied, ...
     }

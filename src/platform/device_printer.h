@@ -21,13 +21,25 @@ inline constexpr const char* kPrinterVariable = "MERIDANE_PRINTER";
 // when it is set and not empty, otherwise the usual printer devices /dev/usb/lp0 and /dev/lp0.
 std::vector<std::string> printer_places(const char* configured_path);
 
+// What a place that names no existing file stands for.
+enum class MissingPlace {
+  skipped,  // a printer device this machine lacks: the next place is tried
+  created,  // a printout file: created (mode 0666 less the umask) in its folder, which must exist
+};
+
+// A path the user named is a printout file that may not exist yet; the usual devices are never
+// created.
+MissingPlace missing_printer_place(const char* configured_path);
+
 class DevicePrinter : public Printer {
  public:
   // At the first character the first of the places that exists is opened (a plain file for
-  // appending); when none exists, or it cannot be opened, the printer is unavailable. The time-out
-  // bounds the wait for each character.
+  // appending), or with MissingPlace::created the first place, created when it does not exist;
+  // when none exists, or it cannot be opened or created, the printer is unavailable. The
+  // time-out bounds the wait for each character.
   explicit DevicePrinter(std::vector<std::string> places,
-                         std::chrono::milliseconds timeout = kPrinterTimeout);
+                         std::chrono::milliseconds timeout = kPrinterTimeout,
+                         MissingPlace missing = MissingPlace::skipped);
   ~DevicePrinter() override;
   DevicePrinter(const DevicePrinter&) = delete;
   DevicePrinter& operator=(const DevicePrinter&) = delete;
@@ -44,6 +56,7 @@ class DevicePrinter : public Printer {
 
   std::vector<std::string> places_;
   std::chrono::milliseconds timeout_;
+  MissingPlace missing_;
   int descriptor_ = -1;
   PrinterStatus failure_ = PrinterStatus::accepted;
 };

@@ -14,6 +14,7 @@ constexpr char kCarriageReturn = '\r';
 }  // namespace
 
 void LineModeDisplay::show(const DisplayUpdate& update) {
+  left_mid_line_ = update.screen.cursor_column() != 0;
   std::string_view text = update.transcript;
   while (!text.empty()) {
     const ssize_t count =

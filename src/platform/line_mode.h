@@ -29,8 +29,13 @@ class LineModeDisplay : public Display {
   // Writes out the transcript handed over.
   void show(const DisplayUpdate& update) override;
 
+  // True when the last screen shown had its cursor past the start of a line (an unanswered
+  // prompt), so that a message written after the program begins on a line of its own.
+  bool left_mid_line() const { return left_mid_line_; }
+
  private:
   int output_descriptor_;
+  bool left_mid_line_ = false;
 };
 
 class LineModeKeyboard : public Keyboard {

@@ -5,11 +5,15 @@
 
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <system_error>
+#include <vector>
 
 #include "arithmetic/fault.h"
 #include "platform/interrupted_calls.h"
 #include "platform/terminal_keys.h"
+#include "platform/terminal_size.h"
+#include "platform/terminal_stop.h"
 
 namespace meridane {
 namespace {
@@ -26,7 +30,7 @@ constexpr std::size_t kReadChunk = 256;
   throw std::system_error(errno, std::generic_category(), what);
 }
 
-termios raw_settings(termios settings) {
+termios raw_settings(termios settings, Terminal::Use use) {
   // Input: every byte of a key arrives as the terminal sends it.
   settings.c_iflag &= ~tcflag_t{BRKINT};  // a break condition on the line sends no SIGINT
   settings.c_iflag &= ~tcflag_t{ICRNL};   // Enter stays carriage return (13), not line feed
@@ -34,8 +38,11 @@ termios raw_settings(termios settings) {
   settings.c_iflag &= ~tcflag_t{IGNCR};   // nor is carriage return dropped
   settings.c_iflag &= ~tcflag_t{ISTRIP};  // all eight bits of every byte
   settings.c_iflag &= ~tcflag_t{IXON};    // Ctrl+S and Ctrl+Q are keys, not output flow control
-  // Output: the drawing places every character itself.
-  settings.c_oflag &= ~tcflag_t{OPOST};  // no output processing: line feed stays line feed
+  // Output: the drawing places every character itself. Without a drawing, the lines that others
+  // write (the program's own output, passed on through a pipe) keep their usual processing.
+  if (use == Terminal::Use::screen_and_keys) {
+    settings.c_oflag &= ~tcflag_t{OPOST};  // no output processing: line feed stays line feed
+  }
   // Local modes: the program reads single keys and echoes through its screen model.
   settings.c_lflag &= ~tcflag_t{ECHO};    // no echo by the terminal
   settings.c_lflag &= ~tcflag_t{ECHONL};  // not even of line feed
@@ -51,21 +58,28 @@ termios raw_settings(termios settings) {
 
 }  // namespace
 
-Terminal::Terminal(int input_fd, int output_fd) : input_fd_(input_fd), output_fd_(output_fd) {
+Terminal::Terminal(int input_fd, int output_fd, Use use)
+    : input_fd_(input_fd), output_fd_(output_fd), use_(use) {
   if (tcgetattr(input_fd_, &saved_settings_) != 0) throw_system_error("tcgetattr");
-  const termios raw = raw_settings(saved_settings_);
-  if (tcsetattr(input_fd_, TCSADRAIN, &raw) != 0) throw_system_error("tcsetattr");
+  const termios raw = raw_settings(saved_settings_, use_);
+  while (set_settings(raw) != 0) {
+    if (errno != EINTR) throw_system_error("tcsetattr");
+    // Started in the background: stopped until brought to the foreground, as by default.
+    stop_as_by_default(SIGTTOU);
+  }
 }
 
 Terminal::~Terminal() {
-  write_out(painter_.leave());
-  tcsetattr(input_fd_, TCSADRAIN, &saved_settings_);
+  leave_screen();
+  set_settings(saved_settings_);
 }
 
 void Terminal::show(const DisplayUpdate& update) {
   std::string bytes;
   for (int warning = 0; warning < update.warnings; ++warning) bytes += kBell;
-  bytes += painter_.update(update.screen);
+  // The painter keeps the screen up to date even while only the notice can stand.
+  const std::string drawing = painter_.update(update.screen);
+  if (!too_small_) bytes += drawing;
   write_out(bytes);
 }
 
@@ -77,14 +91,72 @@ Key Terminal::wait() {
 }
 
 void Terminal::take_signals() {
-  for (TerminalSignal event : signals_.take()) {
-    switch (event) {
-      case TerminalSignal::interrupt: break_pending_ = true; break;
-      case TerminalSignal::terminate: throw ProgramEnd(ExitStatus::terminated);
-      case TerminalSignal::hang_up: throw ProgramEnd(ExitStatus::hung_up);
-      case TerminalSignal::resize: write_out(painter_.redraw()); break;
+  // After a stop of the program's own, the SIGCONT that ended it has been answered already.
+  bool just_continued = false;
+  for (std::vector<TerminalSignal> events = signals_.take(); !events.empty();
+       events = signals_.take()) {
+    for (TerminalSignal event : events) {
+      switch (event) {
+        case TerminalSignal::interrupt: break_pending_ = true; break;
+        case TerminalSignal::terminate: throw ProgramEnd(ExitStatus::terminated);
+        case TerminalSignal::hang_up: throw ProgramEnd(ExitStatus::hung_up);
+        case TerminalSignal::quit: throw ProgramEnd(ExitStatus::quit_signal);
+        case TerminalSignal::output_closed: throw ProgramEnd(ExitStatus::pipe_closed);
+        case TerminalSignal::resize: fit_to_size(); break;
+        case TerminalSignal::stop:
+          stop_program(SIGTSTP);
+          just_continued = true;
+          break;
+        // These come again whenever the terminal is touched from the background; one that is
+        // left over from before the program came to the foreground stops nothing.
+        case TerminalSignal::background_read:
+        case TerminalSignal::background_write:
+          if (runs_in_background(input_fd_)) {
+            stop_program(event == TerminalSignal::background_read ? SIGTTIN : SIGTTOU);
+            just_continued = true;
+          }
+          break;
+        case TerminalSignal::continued:
+          if (!just_continued) take_over();
+          just_continued = false;
+          break;
+      }
     }
   }
+}
+
+void Terminal::stop_program(int signal_number) {
+  // In the background the terminal is the shell's: nothing is written to it or set on it.
+  if (!runs_in_background(input_fd_)) {
+    leave_screen();
+    set_settings(saved_settings_);
+  }
+  stop_as_by_default(signal_number);
+  take_over();
+}
+
+void Terminal::take_over() {
+  const termios raw = raw_settings(saved_settings_, use_);
+  // From the background the change fails (SIGTTOU), and that signal stops the program in turn.
+  if (set_settings(raw) == 0) fit_to_size();
+}
+
+int Terminal::set_settings(const termios& settings) const {
+  // In the background the change is interrupted by SIGTTOU, and a retry would only meet it again.
+  return retry_interrupted_while([&] { return !runs_in_background(input_fd_); },
+                                 [&] { return tcsetattr(input_fd_, TCSADRAIN, &settings); });
+}
+
+void Terminal::leave_screen() {
+  if (use_ == Use::screen_and_keys) write_out(painter_.leave());
+}
+
+void Terminal::fit_to_size() {
+  if (use_ == Use::keys_only) return;
+  const TerminalSize size = terminal_size(output_fd_);
+  too_small_ = !screen_fits(size);
+  write_out(too_small_ ? TerminalPainter::notice(kTooSmallNotice, size.columns, size.lines)
+                       : painter_.redraw());
 }
 
 std::optional<Key> Terminal::take_key() {
@@ -110,12 +182,17 @@ void Terminal::wait_for_input(int timeout_ms) {
   if (input_ended_ || ::poll(watched.data(), watched.size(), timeout_ms) <= 0) return;
   if (watched[0].revents == 0) return;
   std::array<char, kReadChunk> bytes{};
+  // An interrupted read is retried only in the foreground: in the background the interruption is
+  // SIGTTIN, which is taken with the other signals, and stops the program, before the next read.
   const ssize_t count =
-      retry_interrupted([&] { return read(input_fd_, bytes.data(), bytes.size()); });
-  if (count > 0) {
+      retry_interrupted_while([&] { return !runs_in_background(input_fd_); },
+                              [&] { return read(input_fd_, bytes.data(), bytes.size()); });
+  if (count > 0 && too_small_) {
+    // Typed while the screen cannot be seen whole: no answer is taken from it.
+  } else if (count > 0) {
     input_.append(bytes.data(), static_cast<std::size_t>(count));
     last_input_time_ = Clock::now();
-  } else if (count == 0 || errno != EAGAIN) {
+  } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
     // The terminal has nothing more to give: it was closed or hung up.
     input_ended_ = true;
   }
@@ -129,15 +206,18 @@ int Terminal::escape_time_left_ms() const {
 
 void Terminal::write_out(std::string_view bytes) {
   while (!bytes.empty()) {
+    // In the background (with tostop set) a write is interrupted by SIGTTOU, and not retried: the
+    // drawing after the stop shows it all again.
     const ssize_t count =
-        retry_interrupted([&] { return write(output_fd_, bytes.data(), bytes.size()); });
+        retry_interrupted_while([&] { return !runs_in_background(output_fd_); },
+                                [&] { return write(output_fd_, bytes.data(), bytes.size()); });
     if (count >= 0) {
       bytes.remove_prefix(static_cast<std::size_t>(count));
     } else if (errno == EAGAIN) {
       pollfd writable{output_fd_, POLLOUT, 0};
       ::poll(&writable, 1, -1);
     } else {
-      return;  // the terminal is gone; there is no one left to show anything to
+      return;  // the terminal is gone, or is not ours to write to until the program is continued
     }
   }
 }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/utf8.h"
+
 namespace meridane {
 namespace {
 
@@ -103,6 +105,20 @@ std::optional<DecodedKey> decode_escape(std::string_view input, bool more_may_fo
   return DecodedKey{kEscapeKey, 1};
 }
 
+// A character of several bytes in UTF-8 is one key, its lead byte: shown as one stand-in, taken
+// back by one Backspace, part of no number and of no key set. A lead byte whose character is cut
+// off by a byte that cannot continue it is a key of its own, and so is each byte after it.
+std::optional<DecodedKey> decode_utf8_character(std::string_view input, bool more_may_follow) {
+  const Key lead(1, input.front());
+  const std::size_t length = utf8_character_length(input.front());
+  std::size_t present = 1;
+  while (present < length && present < input.size() && is_utf8_continuation(input[present]))
+    ++present;
+  if (length != 0 && present == length) return DecodedKey{lead, length};
+  if (length != 0 && present == input.size() && more_may_follow) return std::nullopt;
+  return DecodedKey{lead, 1};
+}
+
 }  // namespace
 
 std::optional<DecodedKey> decode_key(std::string_view input, bool more_may_follow) {
@@ -113,7 +129,7 @@ std::optional<DecodedKey> decode_key(std::string_view input, bool more_may_follo
     case kLineFeed: return DecodedKey{kEnterKey, 1};
     case kDeleteByte: return DecodedKey{kBackspaceKey, 1};
     case kNul: return DecodedKey{kNoKey, 1};
-    default: return DecodedKey{Key(1, input.front()), 1};
+    default: return decode_utf8_character(input, more_may_follow);
   }
 }
 

@@ -11,8 +11,11 @@
 //   Backspace (code 8); a NUL byte (Ctrl+Space) is dropped, since NUL only ever leads a
 //   two-character key; every other byte is the one-character key with that code, Ctrl+C (3)
 //   included.
+// - A character of several bytes in UTF-8 (such as "°") is one key: its lead byte alone, which
+//   the screen shows as one stand-in and which no number and no key set contains.
 // - An ESC that no further byte joins is the Escape key. Whether more bytes will come is for the
-//   caller to say: it waits a short time after an ESC before it calls the sequence finished.
+//   caller to say: it waits a short time after an ESC, or after the first bytes of a UTF-8
+//   character, before it calls the sequence finished.
 #pragma once
 
 #include <cstddef>
@@ -29,8 +32,9 @@ struct DecodedKey {
 };
 
 // Decodes the key at the front of `input`. Returns nothing when `input` is empty, or when it is
-// the unfinished start of an escape sequence and `more_may_follow` says that the rest may still
-// arrive; with `more_may_follow` false an unfinished sequence is taken as a lone Escape key.
+// the unfinished start of an escape sequence or of a UTF-8 character and `more_may_follow` says
+// that the rest may still arrive; with `more_may_follow` false an unfinished escape sequence is
+// taken as a lone Escape key, and the first byte of an unfinished character as a key of its own.
 std::optional<DecodedKey> decode_key(std::string_view input, bool more_may_follow);
 
 }  // namespace meridane

@@ -1,5 +1,7 @@
 #include "platform/terminal_painter.h"
 
+#include <algorithm>
+
 namespace meridane {
 namespace {
 
@@ -57,6 +59,18 @@ std::string TerminalPainter::redraw() const {
     out += row;
   }
   move_cursor(out, cursor_line_, cursor_column_);
+  return out;
+}
+
+std::string TerminalPainter::notice(std::string_view text, int columns, int lines) {
+  std::string out{kDefaultRendition};
+  out += kEraseDisplay;
+  const auto width = static_cast<std::size_t>(columns > 0 ? columns : 1);
+  for (int line = 0; line < lines && !text.empty(); ++line) {
+    move_cursor(out, line, 0);
+    out += text.substr(0, width);
+    text.remove_prefix(std::min(width, text.size()));
+  }
   return out;
 }
 

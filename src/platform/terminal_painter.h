@@ -15,6 +15,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "console/screen.h"
 
@@ -28,6 +29,10 @@ class TerminalPainter {
   // The output that draws the last screen of update() again from scratch, for a terminal whose
   // contents were disturbed (a resize).
   std::string redraw() const;
+  // The output that clears the terminal and shows only `text`, from its top left, broken into
+  // rows of `columns` characters and cut off after `lines` rows, for a terminal too small for the
+  // screen. update() goes on recording the screen meanwhile; redraw() then brings it back.
+  static std::string notice(std::string_view text, int columns, int lines);
   // The output that leaves the cursor at column 1 below the last text, so that whatever the shell
   // prints next comes under the last screen: nothing when the cursor already stands in column 1
   // of an empty row with nothing below it; otherwise carriage return and line feed, from the last

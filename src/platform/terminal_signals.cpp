@@ -16,13 +16,20 @@ namespace {
 struct CaughtSignal {
   int number;
   TerminalSignal event;
+  bool restarts_calls;  // SA_RESTART: an interrupted call goes on
 };
 
 constexpr std::array kCaughtSignals{
-    CaughtSignal{SIGINT, TerminalSignal::interrupt},
-    CaughtSignal{SIGTERM, TerminalSignal::terminate},
-    CaughtSignal{SIGHUP, TerminalSignal::hang_up},
-    CaughtSignal{SIGWINCH, TerminalSignal::resize},
+    CaughtSignal{SIGINT, TerminalSignal::interrupt, true},
+    CaughtSignal{SIGTERM, TerminalSignal::terminate, true},
+    CaughtSignal{SIGHUP, TerminalSignal::hang_up, true},
+    CaughtSignal{SIGQUIT, TerminalSignal::quit, true},
+    CaughtSignal{SIGWINCH, TerminalSignal::resize, true},
+    CaughtSignal{SIGTSTP, TerminalSignal::stop, true},
+    CaughtSignal{SIGTTIN, TerminalSignal::background_read, false},
+    CaughtSignal{SIGTTOU, TerminalSignal::background_write, false},
+    CaughtSignal{SIGCONT, TerminalSignal::continued, true},
+    CaughtSignal{SIGPIPE, TerminalSignal::output_closed, true},
 };
 
 // The pipe's write end for the handlers; -1 while no SignalPipe lives.
@@ -53,8 +60,8 @@ SignalPipe::SignalPipe() {
   struct sigaction action {};
   action.sa_handler = note_signal;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
   for (const CaughtSignal& caught : kCaughtSignals) {
+    action.sa_flags = caught.restarts_calls ? SA_RESTART : 0;
     struct sigaction saved {};
     sigaction(caught.number, &action, &saved);
     saved_actions_.push_back(saved);

@@ -9,14 +9,24 @@
 namespace meridane {
 
 enum class TerminalSignal {
-  interrupt,  // SIGINT from outside the terminal: the break
-  terminate,  // SIGTERM: stop now
-  hang_up,    // SIGHUP: the terminal went away
-  resize,     // SIGWINCH: the terminal changed its size
+  interrupt,         // SIGINT from outside the terminal: the break
+  terminate,         // SIGTERM: stop now
+  hang_up,           // SIGHUP: the terminal went away
+  quit,              // SIGQUIT from outside the terminal: stop now, as SIGTERM
+  resize,            // SIGWINCH: the terminal changed its size
+  stop,              // SIGTSTP from outside the terminal: stop until continued
+  background_read,   // SIGTTIN: the terminal was read from the background
+  background_write,  // SIGTTOU: the terminal was written or set from the background
+  continued,         // SIGCONT: the process goes on after a stop
+  output_closed,     // SIGPIPE: the reader of the output, a pipe, has gone
 };
 
-// Catches SIGINT, SIGTERM, SIGHUP and SIGWINCH for as long as it lives and puts the handlers found
-// back afterwards. One at a time: the handlers share a single pipe.
+// Catches SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH, SIGTSTP, SIGTTIN, SIGTTOU, SIGCONT and
+// SIGPIPE (the failed write then reports EPIPE) for as long as it lives and puts the handlers found
+// back afterwards. One at a time: the handlers share a single pipe. A read of the terminal or a
+// change of its settings that SIGTTIN or SIGTTOU interrupts fails with EINTR instead of being
+// restarted, since a restart would only raise the signal again; every other interrupted call is
+// restarted.
 class SignalPipe {
  public:
   SignalPipe();

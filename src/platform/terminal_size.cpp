@@ -14,8 +14,12 @@ TerminalSize terminal_size(int fd) {
   return TerminalSize{size.ws_col, size.ws_row};
 }
 
+bool screen_fits(TerminalSize size) {
+  return size.columns >= kScreenColumns && size.lines >= kTextLines;
+}
+
 std::string terminal_size_refusal(TerminalSize size) {
-  if (size.columns >= kScreenColumns && size.lines >= kTextLines) return "";
+  if (screen_fits(size)) return "";
   return "meridane: the terminal is " + std::to_string(size.columns) + "x" +
          std::to_string(size.lines) + " (columns x lines); it needs at least " +
          std::to_string(kScreenColumns) + "x" + std::to_string(kTextLines);

@@ -20,4 +20,11 @@ TerminalSize terminal_size(int fd);
 // sizes; empty when the terminal is large enough.
 std::string terminal_size_refusal(TerminalSize size);
 
+// True when the screen's 80 columns and 24 text lines fit on a terminal of `size`.
+bool screen_fits(TerminalSize size);
+
+// What a terminal that became too small during the run shows instead of the screen.
+inline constexpr const char* kTooSmallNotice =
+    "Meridane needs a terminal of 80x24: enlarge it to go on";
+
 }  // namespace meridane

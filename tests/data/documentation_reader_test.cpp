@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "arithmetic/fault.h"
@@ -166,6 +168,58 @@ TEST(DocumentationReader, APrinterFailureStopsTheProgramBelowTheLineBeingPrinted
     EXPECT_EQ(session.printer().received(),
               printed(numbered_lines(5)).substr(0, c.failing_character));
     EXPECT_EQ(session.printer().offered(), c.failing_character + 1);  // nothing after the failure
+  }
+}
+
+// A printer that notes, as each printed line begins, the last line that its display had been
+// shown by then: the screen's line above the cursor, or the last line of the transcript.
+class WatchingPrinter : public Printer {
+ public:
+  explicit WatchingPrinter(std::function<std::string()> last_shown_line)
+      : last_shown_line_(std::move(last_shown_line)) {}
+  PrinterStatus send(char character) override {
+    if (at_line_start_) seen_.push_back(last_shown_line_());
+    at_line_start_ = character == '\n';
+    return PrinterStatus::accepted;
+  }
+  const std::vector<std::string>& seen() const { return seen_; }
+
+ private:
+  std::function<std::string()> last_shown_line_;
+  bool at_line_start_ = true;
+  std::vector<std::string> seen_;
+};
+
+// Screen output is immediate: each document line is in view, at a terminal and in line mode,
+// before the printer (which may be slow) is asked to take it.
+TEST(DocumentationReader, EachLineIsShownBeforeThePrinterIsAskedToTakeIt) {
+  const std::vector<std::string> document = numbered_lines(20);
+  {
+    RecordingDisplay display(KeyEcho::each_key);
+    WatchingPrinter printer([&] {
+      const Screen& shown = display.last_shown();
+      return shown.line_text(shown.cursor_line() - 1);
+    });
+    ScriptedKeyboard keyboard("y<cr>");
+    Console console(display, keyboard, printer);
+    DataStream stream = stream_with_document(document);
+    ProgramState state;
+    read_documentation(state, console, stream);
+    EXPECT_EQ(printer.seen(), document);
+  }
+  {
+    RecordingDisplay display(KeyEcho::whole_lines);
+    WatchingPrinter printer([&] {
+      const std::string& written = display.transcript();
+      const std::size_t line_start = written.find_last_of("\n\f", written.size() - 2);
+      return written.substr(line_start + 1, written.size() - line_start - 2);
+    });
+    ScriptedKeyboard keyboard("y<cr>");
+    Console console(display, keyboard, printer);
+    DataStream stream = stream_with_document(document);
+    ProgramState state;
+    read_documentation(state, console, stream);
+    EXPECT_EQ(printer.seen(), document);
   }
 }
 

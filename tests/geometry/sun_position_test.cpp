@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "arithmetic/fault.h"
+#include "data/built_in_data.h"
+#include "ephemeris/date_entry.h"
 #include "geometry/angle_helpers.h"
 #include "geometry/solar_state.h"
 #include "support/run_time_error.h"
@@ -65,7 +69,7 @@ TEST(SunDirection, SinesAtOrBeyondOneNearTheZenithTakeTheExactBranch) {
   static const Case kCases[] = {
       {{0, 0, 0, 0, 0}, 12, 0, 90, 180},        // elevation's sine exactly 1, sin(n) exactly 0
       {{-12, 0, -12, 0, 0}, 12, 0, 90, 180},    // elevation's sine a unit beyond 1
-      {{20, 0.01, 20, 0, 0}, 12, 0, 90, 270},   // sine exactly 1, bearing's sine far beyond 1
+      {{20, 0.01, 20, 0, 0}, 12, 0, 90, 90},    // sine exactly 1, the sun a hair east: due east
       {{-0.01, 0, 0, 0, 0}, 11, 45, 86.3, 90},  // bearing's sine just beyond 1: due east
       {{-0.01, 0, 0, 0, 0}, 12, 3, 89.3, 270},  // and due west
   };
@@ -74,6 +78,57 @@ TEST(SunDirection, SinesAtOrBeyondOneNearTheZenithTakeTheExactBranch) {
     EXPECT_EQ(round_tenth(sun.elevation_degrees), Real(c.elevation)) << c.place.latitude;
     EXPECT_EQ(round_tenth(sun.bearing_degrees), Real(c.bearing)) << c.place.latitude;
   }
+}
+
+// 20 June at latitude 23.5, longitude 0: the sun passes within a hundredth of a degree of the
+// zenith, and around 12:01.47 the elevation's sine comes out as exactly 1.
+Place tropic_on_20_june() {
+  DataStream data = built_in_data_stream();
+  const SolarEphemeris ephemeris = solar_ephemeris(data, 6, 20);
+  return Place{23.5, 0, ephemeris.declination.to_double(), ephemeris.equation_of_time.to_double(),
+               0};
+}
+
+// With the elevation a right angle its Real cosine is a tiny negative number; the bearing still
+// shows the side where the sun stands: east before apparent noon, west after.
+TEST(SunDirection, AtARightAngleElevationTheBearingPointsWhereTheSunIs) {
+  const Place tropic = tropic_on_20_june();
+  static const struct {
+    double minutes;
+    double bearing;
+  } kCases[] = {
+      {1.45, 90},   // 0.007 degrees east of the zenith
+      {1.50, 270},  // and west of it
+  };
+  for (const auto& c : kCases) {
+    const SunDirection sun = sun_at(tropic, 12, c.minutes);
+    EXPECT_EQ(sun.elevation_degrees.to_double(), 90) << c.minutes;
+    EXPECT_EQ(round_tenth(sun.bearing_degrees).to_double(), c.bearing) << c.minutes;
+  }
+}
+
+// A sweep through the band of clock times where the sun stands within a few hundredths of a
+// degree of the zenith, in steps of a hundredth of a minute: every bearing lies on the sun's side
+// of the meridian. Apparent noon (Greenwich, longitude 0) comes at 12:00 less the equation of time.
+TEST(SunDirection, NearTheZenithEveryBearingLiesOnTheSunsSideOfTheMeridian) {
+  const Place tropic = tropic_on_20_june();
+  const double noon_minutes = -4 * tropic.equation_of_time;  // past 12:00
+  int right_angles = 0;
+  for (int hundredths = 100; hundredths <= 200; ++hundredths) {
+    const double minutes = hundredths / 100.0;
+    if (std::abs(minutes - noon_minutes) < 0.005) continue;  // on the meridian within rounding
+    const SunDirection sun = sun_at(tropic, 12, minutes);
+    const double bearing = sun.bearing_degrees.to_double();
+    if (minutes < noon_minutes) {
+      EXPECT_GT(bearing, 0) << minutes;
+      EXPECT_LT(bearing, 180) << minutes;
+    } else {
+      EXPECT_GT(bearing, 180) << minutes;
+      EXPECT_LT(bearing, 360) << minutes;
+    }
+    if (sun.elevation_degrees == Real(90)) ++right_angles;
+  }
+  EXPECT_GT(right_angles, 2);  // the band holds elevations taken as right angles on both sides
 }
 
 TEST(SunDirection, HugeClockTimesWrapAtOnceAndAbsurdOnesOverflowAtTheirStep) {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -51,6 +52,10 @@ TEST(PrinterPlaces, TheVariableNamesThePrinterOtherwiseTheUsualDevices) {
   EXPECT_EQ(printer_places(nullptr), usual);
   EXPECT_EQ(printer_places(""), usual);
   EXPECT_EQ(printer_places("/tmp/printout"), std::vector<std::string>{"/tmp/printout"});
+  // Only a place the user named may be created; the usual devices never are.
+  EXPECT_EQ(missing_printer_place(nullptr), MissingPlace::skipped);
+  EXPECT_EQ(missing_printer_place(""), MissingPlace::skipped);
+  EXPECT_EQ(missing_printer_place("/tmp/printout"), MissingPlace::created);
 }
 
 TEST_F(DevicePrinterTest, APlainFileReceivesTheExactBytesAfterWhatItHeld) {
@@ -71,6 +76,46 @@ TEST_F(DevicePrinterTest, ThePrinterIsOpenedAtTheFirstCharacterAtTheFirstPlaceTh
   write_file(file, "");  // the printer appears after the program started
   EXPECT_EQ(printer.send('x'), PrinterStatus::accepted);
   EXPECT_EQ(contents(file), "x");
+}
+
+TEST_F(DevicePrinterTest, AMissingFileThatMayBeCreatedIsCreatedWithTheUsualMode) {
+  const std::string file = path("printout");
+  const mode_t umask_found = ::umask(022);
+  {
+    DevicePrinter printer({file}, kShortTimeout, MissingPlace::created);
+    EXPECT_EQ(send_all(printer, "a\r\n"), std::vector<PrinterStatus>(3, PrinterStatus::accepted));
+  }
+  {
+    DevicePrinter printer({file}, kShortTimeout, MissingPlace::created);
+    EXPECT_EQ(printer.send('b'), PrinterStatus::accepted);
+  }
+  ::umask(umask_found);
+  EXPECT_EQ(contents(file), "a\r\nb");
+  struct stat status {};
+  ASSERT_EQ(::stat(file.c_str(), &status), 0);
+  EXPECT_TRUE(S_ISREG(status.st_mode));
+  EXPECT_EQ(status.st_mode & 0777, 0644u);  // 0666 less the umask 022
+}
+
+TEST_F(DevicePrinterTest, CreatingLeavesDevicesAndPipesAsTheyAreAndNeedsTheFolder) {
+  struct Case {
+    const char* what;
+    std::string place;
+    PrinterStatus status;
+  };
+  const std::vector<Case> cases = {
+      {"a folder that does not exist", path("missing/printout"), PrinterStatus::unavailable},
+      {"a directory", directory_.path().string(), PrinterStatus::unavailable},
+      {"a pipe no one reads", make_fifo("unread"), PrinterStatus::unavailable},
+      {"a device that is always full", "/dev/full", PrinterStatus::out_of_paper},
+      {"a device that takes everything", "/dev/null", PrinterStatus::accepted},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DevicePrinter printer({c.place}, kShortTimeout, MissingPlace::created);
+    EXPECT_EQ(printer.send('a'), c.status);
+  }
+  EXPECT_FALSE(std::filesystem::exists(path("missing")));
 }
 
 TEST_F(DevicePrinterTest, FailuresAreMappedAndRepeatedWithoutSendingMore) {

@@ -97,7 +97,23 @@ TEST(DecodeKey, TurnsTerminalSequencesIntoKeys) {
       {"7", "7", 1},
       {"yN", "y", 1},
       {"\t", "\t", 1},
-      {"\xc3\xa9", "\xc3", 1},
+      // a character of several bytes in UTF-8 is one key, its lead byte
+      {"\xc2\xb0", "\xc2", 2},  // the degree sign
+      {"\xc3\xa9"
+       "5",
+       "\xc3", 2},                      // e acute, then a digit of its own
+      {"\xe2\x82\xac", "\xe2", 3},      // the euro sign
+      {"\xf0\x9f\x8c\x9e", "\xf0", 4},  // a sun with a face
+      // bytes that start no character, or a character cut off, are keys one byte at a time
+      {"\xb0", "\xb0", 1},
+      {"\xc2"
+       "5",
+       "\xc2", 1},
+      {"\xe2\x82"
+       "5",
+       "\xe2", 1},
+      {"\xff\xb0", "\xff", 1},
+      {"\xc0\xb0", "\xc0", 1},
   };
   for (const KeyCase& test : kCases) {
     SCOPED_TRACE(describe(test.bytes));
@@ -119,6 +135,20 @@ TEST(DecodeKey, UnfinishedSequenceWaitsThenIsEscape) {
     const std::optional<DecodedKey> decoded = decode_key(bytes, false);
     ASSERT_TRUE(decoded.has_value());
     EXPECT_EQ(decoded->key, kEscapeKey);
+    EXPECT_EQ(decoded->length, 1u);
+  }
+}
+
+// The first bytes of a UTF-8 character wait for the rest while more may come; once nothing more
+// will come the lead byte is a key of its own.
+TEST(DecodeKey, UnfinishedUtf8CharacterWaitsThenIsItsLeadByte) {
+  static const std::string_view kUnfinished[] = {"\xc2", "\xe2", "\xe2\x82", "\xf0\x9f\x8c"};
+  for (std::string_view bytes : kUnfinished) {
+    SCOPED_TRACE(describe(bytes));
+    EXPECT_FALSE(decode_key(bytes, true).has_value());
+    const std::optional<DecodedKey> decoded = decode_key(bytes, false);
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(decoded->key, Key(1, bytes.front()));
     EXPECT_EQ(decoded->length, 1u);
   }
 }

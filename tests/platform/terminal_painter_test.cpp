@@ -91,5 +91,19 @@ TEST(TerminalPainter, LeaveGoesBelowTypedLineBehindCursor) {
   EXPECT_EQ(painter.leave(), "\r\n");
 }
 
+// On a terminal too small for the screen only the notice stands, broken at its width and cut at
+// its height; the screen recorded meanwhile comes back whole with redraw().
+TEST(TerminalPainter, NoticeFitsTheTerminalAndRedrawBringsTheScreenBack) {
+  EXPECT_EQ(TerminalPainter::notice("enlarge it", 4, 2),
+            "\x1b[m\x1b[H\x1b[2J\x1b[1;1Henla\x1b[2;1Hrge ");
+  EXPECT_EQ(TerminalPainter::notice("enlarge", 79, 24), "\x1b[m\x1b[H\x1b[2J\x1b[1;1Henlarge");
+  Screen screen;
+  TerminalPainter painter;
+  painter.update(screen);
+  write(screen, "Which? (by number)  > ");
+  painter.update(screen);  // while the notice stands, unwritten
+  EXPECT_EQ(painter.redraw(), "\x1b[m\x1b[H\x1b[2J\x1b[1;1HWhich? (by number)  >\x1b[1;23H");
+}
+
 }  // namespace
 }  // namespace meridane

@@ -87,13 +87,17 @@ TEST(Binary, AnswersHelpVersionAndBadArguments) {
   EXPECT_EQ(help.output.rfind("Meridane: the sun's position", 0), 0U);
   EXPECT_NE(help.output.find("Exit status: 0 after key 7"), std::string::npos);
   EXPECT_EQ(help.errors, "");
+  const ProcessResult short_help = run_meridane("", {"-h"});
+  EXPECT_EQ(short_help.status, 0);
+  EXPECT_EQ(short_help.output, help.output);
+  EXPECT_EQ(short_help.errors, "");
 
   const ProcessResult version = run_meridane("", {"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.output, "meridane " MERIDANE_VERSION "\n");
 
   for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{"-x"}, {"--help", "extra"}, {"run"}}) {
+       {std::vector<std::string>{"-x"}, {"--help", "extra"}, {"-h", "extra"}, {"run"}}) {
     const ProcessResult bad = run_meridane("7", arguments);
     EXPECT_EQ(bad.status, 2);
     EXPECT_EQ(bad.output, "");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <stdexcept>
@@ -94,6 +95,34 @@ TEST(Documentation, TheBuiltProgramPrintsTheDocumentToTheFileNamedByMeridanePrin
                                "Press RETURN (or ENTER) to continue\n\n\f" +
                                document_text("\n") + kPause + "\n" + location_prompt());
   EXPECT_EQ(result.status, static_cast<int>(ExitStatus::end_of_input));
+}
+
+// A printer file that does not exist yet is created in its folder, and a second printout in the
+// same run comes after the first; a folder that does not exist is a printer that is not there.
+TEST(Documentation, TheBuiltProgramCreatesAMissingPrinterFileAndAppendsToIt) {
+  const TemporaryDirectory directory;
+  const std::string printout = directory.file("printout.txt");
+  const std::string session_keys = "yy\n\n\n43.6,79.3\n6,21\n-5\n6y\n\n7";
+
+  ProcessResult result;
+  {
+    const PrinterVariable printer(printout);
+    result = run_process(MERIDANE_BINARY, {}, session_keys);
+  }
+  std::ifstream in(printout, std::ios::binary);
+  const std::string printed{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(printed, document_text("\r\n") + document_text("\r\n"));
+  EXPECT_EQ(result.status, static_cast<int>(ExitStatus::quit));
+
+  const std::string in_missing_folder = directory.file("missing/printout.txt");
+  {
+    const PrinterVariable printer(in_missing_folder);
+    result = run_process(MERIDANE_BINARY, {}, session_keys);
+  }
+  EXPECT_FALSE(std::filesystem::exists(in_missing_folder));
+  EXPECT_NE(result.output.find("\nDevice Unavailable in line 1510\n\n"), std::string::npos)
+      << result.output;
+  EXPECT_EQ(result.status, static_cast<int>(ExitStatus::error_stop));
 }
 
 }  // namespace

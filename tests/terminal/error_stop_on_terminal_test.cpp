@@ -30,9 +30,7 @@ void PrintTo(const ErrorStop& stop, std::ostream* out) { *out << stop.name; }
 
 class ErrorStopOnTerminal : public ::testing::TestWithParam<ErrorStop> {
  protected:
-  void SetUp() override {
-    if (!tmux_available()) GTEST_SKIP() << "tmux is not installed; the terminal-mode tests need it";
-  }
+  void SetUp() override { require_tmux(); }
 };
 
 // The stop's message stands below the last answer, between two empty rows; the shell's prompt

@@ -1,11 +1,12 @@
 #include "terminal/program_in_tmux.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -22,6 +23,7 @@ namespace {
 
 constexpr auto kWaitLimit = std::chrono::seconds(10);
 constexpr auto kPollInterval = std::chrono::milliseconds(20);
+constexpr auto kSettleTime = std::chrono::milliseconds(50);
 
 // Runs a command and gives its standard output; standard error passes through to the test's.
 std::string run(const std::vector<std::string>& arguments, int* status = nullptr) {
@@ -71,9 +73,12 @@ bool poll_until(Condition condition) {
 // The pane's script; $1 is the scratch folder, $2 the program, $3 "own-session" to start the
 // program in a session of its own, where the terminal is not its controlling terminal: when the
 // terminal goes away its input ends, but no SIGHUP comes. The script then only records the status,
-// since there is no terminal left to ask or to write to. Otherwise it goes on as a shell after the
-// program: `read` takes each line as the terminal delivers it, so the terminal alone echoes and
-// edits what is typed.
+// since there is no terminal left to ask or to write to. With "job-control" the script runs the
+// program as an interactive shell does (set -m): in a process group of its own, in the terminal's
+// foreground; while the program is stopped the script prompts and runs what is typed (fg). $4
+// "piped" sends the program's standard output through tee, which keeps a copy. The script goes
+// on as a shell after the program: `read` takes each line as the terminal delivers it, so the
+// terminal alone echoes and edits what is typed.
 constexpr std::string_view kPaneScript = R"(dir=$1
 run_program='echo $$ > "$1/pid"; exec "$2" 2> "$1/stderr"'
 stty -g > "$dir/before"
@@ -83,8 +88,23 @@ if [ "$3" = own-session ]; then
   echo $? > "$dir/status.part" && mv "$dir/status.part" "$dir/status"
   exit
 fi
-sh -c "$run_program" sh "$dir" "$2"
-status=$?
+if [ "$3" = job-control ]; then
+  set -m
+  sh -c "$run_program" sh "$dir" "$2"
+  status=$?
+  while jobs > "$dir/jobs" && [ -s "$dir/jobs" ]; do
+    printf '$ '
+    IFS= read -r command_line
+    eval "$command_line"
+    status=$?
+  done
+elif [ "$4" = piped ]; then
+  { sh -c "$run_program" sh "$dir" "$2"; echo $? > "$dir/program-status"; } | tee "$dir/stdout"
+  status=$(cat "$dir/program-status")
+else
+  sh -c "$run_program" sh "$dir" "$2"
+  status=$?
+fi
 stty -g > "$dir/after"
 echo $status > "$dir/status.part" && mv "$dir/status.part" "$dir/status"
 while printf '$ ' && IFS= read -r command_line; do
@@ -105,14 +125,21 @@ bool tmux_available() {
   return status == 0;
 }
 
+void require_tmux() {
+  if (tmux_available()) return;
+  if (std::getenv("CI") != nullptr) FAIL() << "tmux is not installed; CI needs the terminal tests";
+  GTEST_SKIP() << "tmux is not installed; the terminal-mode tests need it";
+}
+
 ProgramInTmux::ProgramInTmux(int columns, int lines, Session session,
-                             const std::vector<std::string>& environment) {
-  static std::atomic<int> serial{0};
-  socket_ = "meridane-test-" + std::to_string(getpid()) + "-" + std::to_string(serial++);
+                             const std::vector<std::string>& environment, Output output) {
   std::string folder_template =
       (std::filesystem::temp_directory_path() / "meridane-terminal-XXXXXX").string();
   if (mkdtemp(folder_template.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   folder_ = folder_template;
+  // The server's socket lives in the scratch folder: kill-server leaves it behind, and removing
+  // the folder takes it away.
+  socket_ = (folder_ / "tmux.socket").string();
   std::ofstream(folder_ / "pane.sh") << kPaneScript;
   // The server must not take this process for one of its clients when the tests run inside tmux.
   unsetenv("TMUX");
@@ -124,7 +151,10 @@ ProgramInTmux::ProgramInTmux(int columns, int lines, Session session,
   }
   command.insert(command.end(),
                  {"sh", (folder_ / "pane.sh").string(), folder_.string(), MERIDANE_BINARY,
-                  session == Session::own ? "own-session" : "shared"});
+                  session == Session::own           ? "own-session"
+                  : session == Session::job_control ? "job-control"
+                                                    : "shared",
+                  output == Output::piped ? "piped" : "terminal"});
   tmux(command);
 }
 
@@ -139,7 +169,7 @@ std::string ProgramInTmux::tmux(std::initializer_list<std::string_view> argument
 }
 
 std::string ProgramInTmux::tmux(const std::vector<std::string>& arguments) const {
-  std::vector<std::string> command{"tmux", "-L", socket_, "-f", "/dev/null"};
+  std::vector<std::string> command{"tmux", "-S", socket_, "-f", "/dev/null"};
   command.insert(command.end(), arguments.begin(), arguments.end());
   return run(command);
 }
@@ -199,6 +229,35 @@ void ProgramInTmux::send_signal(int signal_number) const {
   if (const int pid = program_pid(); pid > 0) kill(pid, signal_number);
 }
 
+bool ProgramInTmux::wait_until_stopped() const {
+  const int pid = program_pid();
+  if (pid <= 0) return false;
+  return poll_until([&] {
+    const std::string stat = meridane::read_file("/proc/" + std::to_string(pid) + "/stat");
+    // The state follows the command name, which stands in parentheses.
+    const std::size_t name_end = stat.rfind(')');
+    return name_end != std::string::npos && name_end + 2 < stat.size() && stat[name_end + 2] == 'T';
+  });
+}
+
+bool ProgramInTmux::wait_until_input_read() const {
+  // tmux passes typed keys on from its own loop: a moment for them to reach the terminal, and then
+  // the terminal's input queue empty.
+  std::this_thread::sleep_for(kSettleTime);
+  const int terminal = open(terminal_path().c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+  if (terminal < 0) return false;
+  const bool read = poll_until([&] {
+    int waiting = 0;
+    return ioctl(terminal, FIONREAD, &waiting) == 0 && waiting == 0;
+  });
+  close(terminal);
+  return read;
+}
+
+std::string ProgramInTmux::terminal_settings() const {
+  return run({"stty", "-g", "-F", terminal_path()});
+}
+
 void ProgramInTmux::close_terminal() { tmux({"kill-server"}); }
 
 void ProgramInTmux::resize(int columns, int lines) {
@@ -230,6 +289,11 @@ std::string ProgramInTmux::settings_after() const {
 std::string ProgramInTmux::error_output() const {
   wait_for_file("status");
   return read_file("stderr");
+}
+
+std::string ProgramInTmux::standard_output() const {
+  wait_for_file("status");
+  return read_file("stdout");
 }
 
 std::string screen_of(const std::vector<std::string>& rows, int lines) {

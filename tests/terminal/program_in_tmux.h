@@ -1,5 +1,6 @@
-// The built program run on a real terminal: a pane of a private tmux server (a socket of its own,
-// no configuration file), driven by tmux key names and read back from the pane.
+// The built program run on a real terminal: a pane of a private tmux server (a socket of its own
+// in the scratch folder, removed with it however the test ends; no configuration file), driven by
+// tmux key names and read back from the pane.
 //
 // The pane runs a small shell script: it records `stty -g` before and after the program, the
 // program's process id, its exit status and its standard error in files of a scratch folder, and
@@ -23,16 +24,26 @@ namespace meridane::testing {
 // True when a tmux client can be run.
 bool tmux_available();
 
+// For a test's SetUp: skips the test when tmux cannot be run, and fails it instead when the
+// variable CI is set, so that a continuous-integration run cannot pass without the terminal tests.
+void require_tmux();
+
 class ProgramInTmux {
  public:
   // Whether the program shares the session of the pane's shell, as from a command line, or has one
-  // of its own, where the pane's terminal is not its controlling terminal.
-  enum class Session { shared, own };
+  // of its own, where the pane's terminal is not its controlling terminal; or is run by a shell
+  // with job control, in a process group of its own: when the program stops, that shell takes the
+  // terminal back, shows its "Stopped" line and prompts with "$ ", and `fg` typed there brings
+  // the program back to the foreground.
+  enum class Session { shared, own, job_control };
+  // Whether the program's standard output is the pane's terminal, or a pipe into `tee`, which
+  // keeps a copy (standard_output()) and passes it on to the terminal, as `meridane | tee run.log`.
+  enum class Output { terminal, piped };
 
   // Starts the program in a pane of `columns` by `lines`, with the variables of `environment`
   // ("NAME=value") added to its environment or changed in it.
   ProgramInTmux(int columns, int lines, Session session = Session::shared,
-                const std::vector<std::string>& environment = {});
+                const std::vector<std::string>& environment = {}, Output output = Output::terminal);
   ~ProgramInTmux();
   ProgramInTmux(const ProgramInTmux&) = delete;
   ProgramInTmux& operator=(const ProgramInTmux&) = delete;
@@ -58,7 +69,14 @@ class ProgramInTmux {
   // The process id of the program once it has started (0 if it never did).
   int program_pid() const;
   void send_signal(int signal_number) const;
+  // Waits until the program is stopped (by a signal, as for job control); false at the time-out.
+  bool wait_until_stopped() const;
+  // The settings of the pane's terminal as they are now, in the form of `stty -g`.
+  std::string terminal_settings() const;
   void resize(int columns, int lines);
+  // Waits until everything typed so far has reached the pane's terminal and has been read from it
+  // (by the program or whoever reads the terminal); false at the time-out.
+  bool wait_until_input_read() const;
   // Closes the pane's terminal, as when a terminal window is closed.
   void close_terminal();
   // Writes raw bytes to the pane's terminal from outside the program, as another process could.
@@ -70,6 +88,8 @@ class ProgramInTmux {
   std::string settings_before() const;
   std::string settings_after() const;
   std::string error_output() const;
+  // With Output::piped, what the program wrote to its standard output, once it has ended.
+  std::string standard_output() const;
 
  private:
   std::string tmux(std::initializer_list<std::string_view> arguments) const;

@@ -40,9 +40,7 @@ std::vector<std::string> with(std::vector<std::string> rows,
 
 class TerminalMode : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (!tmux_available()) GTEST_SKIP() << "tmux is not installed; the terminal-mode tests need it";
-  }
+  void SetUp() override { require_tmux(); }
 
   // Answers the start-up questions (no documentation, 40 N 105 W, 21 June, offset -7) and waits
   // for the menu.
@@ -127,14 +125,14 @@ INSTANTIATE_TEST_SUITE_P(Heights, TerminalModeAtHeight, ::testing::Values(24, 25
                            return "80x" + std::to_string(height.param);
                          });
 
-// Function and cursor keys, Enter, Escape and the break at the menu change nothing: the key taken
-// afterwards stands directly behind " > ".
+// Function and cursor keys, Enter, Escape, the break, Ctrl+Z and Ctrl+\ at the menu change nothing:
+// the key taken afterwards stands directly behind " > ".
 TEST_F(TerminalMode, MenuIgnoresForeignKeys) {
   ProgramInTmux program(80, 24);
   reach_menu(program);
-  program.press({"F1",   "F5",    "F10",    "F11",    "F12",   "Up",    "Down",
-                 "Left", "Right", "Home",   "End",    "PPage", "NPage", "IC",
-                 "DC",   "Enter", "Escape", "BSpace", "C-c",   "Tab"});
+  program.press({"F1",     "F5",     "F10", "F11",   "F12",   "Up",  "Down", "Left",
+                 "Right",  "Home",   "End", "PPage", "NPage", "IC",  "DC",   "Enter",
+                 "Escape", "BSpace", "C-c", "Tab",   "C-z",   "C-\\"});
   program.type("089a ");
   program.send_signal(SIGINT);
   program.press({"4"});
@@ -186,6 +184,27 @@ TEST_F(TerminalMode, EscapeAndBackspaceEditTheLine) {
   program.press({"BSpace", "Enter"});
   const std::vector<std::string> rows = {"", kLocationPrompt + " 40,105", kDatePrompt};
   EXPECT_EQ(program.wait_for_screen(screen_of(rows, 24)), screen_of(rows, 24));
+}
+
+// A character that arrives as several bytes of UTF-8 shows as one stand-in, one Backspace takes it
+// back, and a line that holds one is refused.
+TEST_F(TerminalMode, Utf8CharacterIsOneStandInAndOneBackspace) {
+  ProgramInTmux program(80, 24);
+  ASSERT_TRUE(program.wait_for_text("Read documentation?"));
+  program.type("n");
+  ASSERT_TRUE(program.wait_for_text(kLocationPrompt));
+  program.type("40\u00b0");
+  const std::vector<std::string> typed = {"", kLocationPrompt + " 40?"};
+  ASSERT_EQ(program.wait_for_screen(screen_of(typed, 24)), screen_of(typed, 24));
+  EXPECT_EQ(program.cursor(), "32,1");
+  program.press({"BSpace"});
+  const std::vector<std::string> taken_back = {"", kLocationPrompt + " 40"};
+  ASSERT_EQ(program.wait_for_screen(screen_of(taken_back, 24)), screen_of(taken_back, 24));
+  program.type("\u00b0,105");
+  program.press({"Enter"});
+  const std::vector<std::string> refused = {"", kLocationPrompt + " 40?,105", "?Redo from start",
+                                            kLocationPrompt};
+  EXPECT_EQ(program.wait_for_screen(screen_of(refused, 24)), screen_of(refused, 24));
 }
 
 // The break while a number line is typed: "*Break*" on a row of its own, the screen left as it
@@ -276,6 +295,7 @@ const WayOut kWaysOut[] = {
      3},
     {"Sigterm", [](ProgramInTmux& program) { program.send_signal(SIGTERM); }, 143},
     {"Sighup", [](ProgramInTmux& program) { program.send_signal(SIGHUP); }, 129},
+    {"Sigquit", [](ProgramInTmux& program) { program.send_signal(SIGQUIT); }, 131},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryWayOut, WayOutOfTheProgram, ::testing::ValuesIn(kWaysOut),
@@ -292,13 +312,68 @@ TEST_F(TerminalMode, EndOfInputWhenTerminalGoesAway) {
   EXPECT_EQ(program.exit_status(), 3);
 }
 
-// A signal to stop ends the program where it waits; the shell's output comes on the row below.
+// A signal to stop or to quit ends the program where it waits; the shell's output comes on the
+// row below.
 TEST_F(TerminalMode, TerminateLeavesScreenAndStartsNewRow) {
-  ProgramInTmux program(80, 24);
-  reach_menu(program);
-  program.send_signal(SIGTERM);
-  EXPECT_EQ(program.wait_for_screen(screen_of(with(kMenuRows, {"$"}), 24)),
-            screen_of(with(kMenuRows, {"$"}), 24));
+  for (const int signal_number : {SIGTERM, SIGQUIT}) {
+    SCOPED_TRACE(signal_number);
+    ProgramInTmux program(80, 24);
+    reach_menu(program);
+    program.send_signal(signal_number);
+    EXPECT_EQ(program.wait_for_screen(screen_of(with(kMenuRows, {"$"}), 24)),
+              screen_of(with(kMenuRows, {"$"}), 24));
+  }
+}
+
+// Stopped (SIGTSTP) at the menu or with a line half typed, the program gives the terminal back as
+// it found it, for the shell that stops it; brought back with fg it takes the terminal over again
+// and shows the screen exactly as before, and a key acts at once, without Enter.
+TEST_F(TerminalMode, StopAndContinue) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> keys_before;  // typed at the menu before the stop
+    std::vector<std::string> rows;         // shown before the stop and after fg
+    std::string cursor;
+    std::string key_after;
+    std::vector<std::string> rows_after;  // shown once that key is taken
+  };
+  std::vector<std::string> menu_then_4 = kMenuRows;
+  menu_then_4.back() += " 4";
+  const std::vector<Case> cases = {
+      {"at the menu", {}, kMenuRows, kMenuCursor, "4", with(menu_then_4, {kLocationPrompt})},
+      {"with a line half typed",
+       {"4", "12,3"},
+       with(menu_then_4, {kLocationPrompt + " 12,3"}),
+       "33,14",
+       "4",
+       with(menu_then_4, {kLocationPrompt + " 12,34"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramInTmux program(80, 24, ProgramInTmux::Session::job_control);
+    reach_menu(program);
+    for (const std::string& keys : c.keys_before) program.type(keys);
+    ASSERT_EQ(program.wait_for_screen(screen_of(c.rows, 24)), screen_of(c.rows, 24));
+
+    program.send_signal(SIGTSTP);
+    ASSERT_TRUE(program.wait_until_stopped());
+    // The shell's prompt, on a row of its own below the screen.
+    EXPECT_TRUE(program.wait_for_screen_where([](const std::string& screen) {
+      return screen.find("\n$\n") != std::string::npos;
+    })) << program.screen();
+    EXPECT_EQ(program.terminal_settings(), program.settings_before());
+
+    program.type("fg");
+    program.press({"Enter"});
+    EXPECT_EQ(program.wait_for_screen(screen_of(c.rows, 24)), screen_of(c.rows, 24));
+    EXPECT_EQ(program.cursor(), c.cursor);
+    program.type(c.key_after);
+    EXPECT_EQ(program.wait_for_screen(screen_of(c.rows_after, 24)), screen_of(c.rows_after, 24));
+
+    program.send_signal(SIGTERM);
+    EXPECT_EQ(program.exit_status(), 143);
+    EXPECT_EQ(program.settings_after(), program.settings_before());
+  }
 }
 
 // A way out while the cursor stands back inside a typed line that wraps onto the next row: what
@@ -334,14 +409,130 @@ TEST_F(TerminalMode, WayOutWithinWrappedLineLeavesItWhole) {
   }
 }
 
-// A terminal smaller than 80x24 is refused at once, before any setting is changed.
+// A terminal smaller than 80x24 is refused at once, before any setting is changed: one column or
+// one row too few is as small as far too few.
 TEST_F(TerminalMode, SmallTerminalIsRefused) {
-  ProgramInTmux program(70, 20);
-  EXPECT_EQ(program.exit_status(), 2);
-  EXPECT_EQ(program.error_output(),
-            "meridane: the terminal is 70x20 (columns x lines); it needs at least 80x24\n");
+  static const struct {
+    int columns;
+    int lines;
+  } kSmallSizes[] = {{70, 20}, {79, 24}, {80, 23}};
+  for (const auto& size : kSmallSizes) {
+    const std::string name = std::to_string(size.columns) + "x" + std::to_string(size.lines);
+    SCOPED_TRACE(name);
+    ProgramInTmux program(size.columns, size.lines);
+    EXPECT_EQ(program.exit_status(), 2);
+    EXPECT_EQ(program.error_output(), "meridane: the terminal is " + name +
+                                          " (columns x lines); it needs at least 80x24\n");
+    EXPECT_EQ(program.settings_after(), program.settings_before());
+    EXPECT_EQ(program.wait_for_screen(screen_of({"$"}, size.lines)), screen_of({"$"}, size.lines));
+  }
+}
+
+// A terminal that shrinks below 80x24 during the run shows one notice instead of the screen and
+// takes no key; enlarged again it shows the screen exactly as before, with the typed text as it
+// was, and keys act again.
+TEST_F(TerminalMode, ShrinkingBelowTheScreenShowsANoticeAndTakesNoKey) {
+  struct Case {
+    const char* name;
+    int columns;
+    int lines;
+    std::vector<std::string> keys_before;  // typed at the menu before the shrink
+    std::vector<std::string> rows;         // shown before the shrink and after the enlarging
+    std::string cursor;
+    std::vector<std::string> keys_after;  // pressed afterwards, by their tmux names
+    std::vector<std::string> rows_after;  // shown once they are taken
+  };
+  std::vector<std::string> menu_then_4 = kMenuRows;
+  menu_then_4.back() += " 4";
+  const std::vector<std::string> typing = with(menu_then_4, {kLocationPrompt + " 12,3"});
+  const std::vector<Case> cases = {
+      {"at the menu, one row too few",
+       80,
+       23,
+       {},
+       kMenuRows,
+       kMenuCursor,
+       {"4"},
+       with(menu_then_4, {kLocationPrompt})},
+      {"while typing, one column too few",
+       79,
+       24,
+       {"4", "12,3"},
+       typing,
+       "33,14",
+       {"4", "Enter"},
+       with(menu_then_4, {kLocationPrompt + " 12,34", "", "Press RETURN (or ENTER) to continue"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramInTmux program(80, 24);
+    reach_menu(program);
+    for (const std::string& keys : c.keys_before) program.type(keys);
+    ASSERT_EQ(program.wait_for_screen(screen_of(c.rows, 24)), screen_of(c.rows, 24));
+
+    program.resize(c.columns, c.lines);
+    const std::string notice = "Meridane needs a terminal of 80x24: enlarge it to go on";
+    EXPECT_EQ(program.wait_for_screen(screen_of({notice}, c.lines)), screen_of({notice}, c.lines));
+    program.type("5x");
+    program.press({"BSpace", "Escape", "Enter", "F1"});
+    EXPECT_TRUE(program.wait_until_input_read());
+
+    program.resize(80, 24);
+    EXPECT_EQ(program.wait_for_screen(screen_of(c.rows, 24)), screen_of(c.rows, 24));
+    EXPECT_EQ(program.cursor(), c.cursor);
+    for (const std::string& key : c.keys_after) program.press({key});
+    EXPECT_EQ(program.wait_for_screen(screen_of(c.rows_after, 24)), screen_of(c.rows_after, 24));
+  }
+}
+
+// With the output piped (meridane | tee run.log) and the keys typed at the terminal: each key is
+// taken at once, without Enter; the line being typed shows as Escape, Backspace and the cursor
+// keys edit it; the output is the line-mode transcript, and every typed line stands once on the
+// terminal as in the transcript; the terminal comes back as it was.
+TEST_F(TerminalMode, PipedOutputTakesKeysFromTheTerminal) {
+  using namespace session;
+  ProgramInTmux program(80, 24, ProgramInTmux::Session::shared, {}, ProgramInTmux::Output::piped);
+  ASSERT_TRUE(program.wait_for_text("Read documentation? (y/n)  >"));
+  program.type("n");
+  ASSERT_TRUE(program.wait_for_text(kLocationPrompt));
+  // The line being typed shows as it is edited, on the prompt's row.
+  program.type("12,34");
+  EXPECT_TRUE(program.wait_for_text(kLocationPrompt + " 12,34\n"));
+  program.press({"Escape"});
+  EXPECT_TRUE(program.wait_for_text(kLocationPrompt + "\n"));
+  program.type("40,1055");
+  program.press({"BSpace", "Left"});
+  EXPECT_TRUE(program.wait_for_text(kLocationPrompt + " 40,105\n"));
+  EXPECT_EQ(program.cursor(), "34,6");  // the prompt's row below the title and the clearing
+  program.press({"Enter"});
+  ASSERT_TRUE(program.wait_for_text(kDatePrompt));
+  program.type("6,21");
+  program.press({"Enter"});
+  ASSERT_TRUE(program.wait_for_text(kOffsetPrompt));
+  program.type("-7");
+  program.press({"Enter"});
+  ASSERT_TRUE(program.wait_for_text("Which? (by number)"));
+  program.type("7");
+  EXPECT_EQ(program.exit_status(), 0);
+  EXPECT_EQ(program.standard_output(), kTitleAndOffer + kDeclined + location_prompt() + "40,105\n" +
+                                           kDateEntry + offset_prompt() + "-7\n\f" +
+                                           status_block(" 40", " 105", "-7") + kMenu + "7\n\n");
+  const std::string shown = program.screen();
+  EXPECT_EQ(shown.find("40,105"), shown.rfind("40,105")) << shown;  // shown once
   EXPECT_EQ(program.settings_after(), program.settings_before());
-  EXPECT_EQ(program.wait_for_screen(screen_of({"$"}, 20)), screen_of({"$"}, 20));
+  EXPECT_TRUE(shell_takes_a_command_line(program));
+}
+
+// The break with the output piped ends the program as at a terminal, with its settings restored.
+TEST_F(TerminalMode, PipedOutputBreakRestoresTheTerminal) {
+  ProgramInTmux program(80, 24, ProgramInTmux::Session::shared, {}, ProgramInTmux::Output::piped);
+  ASSERT_TRUE(program.wait_for_text("Read documentation? (y/n)  >"));
+  program.type("n");
+  ASSERT_TRUE(program.wait_for_text(kLocationPrompt));
+  program.type("12");
+  program.press({"C-c"});
+  EXPECT_EQ(program.exit_status(), 130);
+  EXPECT_EQ(program.settings_after(), program.settings_before());
 }
 
 // After a resize the screen is drawn again from the program's own record of it: even a pane

@@ -37,9 +37,7 @@ std::vector<std::string> document_pages() {
 
 class WholeSession : public ::testing::TestWithParam<std::string> {
  protected:
-  void SetUp() override {
-    if (!tmux_available()) GTEST_SKIP() << "tmux is not installed; the terminal-mode tests need it";
-  }
+  void SetUp() override { require_tmux(); }
 };
 
 TEST_P(WholeSession, ScreenByScreen) {
