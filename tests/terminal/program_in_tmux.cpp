@@ -76,9 +76,10 @@ bool poll_until(Condition condition) {
 // since there is no terminal left to ask or to write to. With "job-control" the script runs the
 // program as an interactive shell does (set -m): in a process group of its own, in the terminal's
 // foreground; while the program is stopped the script prompts and runs what is typed (fg). $4
-// "piped" sends the program's standard output through tee, which keeps a copy. The script goes
-// on as a shell after the program: `read` takes each line as the terminal delivers it, so the
-// terminal alone echoes and edits what is typed.
+// "piped" sends the program's standard output through tee, which keeps a copy;
+// "piped-reader-leaves" into a reader that takes the first bytes and goes, leaving the file
+// reader-gone. The script goes on as a shell after the program: `read` takes each line as the
+// terminal delivers it, so the terminal alone echoes and edits what is typed.
 constexpr std::string_view kPaneScript = R"(dir=$1
 run_program='echo $$ > "$1/pid"; exec "$2" 2> "$1/stderr"'
 stty -g > "$dir/before"
@@ -100,6 +101,10 @@ if [ "$3" = job-control ]; then
   done
 elif [ "$4" = piped ]; then
   { sh -c "$run_program" sh "$dir" "$2"; echo $? > "$dir/program-status"; } | tee "$dir/stdout"
+  status=$(cat "$dir/program-status")
+elif [ "$4" = piped-reader-leaves ]; then
+  { sh -c "$run_program" sh "$dir" "$2"; echo $? > "$dir/program-status"; } |
+    { head -c 1 > /dev/null; exec 0<&-; : > "$dir/reader-gone"; }
   status=$(cat "$dir/program-status")
 else
   sh -c "$run_program" sh "$dir" "$2"
@@ -154,7 +159,9 @@ ProgramInTmux::ProgramInTmux(int columns, int lines, Session session,
                   session == Session::own           ? "own-session"
                   : session == Session::job_control ? "job-control"
                                                     : "shared",
-                  output == Output::piped ? "piped" : "terminal"});
+                  output == Output::piped                 ? "piped"
+                  : output == Output::piped_reader_leaves ? "piped-reader-leaves"
+                                                          : "terminal"});
   tmux(command);
 }
 
@@ -290,6 +297,8 @@ std::string ProgramInTmux::error_output() const {
   wait_for_file("status");
   return read_file("stderr");
 }
+
+bool ProgramInTmux::wait_until_output_reader_gone() const { return wait_for_file("reader-gone"); }
 
 std::string ProgramInTmux::standard_output() const {
   wait_for_file("status");

@@ -37,8 +37,9 @@ class ProgramInTmux {
   // the program back to the foreground.
   enum class Session { shared, own, job_control };
   // Whether the program's standard output is the pane's terminal, or a pipe into `tee`, which
-  // keeps a copy (standard_output()) and passes it on to the terminal, as `meridane | tee run.log`.
-  enum class Output { terminal, piped };
+  // keeps a copy (standard_output()) and passes it on to the terminal, as `meridane | tee run.log`;
+  // or a pipe whose reader takes the first bytes and goes away, as `meridane | head -c 1`.
+  enum class Output { terminal, piped, piped_reader_leaves };
 
   // Starts the program in a pane of `columns` by `lines`, with the variables of `environment`
   // ("NAME=value") added to its environment or changed in it.
@@ -90,6 +91,9 @@ class ProgramInTmux {
   std::string error_output() const;
   // With Output::piped, what the program wrote to its standard output, once it has ended.
   std::string standard_output() const;
+  // With Output::piped_reader_leaves, waits until the reader has taken the program's first
+  // output and closed its end of the pipe; false at the time-out.
+  bool wait_until_output_reader_gone() const;
 
  private:
   std::string tmux(std::initializer_list<std::string_view> arguments) const;

@@ -535,6 +535,18 @@ TEST_F(TerminalMode, PipedOutputBreakRestoresTheTerminal) {
   EXPECT_EQ(program.settings_after(), program.settings_before());
 }
 
+// With the output piped and its reader gone, the next output ends the program where it waits for
+// a key, with status 141 (SIGPIPE) and the terminal's settings restored.
+TEST_F(TerminalMode, PipedOutputWhoseReaderHasGoneEndsWithSigpipeStatus) {
+  ProgramInTmux program(80, 24, ProgramInTmux::Session::shared, {},
+                        ProgramInTmux::Output::piped_reader_leaves);
+  ASSERT_TRUE(program.wait_until_output_reader_gone());
+  program.type("n");
+  EXPECT_EQ(program.exit_status(), 141);
+  EXPECT_EQ(program.settings_after(), program.settings_before());
+  EXPECT_EQ(program.error_output(), "");
+}
+
 // After a resize the screen is drawn again from the program's own record of it: even a pane
 // wiped from outside shows the menu again.
 TEST_F(TerminalMode, ResizeRedrawsTheScreen) {
