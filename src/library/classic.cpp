@@ -47,7 +47,8 @@ SolarInputs solar_inputs(const Place& place, const SolarDay& day, const char* fu
       SunOfDay{declination * deg_to_rad, equation_minutes * kDegreesPerMinuteOfTime}};
 }
 
-// A direction in degrees as the calculator takes a typed one: times deg_to_rad.
+// A direction in degrees as the calculator takes a typed one: each angle the Real nearest to it,
+// times deg_to_rad.
 struct Radians {
   Real elevation;
   Real bearing;
@@ -55,7 +56,6 @@ struct Radians {
 
 Radians radians_of(const Direction& direction, const char* function,
                    const library::DirectionNames& names) {
-  library::require_direction(direction, function, names);
   const Real elevation = to_real(direction.elevation, function, names.elevation);
   const Real bearing = to_real(direction.bearing, function, names.bearing);
   const Real deg_to_rad = classic_constants().deg_to_rad;
@@ -114,7 +114,6 @@ std::optional<RiseSet> sunrise_sunset(const Place& place, const SolarDay& day,
 std::optional<Direction> mirror_aim(const Direction& sun, const Direction& target) {
   constexpr const char* kFunction = "meridane::classic::mirror_aim";
   const Radians sun_radians = radians_of(sun, kFunction, library::kSunNames);
-  library::require_direction(target, kFunction, library::kTargetNames);
   const Real target_bearing = to_real(target.bearing, kFunction, library::kTargetNames.bearing);
   const Real target_elevation =
       to_real(target.elevation, kFunction, library::kTargetNames.elevation);
