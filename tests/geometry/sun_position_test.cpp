@@ -82,17 +82,17 @@ TEST(SunDirection, SinesAtOrBeyondOneNearTheZenithTakeTheExactBranch) {
 
 // 20 June at latitude 23.5, longitude 0: the sun passes within a hundredth of a degree of the
 // zenith, and around 12:01.47 the elevation's sine comes out as exactly 1.
-Place tropic_on_20_june() {
+PlaceAndDay tropic_on_20_june() {
   DataStream data = built_in_data_stream();
   const SolarEphemeris ephemeris = solar_ephemeris(data, 6, 20);
-  return Place{23.5, 0, ephemeris.declination.to_double(), ephemeris.equation_of_time.to_double(),
-               0};
+  return PlaceAndDay{23.5, 0, ephemeris.declination.to_double(),
+                     ephemeris.equation_of_time.to_double(), 0};
 }
 
 // With the elevation a right angle its Real cosine is a tiny negative number; the bearing still
 // shows the side where the sun stands: east before apparent noon, west after.
 TEST(SunDirection, AtARightAngleElevationTheBearingPointsWhereTheSunIs) {
-  const Place tropic = tropic_on_20_june();
+  const PlaceAndDay tropic = tropic_on_20_june();
   static const struct {
     double minutes;
     double bearing;
@@ -111,7 +111,7 @@ TEST(SunDirection, AtARightAngleElevationTheBearingPointsWhereTheSunIs) {
 // degree of the zenith, in steps of a hundredth of a minute: every bearing lies on the sun's side
 // of the meridian. Apparent noon (Greenwich, longitude 0) comes at 12:00 less the equation of time.
 TEST(SunDirection, NearTheZenithEveryBearingLiesOnTheSunsSideOfTheMeridian) {
-  const Place tropic = tropic_on_20_june();
+  const PlaceAndDay tropic = tropic_on_20_june();
   const double noon_minutes = -4 * tropic.equation_of_time;  // past 12:00
   int right_angles = 0;
   for (int hundredths = 100; hundredths <= 200; ++hundredths) {
