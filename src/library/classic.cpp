@@ -5,7 +5,6 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "console/program_state.h"
 #include "data/built_in_data.h"
 #include "ephemeris/date_entry.h"
 #include "geometry/mirror_orientation.h"
@@ -27,34 +26,25 @@ constexpr double kMinutesPerHour = 60.0;
 // library in minutes. Both scalings are exact.
 constexpr double kMinutesOfTimePerDegree = 4.0;
 constexpr double kDegreesPerMinuteOfTime = 0.25;
-constexpr double kPole = 90.0;
 
-// The calculator's record as location and date entry leave it, with the offset in use.
-ProgramState solar_state(const Place& place, const SolarDay& day, double utc_offset_hours,
-                         const char* function) {
+// The place and the sun of the day as location and date entry leave them.
+struct SolarInputs {
+  Location place;
+  SunOfDay sun;
+};
+
+SolarInputs solar_inputs(const Place& place, const SolarDay& day, const char* function) {
   library::require_place(place, function);
+  const Real deg_to_rad = classic_constants().deg_to_rad;
   const Real latitude = to_real(place.latitude, function, "place.latitude");
   // The calculator counts longitude west positive; negation is exact.
   const Real west_longitude = -to_real(place.longitude, function, "place.longitude");
+  library::require_latitude(day.declination, function, "day.declination");
   const Real declination = to_real(day.declination, function, "day.declination");
-  if (abs(declination) > Real(kPole)) {
-    std::ostringstream message;
-    message << function << ": day.declination lies beyond a pole: not within [-90, 90] degrees ("
-            << day.declination << ')';
-    throw std::invalid_argument(message.str());
-  }
   const Real equation_minutes = to_real(day.equation_of_time, function, "day.equation_of_time");
-
-  ProgramState state;
-  state.pi = classic_constants().pi;
-  state.deg_to_rad = classic_constants().deg_to_rad;
-  state.latitude = latitude;
-  state.longitude = west_longitude;
-  state.latitude_rad = latitude * state.deg_to_rad;
-  state.declination = declination * state.deg_to_rad;
-  state.equation_of_time = equation_minutes * kDegreesPerMinuteOfTime;
-  state.offset_in_use = to_real(utc_offset_hours, function, "utc_offset_hours");
-  return state;
+  return SolarInputs{
+      Location{latitude * deg_to_rad, west_longitude},
+      SunOfDay{declination * deg_to_rad, equation_minutes * kDegreesPerMinuteOfTime}};
 }
 
 // A direction in degrees as the calculator takes a typed one: times deg_to_rad.
@@ -98,23 +88,25 @@ SolarDay solar_day(double month, double day) {
 Direction sun(const Place& place, const SolarDay& day, double utc_offset_hours, double hours,
               double minutes) {
   constexpr const char* kFunction = "meridane::classic::sun";
-  const ProgramState state = solar_state(place, day, utc_offset_hours, kFunction);
-  const Real clock_hour = to_real(hours, kFunction, "hours");
-  const Real clock_minutes = to_real(minutes, kFunction, "minutes");
-  const SunDirection sun =
-      classic_steps([&] { return sun_direction(state, clock_hour, clock_minutes); });
+  const SolarInputs inputs = solar_inputs(place, day, kFunction);
+  const Real offset = to_real(utc_offset_hours, kFunction, "utc_offset_hours");
+  const ClockTime time{to_real(hours, kFunction, "hours"), to_real(minutes, kFunction, "minutes")};
+  const SunDirection sun = classic_steps(
+      [&] { return sun_direction(classic_constants(), inputs.place, inputs.sun, offset, time); });
   return Direction{sun.elevation_degrees.to_double(), sun.bearing_degrees.to_double()};
 }
 
 std::optional<RiseSet> sunrise_sunset(const Place& place, const SolarDay& day,
                                       double utc_offset_hours, double elevation) {
   constexpr const char* kFunction = "meridane::classic::sunrise_sunset";
-  const ProgramState state = solar_state(place, day, utc_offset_hours, kFunction);
+  const SolarInputs inputs = solar_inputs(place, day, kFunction);
+  const Real offset = to_real(utc_offset_hours, kFunction, "utc_offset_hours");
   const Real event_elevation = to_real(elevation, kFunction, "elevation");
+  const AngleUnits& units = classic_constants();
   return classic_steps([&]() -> std::optional<RiseSet> {
-    const auto hour_angle = event_hour_angle(state, event_elevation);
+    const auto hour_angle = event_hour_angle(units, inputs.place, inputs.sun, event_elevation);
     if (!hour_angle) return std::nullopt;
-    const EventTimes times = event_times(state, *hour_angle);
+    const EventTimes times = event_times(units, inputs.place, inputs.sun, offset, *hour_angle);
     return RiseSet{clock_hours(times.sunrise), clock_hours(times.sunset)};
   });
 }
@@ -125,12 +117,9 @@ std::optional<Direction> mirror_aim(const Direction& sun, const Direction& targe
   library::require_direction(target, kFunction, "target");
   const Real target_bearing = to_real(target.bearing, kFunction, "target.bearing");
   const Real target_elevation = to_real(target.elevation, kFunction, "target.elevation");
-  ProgramState state;
-  state.pi = classic_constants().pi;
-  state.deg_to_rad = classic_constants().deg_to_rad;
   const auto aim = classic_steps([&] {
-    return meridane::mirror_aim(state, sun_radians.elevation, sun_radians.bearing, target_bearing,
-                                target_elevation);
+    return meridane::mirror_aim(classic_constants(), sun_radians.elevation, sun_radians.bearing,
+                                target_bearing, target_elevation);
   });
   if (!aim) return std::nullopt;
   return Direction{aim->elevation_degrees.to_double(), aim->bearing_degrees.to_double()};
@@ -141,12 +130,9 @@ std::optional<Strike> surface_strike(const Direction& sun, double tilt, double s
   const Radians sun_radians = radians_of(sun, kFunction, "sun");
   const Real tilt_degrees = to_real(tilt, kFunction, "tilt");
   const Real slope_degrees = to_real(slope, kFunction, "slope");
-  ProgramState state;
-  state.pi = classic_constants().pi;
-  state.deg_to_rad = classic_constants().deg_to_rad;
   const auto strike = classic_steps([&] {
-    return meridane::surface_strike(state, sun_radians.elevation, sun_radians.bearing, tilt_degrees,
-                                    slope_degrees);
+    return meridane::surface_strike(classic_constants(), sun_radians.elevation, sun_radians.bearing,
+                                    tilt_degrees, slope_degrees);
   });
   if (!strike) return std::nullopt;
   return Strike{strike->strike_angle_degrees.to_double(), strike->percentage.to_double()};

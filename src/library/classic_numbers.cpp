@@ -7,10 +7,10 @@
 
 namespace meridane::library {
 
-const ClassicConstants& classic_constants() {
-  static const ClassicConstants constants = [] {
+const AngleUnits& classic_constants() {
+  static const AngleUnits constants = [] {
     const Real pi = atan(Real(1)) * 4;
-    return ClassicConstants{pi, pi / 180};
+    return AngleUnits{pi, pi / 180};
   }();
   return constants;
 }

@@ -8,17 +8,14 @@
 
 #include "arithmetic/fault.h"
 #include "arithmetic/real.h"
+#include "geometry/solar_values.h"
 #include "meridane/classic.hpp"
 
 namespace meridane::library {
 
-// pi as the calculator computes it (4 * atan(1), a unit above the Real nearest to pi) and the
-// degrees-to-radians factor pi / 180.
-struct ClassicConstants {
-  Real pi;
-  Real deg_to_rad;
-};
-const ClassicConstants& classic_constants();
+// The angle units as the calculator's start-up computes them: pi = 4 * atan(1) (a unit above
+// the Real nearest to pi) and deg_to_rad = pi / 180.
+const AngleUnits& classic_constants();
 
 // The Real nearest to a caller's finite double; std::invalid_argument naming the argument for a
 // NaN, an infinity, or a magnitude beyond the largest Real (about 1.7e38), which the calculator
