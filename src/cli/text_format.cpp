@@ -49,13 +49,13 @@ class TextRowWriter : public RowWriter {
       const Column& column = columns_[index];
       const Cell& cell = cells[index];
       if (is_number_column(column.kind)) {
-        number.clear();
         if (cell.number) {
+          number.clear();
           append_number(number, *cell.number, decimals_of(column.kind, Format::text), column.kind);
+          put(out, number, index, true);
         } else {
-          number = kMissing;
+          put(out, kMissing, index, true);
         }
-        put(out, number, index, true);
       } else {
         const bool missing = cell.text.empty() && column.kind != ColumnKind::note;
         put(out, missing ? kMissing : cell.text, index, false);
