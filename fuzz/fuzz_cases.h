@@ -33,12 +33,16 @@ void data_stream_case(std::string_view input);
 // The whole program in line mode: the input is its standard input.
 void dialogue_case(std::string_view input);
 
+// The command line: the input is an argument vector, its arguments separated by NUL bytes.
+void command_line_case(std::string_view input);
+
 struct FuzzCase {
   std::string_view name;  // also the folder name under fuzz/corpus and fuzz/regressions
   void (*run)(std::string_view input);
 };
 
 inline constexpr FuzzCase kFuzzCases[] = {
+    {"command_line", command_line_case},
     {"data_stream", data_stream_case},
     {"dialogue", dialogue_case},
     {"number_syntax", number_syntax_case},
