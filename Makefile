@@ -16,7 +16,11 @@ FUZZ_TEST_SECONDS ?= 3
 FUZZ_INPUT_SECONDS ?= 10
 FUZZ_CASES := $(sort $(basename $(notdir $(wildcard fuzz/*.cpp))))
 
-.PHONY: all run test test-plain test-sanitize test-fuzz fuzz fuzz-build fuzz-runtime terminal-test-runtime bench clean
+# Where `make install` puts the program, the library, its headers and its package files; DESTDIR,
+# when given, is put before it (a staged install for packaging).
+PREFIX ?= /usr/local
+
+.PHONY: all run install test test-plain test-sanitize test-fuzz fuzz fuzz-build fuzz-runtime terminal-test-runtime bench bench-runtime clean
 
 all: $(BUILD)/Makefile
 	cmake --build $(BUILD) -j $(JOBS) --target meridane
@@ -30,6 +34,10 @@ $(SANITIZE_BUILD)/Makefile:
 run: all
 	./$(BUILD)/meridane
 
+install: $(BUILD)/Makefile
+	cmake --build $(BUILD) -j $(JOBS) --target meridane meridane_library
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
 test: test-plain test-sanitize test-fuzz
 
 test-plain: $(BUILD)/Makefile terminal-test-runtime
@@ -41,9 +49,12 @@ test-sanitize: $(SANITIZE_BUILD)/Makefile terminal-test-runtime
 	cd $(SANITIZE_BUILD) && ctest $(CTEST_FLAGS)
 
 # Debian packages that a new machine may lack, installed when missing: tmux for the tests on a real
-# terminal, clang and libFuzzer's runtime (in Debian's clang runtime package) for the fuzzers.
+# terminal, clang and libFuzzer's runtime (in Debian's clang runtime package) for the fuzzers,
+# libnova for the benchmark that sets the classic engine beside it (never a dependency of the
+# library).
 TERMINAL_TEST_PACKAGES := tmux
 FUZZ_PACKAGES := clang libclang-rt-14-dev
+BENCH_PACKAGES := libnova-dev
 AS_ROOT := $(if $(filter 0,$(shell id -u)),,sudo)
 define install_missing
 	@missing=; for package in $(1); do \
@@ -87,7 +98,12 @@ fuzz: fuzz-build
 test-fuzz: fuzz-build
 	$(call run_fuzzers,$(FUZZ_TEST_SECONDS))
 
-bench: $(BUILD)/Makefile terminal-test-runtime
+bench-runtime:
+	$(call install_missing,$(BENCH_PACKAGES))
+
+# Configured again after the packages, so that a libnova installed just now is found.
+bench: terminal-test-runtime bench-runtime
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target meridane
 	@for source in bench/*.cpp; do \
 	  name=$$(basename $$source .cpp); \

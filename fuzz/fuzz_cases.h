@@ -36,6 +36,9 @@ void dialogue_case(std::string_view input);
 // The command line: the input is an argument vector, its arguments separated by NUL bytes.
 void command_line_case(std::string_view input);
 
+// Every public function of the library: the input is a run of numbers (see fuzz/library.cpp).
+void library_case(std::string_view input);
+
 struct FuzzCase {
   std::string_view name;  // also the folder name under fuzz/corpus and fuzz/regressions
   void (*run)(std::string_view input);
@@ -45,6 +48,7 @@ inline constexpr FuzzCase kFuzzCases[] = {
     {"command_line", command_line_case},
     {"data_stream", data_stream_case},
     {"dialogue", dialogue_case},
+    {"library", library_case},
     {"number_syntax", number_syntax_case},
 };
 

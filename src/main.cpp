@@ -9,9 +9,6 @@
 
 #include "arithmetic/fault.h"
 #include "cli/command_line_run.h"
-#include "console/console.h"
-#include "console/program_state.h"
-#include "data/built_in_data.h"
 #include "platform/device_printer.h"
 #include "platform/line_mode.h"
 #include "platform/system_tick_clock.h"
@@ -62,19 +59,6 @@ argument or a terminal too small, 3 when the input ran out, 129 after a hang-up
 (SIGHUP), 130 after Ctrl+C, 143 when stopped by SIGTERM.
 )";
 
-ExitStatus run_on(meridane::Display& display, meridane::Keyboard& keyboard,
-                  meridane::Printer& printer) {
-  meridane::Console console(display, keyboard, printer);
-  meridane::ProgramState state;
-  meridane::DataStream data = meridane::built_in_data_stream();
-  try {
-    meridane::run_program(state, console, data);
-  } catch (const meridane::ProgramEnd& end) {
-    return end.status();
-  }
-  return ExitStatus::quit;  // run_program ends only by ProgramEnd
-}
-
 // Terminal mode. The terminal's settings come back when `terminal` goes out of scope, which every
 // way out of the program passes through.
 ExitStatus run_in_terminal(meridane::Printer& printer) {
@@ -86,7 +70,7 @@ ExitStatus run_in_terminal(meridane::Printer& printer) {
   }
   try {
     meridane::Terminal terminal(STDIN_FILENO, STDOUT_FILENO);
-    return run_on(terminal, terminal, printer);
+    return meridane::run(terminal, terminal, printer);
   } catch (...) {
     // Only a fault of the program itself comes here. Catching it unwinds the stack, so the
     // terminal is restored before the program dies of it.
@@ -103,7 +87,7 @@ ExitStatus run_meridane() {
   } else {
     meridane::LineModeDisplay display(STDOUT_FILENO);
     meridane::LineModeKeyboard keyboard(STDIN_FILENO);
-    status = run_on(display, keyboard, printer);
+    status = meridane::run(display, keyboard, printer);
   }
   if (status == ExitStatus::end_of_input) std::fputs("meridane: end of input\n", stderr);
   return status;
