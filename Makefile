@@ -36,7 +36,7 @@ $(SANITIZE_BUILD)/Makefile: | build-runtime test-runtime
 run: all
 	./$(BUILD)/meridane
 
-install: $(BUILD)/Makefile
+install: build-runtime $(BUILD)/Makefile
 	cmake --build $(BUILD) -j $(JOBS) --target meridane meridane_library
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
@@ -53,10 +53,9 @@ test-sanitize: build-runtime test-runtime $(SANITIZE_BUILD)/Makefile terminal-te
 # Debian packages that a new machine may lack, installed when missing: ERFA for the precise engine
 # and CLI11 for the command line, which every build needs; for the command line's tests a JSON
 # parser, Python (its csv module reads the CSV) and groff (the manual page's check); tmux for the
-# tests on a real terminal;
-# clang and libFuzzer's runtime (in Debian's clang runtime package) for the fuzzers; libnova and
-# PyEphem, the engines the benchmarks and the accuracy script compare with (never dependencies of
-# the library).
+# tests on a real terminal; clang and libFuzzer's runtime (in Debian's clang runtime package) for
+# the fuzzers; libnova and PyEphem, which the benchmarks and the accuracy script set beside the
+# engines (never dependencies of the library).
 BUILD_PACKAGES := liberfa-dev libcli11-dev
 TEST_PACKAGES := nlohmann-json3-dev python3 groff-base
 TERMINAL_TEST_PACKAGES := tmux
