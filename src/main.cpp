@@ -26,10 +26,10 @@ Elevation and bearing of the sun, heliostat mirror aim, insolation of a sloping
 surface, sunrise and sunset, declination and equation of time; built-in
 documentation that can go to a printer.
 
-Usage: meridane [--help | --version]    the interactive calculator
-       meridane --precise [--year Y]     the same calculator on the precise engine,
-                                         the dates typed being in the year Y
-       meridane COMMAND [OPTIONS]        one answer, a table or a live feed
+Usage: meridane [--help | --version]   the interactive calculator
+       meridane --precise [--year Y]    the calculator on the precise engine,
+                                        the dates typed being in the year Y
+       meridane COMMAND [OPTIONS]       one answer, a table or a live feed
 
 Commands (meridane COMMAND --help describes each):
   sun      --place P --at T                 the sun's elevation and bearing
