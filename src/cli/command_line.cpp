@@ -366,13 +366,6 @@ Request read_calculator(const CLI::App& app, const OptionTexts& texts, Instant n
   return request;
 }
 
-// One line for standard error, whatever the parser's message held.
-std::string one_line(std::string text) {
-  std::replace(text.begin(), text.end(), '\n', ' ');
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
-
 // The first argument that neither the program nor the command took, in the words the program has
 // always used for it.
 std::string unexpected_argument(const CLI::App& app, const CLI::ExtrasError& error) {
@@ -422,7 +415,7 @@ Request parse_command_line(std::span<const std::string> arguments, Instant now) 
     request.help = app.help();
     return request;
   } catch (const CLI::ExtrasError& error) {
-    throw Refusal(unexpected_argument(app, error));
+    throw Refusal(one_line(unexpected_argument(app, error)));
   } catch (const CLI::ParseError& error) {
     throw Refusal("meridane: " + one_line(error.what()));
   } catch (const Refusal& refusal) {
