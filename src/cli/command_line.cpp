@@ -1,7 +1,6 @@
 #include "cli/command_line.h"
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -318,8 +317,9 @@ Request read_place_command(Command kind, const CLI::App& command, const OptionTe
     case Command::table: {
       require(command, {"--from", "--to", "--step"});
       request.from = read_instant("--from", texts.from, clock, now, request.clock);
-      ClockZone unused = request.clock;
-      request.to = read_instant("--to", texts.to, clock, now, unused);
+      // The rows are shown on the clock of --from; the one --to was written on does not matter.
+      ClockZone clock_of_to = request.clock;
+      request.to = read_instant("--to", texts.to, clock, now, clock_of_to);
       request.step = duration_argument("--step", texts.step);
       if (request.to < request.from) throw Refusal("--to", "comes before --from");
       break;
