@@ -1,6 +1,7 @@
 # Thin wrapper over CMake: `make` builds build/meridane, `make run` starts it, `make test` builds
 # and runs every test (plainly and under AddressSanitizer and UndefinedBehaviorSanitizer) and a
-# short run of every fuzzer; `make fuzz` runs the fuzzers for longer.
+# short run of every fuzzer; `make fuzz` runs the fuzzers for longer, `make bench` the benchmarks,
+# `make accuracy` the comparison of both engines with PyEphem.
 JOBS ?= $(shell nproc)
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
