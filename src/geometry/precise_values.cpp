@@ -70,7 +70,8 @@ Direction precise_sun_direction(std::chrono::year_month_day date, const TypedPla
       std::chrono::sys_days(date) + microseconds(std::llround(seconds * 1e6));
   try {
     return precise::sun(engine, instant);
-  } catch (const std::domain_error&) {
+  } catch (const std::logic_error&) {
+    // Beyond the engine's years: a domain error.
     throw RunTimeError("Overflow", kGreenwichHourAngleStep);
   }
 }
@@ -92,15 +93,24 @@ std::optional<EventTimes> precise_event_times(std::chrono::year_month_day date,
   if (!(std::fabs(offset_hours * kSecondsPerHour) <= kFarthestSeconds)) {
     throw RunTimeError("Overflow", kEventClockTimeStep);
   }
-  const minutes offset(std::llround(offset_hours * 60));
+  // The engine takes offsets within 18 hours; the calculator any. A whole number of days more
+  // in the offset is the local day of a date as many days earlier, with the same clock times.
+  const minutes typed_offset(std::llround(offset_hours * 60));
+  const long long shifted = typed_offset.count() + kMinutesPerDay / 2;
+  long long days_in_offset = shifted / kMinutesPerDay;  // the nearest whole number of days
+  if (shifted % kMinutesPerDay < 0) --days_in_offset;
+  const minutes offset = typed_offset - minutes(days_in_offset * kMinutesPerDay);
+  const std::chrono::year_month_day local_date(std::chrono::sys_days(date) -
+                                               std::chrono::days(days_in_offset));
   precise::RiseSetDay day;
   try {
-    day = precise::sunrise_sunset(engine, date, offset, elevation.to_double());
-  } catch (const std::domain_error&) {
+    day = precise::sunrise_sunset(engine, local_date, offset, elevation.to_double());
+  } catch (const std::logic_error&) {
+    // Beyond the engine's years (a domain error), or a date that no longer is one.
     throw RunTimeError("Overflow", kEventClockTimeStep);
   }
-  const std::optional<ClockTime> sunrise = clock_time(day.sunrise, date, offset);
-  const std::optional<ClockTime> sunset = clock_time(day.sunset, date, offset);
+  const std::optional<ClockTime> sunrise = clock_time(day.sunrise, local_date, offset);
+  const std::optional<ClockTime> sunset = clock_time(day.sunset, local_date, offset);
   if (!sunrise || !sunset) return std::nullopt;
   return EventTimes{*sunrise, *sunset};
 }

@@ -105,6 +105,21 @@ TEST(PreciseCalculator, SunriseAndSunsetAtThePresetElevation) {
   }
 }
 
+TEST(PreciseCalculator, AnOffsetBeyondADayIsTheLocalDayOfAnotherDate) {
+  // 20 March at 19 hours ahead of Greenwich is the local day of 19 March at 5 hours behind.
+  const ProcessResult ahead = precise_session("2026", "n43.6,79.3\n3,20\n19\n2yl\n\n7");
+  const ProcessResult behind = precise_session("2026", "n43.6,79.3\n3,19\n-5\n2yl\n\n7");
+  ASSERT_EQ(ahead.status, 0) << ahead.errors;
+  const auto times = [](const std::string& output) {
+    return output.substr(output.find("sunrise:"), output.find("Press") - output.find("sunrise:"));
+  };
+  EXPECT_EQ(times(ahead.output), times(behind.output));
+  // An offset of absurd size leaves the engine's years: the calculator's error stop.
+  const ProcessResult absurd = precise_session("2026", "n43.6,79.3\n3,20\n-1e6\n2yl");
+  EXPECT_EQ(absurd.status, 1);
+  EXPECT_NE(absurd.output.find("Overflow in line 740"), std::string::npos) << absurd.output;
+}
+
 TEST(PreciseCalculator, PolarDaysAndDatesOfTheYear) {
   // Latitude 80 in June: the sun never sets; the calculator's own line, before the l/g question.
   const ProcessResult polar = precise_session("2026", "n80,-15\n6,21\n1\n2y\n7");
