@@ -22,15 +22,16 @@ FUZZ_CASES := $(sort $(basename $(notdir $(wildcard fuzz/*.cpp))))
 PREFIX ?= /usr/local
 
 .PHONY: all run install test test-plain test-sanitize test-fuzz fuzz fuzz-build fuzz-runtime \
-  terminal-test-runtime build-runtime bench bench-runtime accuracy accuracy-runtime clean
+  terminal-test-runtime build-runtime test-runtime bench bench-runtime accuracy accuracy-runtime clean
 
 all: build-runtime $(BUILD)/Makefile
 	cmake --build $(BUILD) -j $(JOBS) --target meridane
 
-$(BUILD)/Makefile: | build-runtime
+# The tests are configured with the program, so their packages are needed from the first build.
+$(BUILD)/Makefile: | build-runtime test-runtime
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-$(SANITIZE_BUILD)/Makefile: | build-runtime
+$(SANITIZE_BUILD)/Makefile: | build-runtime test-runtime
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMERIDANE_SANITIZE=ON
 
 # The program's exit status is its own answer (130 after Ctrl+C, 3 when the input ran out), not a
@@ -74,19 +75,22 @@ define run_ctest
 	exit $$(cat ctest-status)
 endef
 
-test-plain: build-runtime $(BUILD)/Makefile terminal-test-runtime
+test-plain: build-runtime test-runtime $(BUILD)/Makefile terminal-test-runtime
 	cmake --build $(BUILD) -j $(JOBS)
 	$(call run_ctest,$(BUILD))
 
-test-sanitize: build-runtime $(SANITIZE_BUILD)/Makefile terminal-test-runtime
+test-sanitize: build-runtime test-runtime $(SANITIZE_BUILD)/Makefile terminal-test-runtime
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	$(call run_ctest,$(SANITIZE_BUILD))
 
-# Debian packages that a new machine may lack, installed when missing: ERFA for the precise engine,
-# which every build links; tmux for the tests on a real terminal; clang and libFuzzer's runtime (in
-# Debian's clang runtime package) for the fuzzers; libnova and PyEphem, which the benchmarks and
-# the accuracy script set beside the engines (never dependencies of the library).
-BUILD_PACKAGES := liberfa-dev
+# Debian packages that a new machine may lack, installed when missing: ERFA for the precise engine
+# and CLI11 for the command line, which every build needs; for the command line's tests a JSON
+# parser, Python (its csv module reads the CSV) and groff (the manual page's check); tmux for the
+# tests on a real terminal; clang and libFuzzer's runtime (in Debian's clang runtime package) for
+# the fuzzers; libnova and PyEphem, which the benchmarks and the accuracy script set beside the
+# engines (never dependencies of the library).
+BUILD_PACKAGES := liberfa-dev libcli11-dev
+TEST_PACKAGES := nlohmann-json3-dev python3 groff-base
 TERMINAL_TEST_PACKAGES := tmux
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 BENCH_PACKAGES := libnova-dev python3-ephem
@@ -103,6 +107,9 @@ endef
 
 build-runtime:
 	$(call install_missing,$(BUILD_PACKAGES))
+
+test-runtime:
+	$(call install_missing,$(TEST_PACKAGES))
 
 terminal-test-runtime:
 	$(call install_missing,$(TERMINAL_TEST_PACKAGES))
@@ -152,7 +159,7 @@ accuracy-runtime:
 	$(call install_missing,$(ACCURACY_PACKAGES))
 
 # Configured again after the packages, so that a libnova installed just now is found.
-bench: build-runtime terminal-test-runtime bench-runtime
+bench: build-runtime bench-runtime terminal-test-runtime
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target meridane
 	@for source in bench/*.cpp; do \

@@ -109,14 +109,16 @@ bool is_dialogue_end(ExitStatus status) {
 
 }  // namespace
 
-void dialogue_case(std::string_view input) {
+void dialogue_case(std::string_view input) { check_dialogue(input, 0); }
+
+void check_dialogue(std::string_view input, int precise_year) {
   StepBudget budget;
   CountingDisplay display(budget);
   CountingKeyboard keyboard(descriptor_reading(input), budget);
   CountingPrinter printer(budget);
   ExitStatus status;
   try {
-    status = run(display, keyboard, printer);
+    status = run(display, keyboard, printer, precise_year);
   } catch (const Fault& fault) {
     throw FuzzFinding(std::string("a Fault turned into an error stop, not \"") + fault.what() +
                       "\" escaping the run");

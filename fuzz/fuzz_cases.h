@@ -33,6 +33,16 @@ void data_stream_case(std::string_view input);
 // The whole program in line mode: the input is its standard input.
 void dialogue_case(std::string_view input);
 
+// The same on the precise engine (meridane --precise), for dates in 2100, the last year it takes.
+void precise_dialogue_case(std::string_view input);
+
+// The dialogue's rules on the input, on the precise engine for dates in precise_year unless it is
+// 0 (the calculator's own method).
+void check_dialogue(std::string_view input, int precise_year);
+
+// The command line: the input is an argument vector, its arguments separated by NUL bytes.
+void command_line_case(std::string_view input);
+
 // Every public function of the library: the input is a run of numbers (see fuzz/library.cpp).
 void library_case(std::string_view input);
 
@@ -45,10 +55,9 @@ struct FuzzCase {
 };
 
 inline constexpr FuzzCase kFuzzCases[] = {
-    {"data_stream", data_stream_case},
-    {"dialogue", dialogue_case},
-    {"library", library_case},
-    {"number_syntax", number_syntax_case},
+    {"command_line", command_line_case},   {"data_stream", data_stream_case},
+    {"dialogue", dialogue_case},           {"library", library_case},
+    {"number_syntax", number_syntax_case}, {"precise_dialogue", precise_dialogue_case},
     {"precise_api", precise_api_case},
 };
 

@@ -6,11 +6,14 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "arithmetic/fault.h"
+#include "cli/command_line_run.h"
 #include "platform/device_printer.h"
 #include "platform/line_mode.h"
 #include "platform/line_mode_echo.h"
+#include "platform/system_tick_clock.h"
 #include "platform/terminal.h"
 #include "platform/terminal_size.h"
 #include "program.h"
@@ -25,7 +28,19 @@ Elevation and bearing of the sun, heliostat mirror aim, insolation of a sloping
 surface, sunrise and sunset, declination and equation of time; built-in
 documentation that can go to a printer.
 
-Usage: meridane [-h | --help | --version]
+Usage: meridane [-h | --help | --version]  the interactive calculator
+       meridane --precise [--year Y]      the calculator on the precise engine,
+                                          the dates typed being in the year Y
+       meridane COMMAND [OPTIONS]         one answer, a table or a live feed
+
+Commands (meridane COMMAND --help describes each):
+  sun      --place P --at T                 the sun's elevation and bearing
+  mirror   --place P --at T --target E,B    a heliostat mirror's aim
+  surface  --place P --at T --surface T,S   sunlight on a tilted surface
+  sunrise  --place P --date D --tz Z        sunrise, sunset, day length
+  day      --date D                         declination, equation of time
+  table    --place P --from T --to T --step S [--target E,B] [--surface T,S]
+  track    --place P [--target E,B] [--every S] [--count N]
 
 Keys: a menu choice or a yes/no answer is one key, without Enter. Numbers are
 typed and ended with Enter; two numbers on one line are separated by a comma.
@@ -65,7 +80,7 @@ ExitStatus reported(ExitStatus status, bool left_mid_line) {
 
 // Terminal mode. The terminal's settings come back when `terminal` goes out of scope, which every
 // way out of the program passes through.
-ExitStatus run_in_terminal(meridane::Printer& printer) {
+ExitStatus run_in_terminal(meridane::Printer& printer, int precise_year) {
   const std::string refusal =
       meridane::terminal_size_refusal(meridane::terminal_size(STDOUT_FILENO));
   if (!refusal.empty()) {
@@ -74,7 +89,7 @@ ExitStatus run_in_terminal(meridane::Printer& printer) {
   }
   try {
     meridane::Terminal terminal(STDIN_FILENO, STDOUT_FILENO);
-    return meridane::run(terminal, terminal, printer);
+    return meridane::run(terminal, terminal, printer, precise_year);
   } catch (...) {
     // Only a fault of the program itself comes here. Catching it unwinds the stack, so the
     // terminal is restored before the program dies of it.
@@ -93,7 +108,7 @@ struct TerminalForWriting {
 // Output into a pipe or a file, keys typed at the terminal: they are read raw, one at a time, as
 // in terminal mode, while the output is the transcript of line mode and the line being typed is
 // echoed on the terminal. The terminal's settings come back when `keys` goes out of scope.
-ExitStatus run_with_terminal_keys(meridane::Printer& printer) {
+ExitStatus run_with_terminal_keys(meridane::Printer& printer, int precise_year) {
   // The echo goes to the terminal the keys come from, opened for writing on its own, since
   // standard input may be open for reading only.
   const char* terminal_name = ttyname(STDIN_FILENO);
@@ -104,26 +119,27 @@ ExitStatus run_with_terminal_keys(meridane::Printer& printer) {
   ExitStatus status;
   try {
     meridane::Terminal keys(STDIN_FILENO, STDIN_FILENO, meridane::Terminal::Use::keys_only);
-    status = meridane::run(display, keys, printer);
+    status = meridane::run(display, keys, printer, precise_year);
   } catch (...) {
     throw;  // as in terminal mode: the terminal is restored on the way out
   }
   return reported(status, display.left_mid_line());
 }
 
-ExitStatus run_meridane() {
+// The calculator; on the precise engine for dates in precise_year unless that is 0.
+ExitStatus run_meridane(int precise_year = 0) {
   const char* printer_setting = std::getenv(meridane::kPrinterVariable);
   meridane::DevicePrinter printer(meridane::printer_places(printer_setting),
                                   meridane::kPrinterTimeout,
                                   meridane::missing_printer_place(printer_setting));
   if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
     // Leaving the screen ends its last line in any case.
-    return reported(run_in_terminal(printer), false);
+    return reported(run_in_terminal(printer, precise_year), false);
   }
-  if (isatty(STDIN_FILENO)) return run_with_terminal_keys(printer);
+  if (isatty(STDIN_FILENO)) return run_with_terminal_keys(printer, precise_year);
   meridane::LineModeDisplay display(STDOUT_FILENO);
   meridane::LineModeKeyboard keyboard(STDIN_FILENO);
-  const ExitStatus status = meridane::run(display, keyboard, printer);
+  const ExitStatus status = meridane::run(display, keyboard, printer, precise_year);
   return reported(status, display.left_mid_line());
 }
 
@@ -142,6 +158,16 @@ int main(int argc, char** argv) {
     return 0;
   }
   const bool first_is_known = asks_for_help || argument == "--version";
+  if (!first_is_known) {
+    meridane::SystemTickClock clock;
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const meridane::cli::CommandLineOutcome outcome =
+        meridane::cli::run_command_line(arguments, stdout, stderr, clock);
+    if (outcome.precise_calculator_year) {
+      return static_cast<int>(run_meridane(*outcome.precise_calculator_year));
+    }
+    return outcome.status;
+  }
   std::fprintf(stderr, "meridane: unexpected argument '%s' (see meridane --help)\n",
                first_is_known ? argv[2] : argv[1]);
   return static_cast<int>(ExitStatus::usage);

@@ -1,0 +1,30 @@
+// A refused command line: one line for standard error that names the argument and what is wrong
+// with it ("--place: latitude 95 is beyond 90"). The program then ends with status 2 and writes
+// nothing on standard output.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace meridane::cli {
+
+// The text as one printable line: each control character (a line break, say, inside an argument
+// echoed back) becomes '?', so that a refusal is always one line.
+inline std::string one_line(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  for (char& character : text) {
+    const auto code = static_cast<unsigned char>(character);
+    if (code < 0x20 || code == 0x7f) character = '?';
+  }
+  return text;
+}
+
+class Refusal : public std::runtime_error {
+ public:
+  explicit Refusal(const std::string& line) : std::runtime_error(line) {}
+  Refusal(std::string_view argument, std::string_view what_is_wrong)
+      : std::runtime_error(std::string(argument) + ": " + std::string(what_is_wrong)) {}
+};
+
+}  // namespace meridane::cli
