@@ -7,8 +7,8 @@
 
 #include "console/program_state.h"
 #include "geometry/angle_helpers.h"
-#include "geometry/event_times.h"
-#include "geometry/sun_direction.h"
+#include "geometry/sun_position.h"
+#include "geometry/sunrise_sunset.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "console/number_format.h"
-#include "console/number_syntax.h"
+#include "arithmetic/number_format.h"
+#include "arithmetic/number_syntax.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "console/fault.h"
-#include "console/number_syntax.h"
+#include "arithmetic/fault.h"
+#include "arithmetic/number_syntax.h"
 #include "fuzz_cases.h"
 
 namespace meridane::fuzz {

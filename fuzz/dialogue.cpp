@@ -11,15 +11,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "arithmetic/fault.h"
 #include "console/console.h"
 #include "console/display.h"
-#include "console/fault.h"
 #include "console/keyboard.h"
-#include "console/line_mode.h"
 #include "console/printer.h"
 #include "console/program_state.h"
 #include "data/built_in_data.h"
 #include "fuzz_cases.h"
+#include "platform/line_mode.h"
 #include "program.h"
 
 namespace meridane::fuzz {

@@ -4,7 +4,7 @@
 // - the characters it took, without their blanks and in capitals, read as the same number;
 // - plain decimal text ("-12.5e3") reads as the nearest Real, which the standard conversion to a
 //   float finds as well wherever float and Real have the same 24-bit values.
-#include "console/number_syntax.h"
+#include "arithmetic/number_syntax.h"
 
 #include <cerrno>
 #include <cmath>
@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "console/real.h"
+#include "arithmetic/real.h"
 #include "fuzz_cases.h"
 
 namespace meridane::fuzz {

@@ -6,14 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "arithmetic/fault.h"
 #include "console/console.h"
-#include "console/device_printer.h"
-#include "console/fault.h"
-#include "console/line_mode.h"
 #include "console/program_state.h"
-#include "console/terminal.h"
-#include "console/terminal_size.h"
 #include "data/built_in_data.h"
+#include "platform/device_printer.h"
+#include "platform/line_mode.h"
+#include "platform/terminal.h"
+#include "platform/terminal_size.h"
 #include "program.h"
 
 namespace {

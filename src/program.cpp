@@ -1,12 +1,12 @@
 #include "program.h"
 
+#include "arithmetic/fault.h"
 #include "console/error_stop.h"
-#include "console/fault.h"
 #include "console/key_prompts.h"
 #include "data/documentation_reader.h"
-#include "ephemeris/date_entry.h"
-#include "geometry/sun_position.h"
-#include "geometry/sunrise_sunset.h"
+#include "ephemeris/date_entry_dialogue.h"
+#include "geometry/sun_position_dialogue.h"
+#include "geometry/sunrise_sunset_dialogue.h"
 
 namespace meridane {
 namespace {

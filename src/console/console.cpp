@@ -1,8 +1,8 @@
 #include "console/console.h"
 
-#include "console/fault.h"
-#include "console/number_format.h"
-#include "console/number_syntax.h"
+#include "arithmetic/fault.h"
+#include "arithmetic/number_format.h"
+#include "arithmetic/number_syntax.h"
 
 namespace meridane {
 namespace {

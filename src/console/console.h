@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "arithmetic/real.h"
 #include "console/display.h"
 #include "console/key.h"
 #include "console/keyboard.h"
 #include "console/printer.h"
-#include "console/real.h"
 #include "console/screen.h"
 
 namespace meridane {

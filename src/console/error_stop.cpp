@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/fault.h"
+#include "arithmetic/fault.h"
 
 namespace meridane {
 

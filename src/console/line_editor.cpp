@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "arithmetic/fault.h"
 #include "console/console.h"
-#include "console/fault.h"
 
 namespace meridane {
 namespace {

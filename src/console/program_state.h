@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "console/real.h"
+#include "arithmetic/real.h"
 
 namespace meridane {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <utility>
 
-#include "console/fault.h"
-#include "console/number_syntax.h"
+#include "arithmetic/fault.h"
+#include "arithmetic/number_syntax.h"
 
 namespace meridane {
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "console/real.h"
+#include "arithmetic/real.h"
 
 namespace meridane {
 

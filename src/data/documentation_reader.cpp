@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/fault.h"
+#include "arithmetic/fault.h"
 #include "console/key_prompts.h"
 #include "data/built_in_data.h"
 

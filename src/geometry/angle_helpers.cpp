@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "console/fault.h"
+#include "arithmetic/fault.h"
 
 namespace meridane {
 namespace {

@@ -3,7 +3,7 @@
 // pure function of Real values with one rounding per step, in the order written in its body.
 #pragma once
 
-#include "console/real.h"
+#include "arithmetic/real.h"
 
 namespace meridane {
 

@@ -1,34 +1,51 @@
 #include "geometry/mirror_orientation.h"
 
-#include "console/key_prompts.h"
+#include "arithmetic/fault.h"
 #include "geometry/angle_helpers.h"
-#include "geometry/mirror_aim.h"
 
 namespace meridane {
+namespace {
 
-void mirror_orientation(ProgramState& state, Console& console, Real sun_elevation,
-                        Real sun_bearing) {
-  console.print_text("calculate mirror orientation to reflect sunlight on a target? ");
-  for (;;) {
-    ask_yes_no(state, console);
-    if (state.yes_no.is_zero()) return;
-    const auto target = console.input_numbers("target bearing, elevation", 2);
-    const auto aim = mirror_aim(state, sun_elevation, sun_bearing, target[0], target[1]);
-    if (aim) {
-      console.print_text("mirror bearing");
-      console.print_number(round_tenth(aim->bearing_degrees));
-      console.print_text(" degrees");
-      console.end_line();
-      console.print_text("mirror elevation");
-      console.print_number(round_tenth(aim->elevation_degrees));
-      console.print_text(" degrees");
-      console.end_line();
-    } else {
-      console.print_text("target is opposite the sun: no mirror can reflect sunlight on it");
-      console.end_line();
-    }
-    console.print_text("another target? ");
+constexpr double kStraightUp = 90.0;
+constexpr double kDueEast = 90.0;
+constexpr double kDueWest = 270.0;
+constexpr double kNorth = 0.0;
+
+}  // namespace
+
+std::optional<MirrorAim> mirror_aim(const ProgramState& state, Real sun_elevation, Real sun_bearing,
+                                    Real target_bearing_degrees, Real target_elevation_degrees) {
+  const Real e = sun_elevation;
+  const Real b = sun_bearing;
+  const Real tb = target_bearing_degrees * state.deg_to_rad;
+  const Real te = target_elevation_degrees * state.deg_to_rad;
+
+  Real sun_part = cos(e) * sin(b);
+  Real target_part = cos(te) * sin(tb);
+  const Real x = sun_part + target_part;
+  sun_part = cos(e) * cos(b);
+  target_part = cos(te) * cos(tb);
+  const Real y = sun_part + target_part;
+  const Real z = sin(e) + sin(te);
+  const Real xx = x * x;
+  const Real yy = y * y;
+  const Real r = sqrt(xx + yy);
+
+  if (r.is_zero()) {
+    if (z.is_zero()) return std::nullopt;
+    return MirrorAim{kNorth, z.is_negative() ? -kStraightUp : kStraightUp};
   }
+
+  const Real elevation = atan(at_step(kMirrorElevationStep, [&] { return z / r; }));
+  const Real elevation_degrees = elevation / state.deg_to_rad;
+  if (y.is_zero()) {
+    return MirrorAim{x.is_negative() ? kDueWest : kDueEast, elevation_degrees};
+  }
+  Real bearing = atan(at_step(kMirrorBearingStep, [&] { return x / y; }));
+  if (y.is_negative()) bearing = state.pi + bearing;
+  Real bearing_degrees = bearing / state.deg_to_rad;
+  bearing_degrees = normalize_bearing(bearing_degrees);
+  return MirrorAim{bearing_degrees, elevation_degrees};
 }
 
 }  // namespace meridane

@@ -1,15 +1,30 @@
-// The mirror dialogue of action 1: for each target the user types, the bearing and elevation at
-// which a flat mirror reflects the sun's rays onto it. Loops until the user answers no.
+// The aim of a flat mirror that reflects the sun's rays toward a target, as for a heliostat.
 #pragma once
 
-#include "console/console.h"
+#include <optional>
+
+#include "arithmetic/real.h"
 #include "console/program_state.h"
-#include "console/real.h"
 
 namespace meridane {
 
-// The sun's elevation and bearing in radians, as sun_direction gives them.
-void mirror_orientation(ProgramState& state, Console& console, Real sun_elevation,
-                        Real sun_bearing);
+inline constexpr int kMirrorElevationStep = 1050;  // vertical over horizontal length of the aim
+inline constexpr int kMirrorBearingStep = 1060;    // east over north component of the aim
+
+struct MirrorAim {
+  Real bearing_degrees;    // the mirror's perpendicular, clockwise from north, in [0, 360)
+  Real elevation_degrees;  // the mirror's perpendicular above the horizon
+};
+
+// Given the sun's elevation and bearing in radians (the bearing need not be wrapped) and the
+// target's bearing and elevation in degrees as typed, with pi and deg_to_rad from the state.
+//
+// The aim is the bisector of the unit vectors toward the sun and toward the target: their sum
+// (x east, y north, z up). A sum due east or west (y exactly 0) aims at bearing 90 or 270; a sum
+// straight up or down (no horizontal length) aims at elevation 90 or -90 with bearing 0. When the
+// sum is the zero vector the target lies exactly opposite the sun and no mirror can reach it:
+// the result is empty.
+std::optional<MirrorAim> mirror_aim(const ProgramState& state, Real sun_elevation, Real sun_bearing,
+                                    Real target_bearing_degrees, Real target_elevation_degrees);
 
 }  // namespace meridane

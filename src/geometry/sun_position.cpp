@@ -1,28 +1,72 @@
 #include "geometry/sun_position.h"
 
-#include "console/key_prompts.h"
+#include "arithmetic/fault.h"
 #include "geometry/angle_helpers.h"
-#include "geometry/mirror_orientation.h"
-#include "geometry/sun_direction.h"
-#include "geometry/surface_insolation.h"
 
 namespace meridane {
+namespace {
 
-void sun_position(ProgramState& state, Console& console) {
-  ask_local_or_greenwich(state, console);
-  const auto time = console.input_numbers("time (hours, mins)", 2);
-  const SunDirection sun = sun_direction(state, time[0], time[1]);
+constexpr double kDegreesPerHour = 15.0;
+constexpr double kDegreesPerMinute = 0.25;
+constexpr double kMidnightToNoon =
+    180.0;  // the hour angle counts from noon, the clock from midnight
 
-  console.print_text("sun's elevation ");
-  console.print_number(round_tenth(sun.elevation_degrees));
-  console.print_text(" degrees, bearing ");
-  console.print_number(round_tenth(sun.bearing_degrees));
-  console.print_text(" degrees");
-  console.end_line();
+// A sine that rounding carried beyond +-1 is +-1 itself.
+Real within_unit(Real sine) {
+  if (sine > Real(1)) return 1;
+  if (sine < Real(-1)) return -1;
+  return sine;
+}
 
-  if (sun.elevation.is_negative()) return;  // below the horizon: nothing to reflect or to shine
-  mirror_orientation(state, console, sun.elevation, sun.bearing);
-  surface_insolation(state, console, sun.elevation, sun.bearing);
+// The bearing in radians from the elevation e and minus the local hour angle n: its sine, and a
+// quadrant test unless the sine is +-1 (the sun due east or west).
+Real sun_bearing(const ProgramState& state, Real e, Real n) {
+  const Real pi = state.pi;
+  Real q = 0;  // at the zenith or nadir itself the quadrant test settles the bearing
+  const Real cos_e = cos(e);
+  if (!cos_e.is_zero()) {
+    q = cos(state.declination) * sin(n);
+    q = within_unit(q / cos_e);
+    if (abs(q) == Real(1)) return (q * pi) * 0.5;
+  }
+  Real b = arcsine(q);
+  Real a = pi * 0.5;
+  a = a + state.latitude_rad;
+  // The sun's northward component, cos(elevation) * cos(bearing): negative south of east-west.
+  const Real k = cosine_formula(a, state.declination, n);
+  if (k.is_negative()) b = pi - b;
+  return b;
+}
+
+}  // namespace
+
+SunDirection sun_direction(const ProgramState& state, Real hours, Real minutes) {
+  const Real pi = state.pi;
+  const Real deg_to_rad = state.deg_to_rad;
+
+  Real g = at_step(kGreenwichHourAngleStep, [&] {
+    Real angle = hours - state.offset_in_use;  // the Greenwich clock hour
+    angle = angle * kDegreesPerHour;
+    const Real minutes_angle = minutes * kDegreesPerMinute;
+    angle = angle + minutes_angle;
+    angle = angle + state.equation_of_time;  // apparent instead of mean time
+    angle = angle + kMidnightToNoon;
+    return angle;
+  });
+  g = normalize_bearing(g);
+  g = g * deg_to_rad;
+  // Minus the local hour angle: positive before local apparent noon, with the sun in the east.
+  const Real n = state.longitude * deg_to_rad - g;
+
+  const Real s = within_unit(cosine_formula(state.latitude_rad, state.declination, n));
+  const Real e = abs(s) == Real(1) ? (s * pi) * 0.5 : arcsine(s);
+
+  const Real b = sun_bearing(state, e, n);
+
+  const Real elevation_degrees = e / deg_to_rad;
+  Real bearing_degrees = b / deg_to_rad;
+  bearing_degrees = normalize_bearing(bearing_degrees);
+  return SunDirection{e, b, elevation_degrees, bearing_degrees};
 }
 
 }  // namespace meridane

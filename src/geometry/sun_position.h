@@ -1,12 +1,30 @@
-// Menu action 1: the sun's elevation and bearing at a typed clock time, then, with the sun not
-// below the horizon, the mirror dialogue and the insolation dialogue.
+// The sun's elevation and true bearing at a clock time, for the place and date of the state.
 #pragma once
 
-#include "console/console.h"
+#include "arithmetic/real.h"
 #include "console/program_state.h"
 
 namespace meridane {
 
-void sun_position(ProgramState& state, Console& console);
+// The Greenwich hour angle from the typed clock time (all of its additions and products).
+inline constexpr int kGreenwichHourAngleStep = 840;
+
+struct SunDirection {
+  Real elevation;          // radians, above the horizon
+  Real bearing;            // radians clockwise from north, between -pi/2 and 3*pi/2, not wrapped
+  Real elevation_degrees;  // elevation / deg_to_rad
+  Real bearing_degrees;    // bearing / deg_to_rad, wrapped into [0, 360)
+};
+
+// Given the clock time as typed (hours and minutes, neither range-checked: minutes of 60 or more
+// carry into the hour), and from the state latitude_rad, longitude (degrees west), declination
+// (radians), equation_of_time (degrees of arc), offset_in_use (hours), pi and deg_to_rad.
+//
+// The elevation comes from the spherical cosine rule on latitude, declination and hour angle;
+// the bearing from its sine and a quadrant test on the sun's northward component. Near the zenith
+// or nadir rounding can carry a computed sine a hair beyond +-1; such a sine is taken as +-1, so
+// that every sun position has an answer. A clock time or offset beyond about 10^37 stops with
+// "Overflow" at kGreenwichHourAngleStep; any smaller one wraps at once.
+SunDirection sun_direction(const ProgramState& state, Real hours, Real minutes);
 
 }  // namespace meridane

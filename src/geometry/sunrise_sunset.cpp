@@ -1,45 +1,76 @@
 #include "geometry/sunrise_sunset.h"
 
-#include <string_view>
-
-#include "console/key_prompts.h"
-#include "geometry/event_times.h"
+#include "arithmetic/fault.h"
+#include "geometry/angle_helpers.h"
 
 namespace meridane {
 namespace {
 
-void print_event(Console& console, std::string_view label, const ClockTime& time) {
-  console.print_text(label);
-  console.print_number(time.hours);
-  console.print_text("hours, ");
-  console.print_number(time.minutes);
-  console.print_text("minutes");
-  console.end_line();
+constexpr double kNoCosine = 2.0;  // beyond +-1: no hour angle
+constexpr double kDegreesPerHour = 15.0;
+// 12 hours and half a minute (the Real nearest to 12 + 1/120): the two floors below then round
+// the time to the nearest minute, with a carry into the hour.
+constexpr double kNoonAndHalfAMinute = 12.008333;
+constexpr double kHoursPerDay = 24.0;
+constexpr double kMinutesPerHour = 60.0;
+
+// The inverse cosine of c, for abs(c) <= 1, by the arctangent.
+Real inverse_cosine(const ProgramState& state, Real c) {
+  const Real right_angle = state.pi * 0.5;
+  if (c.is_zero()) return right_angle;
+  Real u = c * c;
+  u = Real(1) - u;
+  u = sqrt(u);
+  try {
+    u = u / c;
+  } catch (const Fault&) {
+    return right_angle;  // only a c within a few units of 2^-128 gets here
+  }
+  Real h0 = atan(u);
+  if (c.is_negative()) h0 = state.pi + h0;
+  return h0;
+}
+
+ClockTime event_time(const ProgramState& state, Real hour_angle, Real sigma) {
+  Real t = at_step(kEventClockTimeStep, [&] {
+    Real x = state.longitude - state.equation_of_time;
+    x = x * state.deg_to_rad;
+    const Real y = sigma * hour_angle;
+    x = x - y;
+    const Real d = state.deg_to_rad * kDegreesPerHour;
+    Real time = x / d;
+    time = time + state.offset_in_use;
+    time = time + kNoonAndHalfAMinute;
+    return time;
+  });
+  t = wrap_into_period(t, kHoursPerDay);
+  const Real hours = floor(t);
+  Real minutes = t - hours;
+  minutes = minutes * kMinutesPerHour;
+  minutes = floor(minutes);
+  return ClockTime{hours, minutes};
 }
 
 }  // namespace
 
-void sunrise_sunset(ProgramState& state, Console& console) {
-  console.print_text("preset geometrical solar elevation at sunrise/set is ");
-  console.print_number(state.preset_elevation);
-  console.print_text(" degrees.");
-  console.end_line();
-  console.print_text("keep this? ");
-  ask_yes_no(state, console);
-  if (state.yes_no.is_zero()) {
-    state.preset_elevation = console.input_numbers("solar elevation", 1)[0];
+std::optional<Real> event_hour_angle(const ProgramState& state, Real elevation_degrees) {
+  Real c = kNoCosine;
+  const Real cos_latitude = cos(state.latitude_rad);
+  if (!cos_latitude.is_zero()) {
+    Real a = sin(elevation_degrees * state.deg_to_rad);
+    const Real p = sin(state.latitude_rad) * sin(state.declination);
+    a = a - p;
+    const Real d = cos(state.declination) * cos_latitude;
+    c = a / d;
   }
+  if (abs(c) > Real(1)) return std::nullopt;
+  return inverse_cosine(state, c);
+}
 
-  const auto hour_angle = event_hour_angle(state, state.preset_elevation);
-  if (!hour_angle) {
-    console.print_text("no sunrise/set at this place and date");
-    console.end_line();
-    return;
-  }
-  ask_local_or_greenwich(state, console);
-  const EventTimes times = event_times(state, *hour_angle);
-  print_event(console, "sunrise: ", times.sunrise);
-  print_event(console, "sunset: ", times.sunset);
+EventTimes event_times(const ProgramState& state, Real hour_angle) {
+  const ClockTime sunrise = event_time(state, hour_angle, 1);
+  const ClockTime sunset = event_time(state, hour_angle, -1);
+  return EventTimes{sunrise, sunset};
 }
 
 }  // namespace meridane

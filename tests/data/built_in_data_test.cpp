@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "console/fault.h"
+#include "arithmetic/fault.h"
 #include "data/document.h"
 
 namespace meridane {

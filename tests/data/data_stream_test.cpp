@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "console/fault.h"
+#include "arithmetic/fault.h"
 
 namespace meridane {
 namespace {

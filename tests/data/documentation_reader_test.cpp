@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "console/device_printer.h"
+#include "arithmetic/fault.h"
 #include "console/error_stop.h"
-#include "console/fault.h"
 #include "console/key_prompts.h"
+#include "platform/device_printer.h"
 #include "support/dialogue.h"
 #include "support/scoped_places.h"
 

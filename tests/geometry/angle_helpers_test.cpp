@@ -5,7 +5,7 @@
 #include <cmath>
 #include <random>
 
-#include "console/fault.h"
+#include "arithmetic/fault.h"
 
 namespace meridane {
 namespace {

@@ -1,8 +1,8 @@
 // A state record as start-up, location entry and date entry leave it, for the solar calculations.
 #pragma once
 
+#include "arithmetic/real.h"
 #include "console/program_state.h"
-#include "console/real.h"
 
 namespace meridane {
 

@@ -1,12 +1,13 @@
 // Menu action 1 end to end: scripted keys in, the exact screen out.
+#include "geometry/sun_position_dialogue.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 
-#include "geometry/mirror_orientation.h"
+#include "geometry/mirror_orientation_dialogue.h"
 #include "geometry/solar_state.h"
-#include "geometry/sun_position.h"
-#include "geometry/surface_insolation.h"
+#include "geometry/surface_insolation_dialogue.h"
 #include "support/dialogue.h"
 
 namespace meridane {

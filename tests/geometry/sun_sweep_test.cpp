@@ -13,9 +13,9 @@
 #include <string>
 #include <utility>
 
-#include "console/fault.h"
+#include "arithmetic/fault.h"
 #include "data/built_in_data.h"
-#include "geometry/sun_position.h"
+#include "geometry/sun_position_dialogue.h"
 #include "program.h"
 #include "support/dialogue.h"
 

@@ -1,10 +1,11 @@
 // Menu action 2 end to end: scripted keys in, the exact screen out.
+#include "geometry/sunrise_sunset_dialogue.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "geometry/solar_state.h"
-#include "geometry/sunrise_sunset.h"
 #include "support/dialogue.h"
 
 namespace meridane {

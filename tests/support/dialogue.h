@@ -34,9 +34,9 @@
 #include <string_view>
 #include <vector>
 
+#include "arithmetic/fault.h"
 #include "console/console.h"
 #include "console/display.h"
-#include "console/fault.h"
 #include "console/keyboard.h"
 #include "console/printer.h"
 #include "console/program_state.h"

@@ -7,9 +7,9 @@
 #include <stdexcept>
 
 #include "console/console.h"
-#include "console/line_mode.h"
 #include "console/program_state.h"
 #include "data/built_in_data.h"
+#include "platform/line_mode.h"
 #include "program.h"
 
 namespace meridane {

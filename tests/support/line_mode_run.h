@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "console/fault.h"
+#include "arithmetic/fault.h"
 #include "support/dialogue.h"
 
 namespace meridane {

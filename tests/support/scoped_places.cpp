@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "console/device_printer.h"
+#include "platform/device_printer.h"
 
 namespace meridane {
 

@@ -1,4 +1,4 @@
-#include "console/terminal_painter.h"
+#include "platform/terminal_painter.h"
 
 #include <gtest/gtest.h>
 

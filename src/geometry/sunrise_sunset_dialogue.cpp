@@ -1,0 +1,45 @@
+#include "geometry/sunrise_sunset_dialogue.h"
+
+#include <string_view>
+
+#include "console/key_prompts.h"
+#include "geometry/sunrise_sunset.h"
+
+namespace meridane {
+namespace {
+
+void print_event(Console& console, std::string_view label, const ClockTime& time) {
+  console.print_text(label);
+  console.print_number(time.hours);
+  console.print_text("hours, ");
+  console.print_number(time.minutes);
+  console.print_text("minutes");
+  console.end_line();
+}
+
+}  // namespace
+
+void sunrise_sunset(ProgramState& state, Console& console) {
+  console.print_text("preset geometrical solar elevation at sunrise/set is ");
+  console.print_number(state.preset_elevation);
+  console.print_text(" degrees.");
+  console.end_line();
+  console.print_text("keep this? ");
+  ask_yes_no(state, console);
+  if (state.yes_no.is_zero()) {
+    state.preset_elevation = console.input_numbers("solar elevation", 1)[0];
+  }
+
+  const auto hour_angle = event_hour_angle(state, state.preset_elevation);
+  if (!hour_angle) {
+    console.print_text("no sunrise/set at this place and date");
+    console.end_line();
+    return;
+  }
+  ask_local_or_greenwich(state, console);
+  const EventTimes times = event_times(state, *hour_angle);
+  print_event(console, "sunrise: ", times.sunrise);
+  print_event(console, "sunset: ", times.sunset);
+}
+
+}  // namespace meridane

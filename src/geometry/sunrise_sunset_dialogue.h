@@ -1,0 +1,12 @@
+// Menu action 2: the clock times of sunrise and sunset for a settable solar elevation. A replaced
+// elevation stays in preset_elevation for later uses.
+#pragma once
+
+#include "console/console.h"
+#include "console/program_state.h"
+
+namespace meridane {
+
+void sunrise_sunset(ProgramState& state, Console& console);
+
+}  // namespace meridane

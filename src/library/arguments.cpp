@@ -1,0 +1,41 @@
+#include "library/arguments.h"
+
+#include <cmath>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+namespace meridane::library {
+namespace {
+
+constexpr double kPole = 90.0;
+
+[[noreturn]] void refuse(std::string_view function, std::string_view argument,
+                         std::string_view complaint, double value) {
+  std::ostringstream message;
+  message << function << ": " << argument << ' ' << complaint << " (" << value << ')';
+  throw std::invalid_argument(message.str());
+}
+
+}  // namespace
+
+void require_finite(double value, std::string_view function, std::string_view argument) {
+  if (!std::isfinite(value)) refuse(function, argument, "is not a finite number", value);
+}
+
+void require_direction(const Direction& direction, std::string_view function,
+                       std::string_view argument) {
+  require_finite(direction.elevation, function, std::string(argument) + ".elevation");
+  require_finite(direction.bearing, function, std::string(argument) + ".bearing");
+}
+
+void require_place(const Place& place, std::string_view function) {
+  require_finite(place.latitude, function, "place.latitude");
+  require_finite(place.longitude, function, "place.longitude");
+  if (std::fabs(place.latitude) > kPole) {
+    refuse(function, "place.latitude", "lies beyond a pole: not within [-90, 90] degrees",
+           place.latitude);
+  }
+}
+
+}  // namespace meridane::library

@@ -1,0 +1,22 @@
+// The checks every public function makes on its caller's numbers before it computes: a NaN, an
+// infinity or a latitude beyond a pole is a std::invalid_argument that names the function and the
+// argument, never a made-up result.
+#pragma once
+
+#include <string_view>
+
+#include "meridane/types.hpp"
+
+namespace meridane::library {
+
+// Throws std::invalid_argument("<function>: <argument> is not a finite number (<value>)").
+void require_finite(double value, std::string_view function, std::string_view argument);
+
+// Both fields finite; `argument` names the Direction ("sun", "target").
+void require_direction(const Direction& direction, std::string_view function,
+                       std::string_view argument);
+
+// Both fields finite and the latitude within [-90, 90]; any finite longitude is a meridian.
+void require_place(const Place& place, std::string_view function);
+
+}  // namespace meridane::library

@@ -1,0 +1,83 @@
+// Terminal mode: the console's display and keyboard on a real terminal.
+//
+// The Terminal owns the terminal for as long as it lives. It saves the terminal's settings and
+// switches it to raw mode, draws the screen model with TerminalPainter (one write per update, no
+// alternate screen, so the last screen stays in view after the program), decodes keys with
+// decode_key, and sounds the warning with BEL. Its destructor leaves the cursor at the start of a
+// line below the last text and puts the saved settings back, so every way out that unwinds
+// (quit, error stop, break, end of input, SIGTERM, SIGHUP) hands the terminal back as found.
+// Everything it writes is the output of TerminalPainter (whose header lists its ECMA-48
+// sequences, and whose leave() ends the last screen) and BEL (7) for the warning.
+//
+// Waits block in poll(2) on the terminal and on the SignalPipe, so a program at a prompt uses no
+// processor time. Ctrl+C arrives as byte 3 (signals from the keyboard are off); a SIGINT from
+// outside becomes a pending break, returned by the next read as kBreakKey; SIGTERM and SIGHUP end
+// the program by throwing ProgramEnd (terminated, hung_up); SIGWINCH draws the screen again.
+#pragma once
+
+#include <termios.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/display.h"
+#include "console/key.h"
+#include "console/keyboard.h"
+#include "console/screen.h"
+#include "platform/terminal_painter.h"
+#include "platform/terminal_signals.h"
+
+namespace meridane {
+
+class Terminal final : public Display, public Keyboard {
+ public:
+  // Takes over the terminal read on `input_fd` and written on `output_fd` (both the same terminal,
+  // as a rule). Throws std::system_error when its settings cannot be read or changed.
+  Terminal(int input_fd, int output_fd);
+  ~Terminal() override;
+  Terminal(const Terminal&) = delete;
+  Terminal& operator=(const Terminal&) = delete;
+  Terminal(Terminal&&) = delete;
+  Terminal& operator=(Terminal&&) = delete;
+
+  // The terminal is drawn from the whole model in show(); the single changes need nothing.
+  void character_written(char) override {}
+  void line_moved() override {}
+  void screen_cleared() override {}
+  void show(const Screen& screen) override;
+  void sound_warning() override;
+
+  Key poll() override;
+  Key wait() override;
+  bool echoes_whole_lines() const override { return false; }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  // Handles the signals that arrived; a pending break is then the next key. Throws ProgramEnd
+  // for SIGTERM and SIGHUP.
+  void take_signals();
+  // The next key from the signals and the bytes read so far, if there is one yet. Throws
+  // ProgramEnd(end_of_input) once the input has ended and every key before its end was taken.
+  std::optional<Key> take_key();
+  // Waits up to `timeout_ms` (-1: without limit, 0: not at all) for input or a signal, and reads
+  // the bytes that have arrived.
+  void wait_for_input(int timeout_ms);
+  // How long an unfinished escape sequence at the front of the input may still wait for its rest.
+  int escape_time_left_ms() const;
+  void write_out(std::string_view bytes);
+
+  int input_fd_;
+  int output_fd_;
+  termios saved_settings_{};
+  SignalPipe signals_;
+  TerminalPainter painter_;
+  std::string input_;  // bytes read and not yet decoded
+  Clock::time_point last_input_time_{};
+  bool input_ended_ = false;
+  bool break_pending_ = false;
+};
+
+}  // namespace meridane

@@ -1,0 +1,105 @@
+#include "geometry/sun_position.h"
+
+#include <gtest/gtest.h>
+
+#include "arithmetic/fault.h"
+#include "geometry/angle_helpers.h"
+#include "geometry/solar_state.h"
+
+namespace meridane {
+namespace {
+
+const Place kEquinoxAt45{45, 0, 0, 0, 0};
+const Place kTropicsAt10{10, 0, 20, 0, 0};
+const Place kTorontoSummer{43.6, 79.3, 23.4, -0.4, -5};
+
+struct Case {
+  Place place;
+  double hours;
+  double minutes;
+  double elevation;  // as shown, after round_tenth
+  double bearing;
+};
+
+TEST(SunDirection, ShowsTheElevationAndBearingOfTheSun) {
+  static const Case kCases[] = {
+      {kEquinoxAt45, 12, 0, 45, 180},  // b = 0 turned south by the quadrant test
+      {kEquinoxAt45, 15, 0, 30, 234.7},      {kEquinoxAt45, 9, 0, 30, 125.3},
+      {kTropicsAt10, 12, 0, 80, 0},       // north of the zenith: b stays 0
+      {kTropicsAt10, 12, 0.02, 80, 360},  // a bearing of 359.97 is shown as 360
+      {kTorontoSummer, 8, 30, 39.3, 94.1},   {kTorontoSummer, 13, 0, 68.1, 206.1},
+      {kTorontoSummer, 22, 0, -15.8, 327.1},
+  };
+  for (const Case& c : kCases) {
+    const SunDirection sun = sun_direction(solar_state(c.place), c.hours, c.minutes);
+    EXPECT_EQ(round_tenth(sun.elevation_degrees), Real(c.elevation)) << c.hours << ":" << c.minutes;
+    EXPECT_EQ(round_tenth(sun.bearing_degrees), Real(c.bearing)) << c.hours << ":" << c.minutes;
+  }
+}
+
+TEST(SunDirection, MinutesOfSixtyOrMoreCarryIntoTheHour) {
+  const ProgramState state = solar_state(kTorontoSummer);
+  const SunDirection carried = sun_direction(state, 11, 90);
+  const SunDirection plain = sun_direction(state, 12, 30);
+  EXPECT_EQ(carried.elevation, plain.elevation);
+  EXPECT_EQ(carried.bearing, plain.bearing);
+}
+
+TEST(SunDirection, HandsOverRadiansWithTheBearingUnwrapped) {
+  const ProgramState state = solar_state(kTorontoSummer);
+  const SunDirection sun = sun_direction(state, 13, 0);
+  EXPECT_EQ(sun.elevation_degrees, sun.elevation / state.deg_to_rad);
+  // South-west: pi - arcsine of a negative sine, beyond pi.
+  EXPECT_GT(sun.bearing, state.pi);
+  EXPECT_EQ(normalize_bearing(sun.bearing / state.deg_to_rad), sun.bearing_degrees);
+}
+
+// Near the zenith rounding carries the sines to +-1 or beyond; each then takes the exact branch
+// of its step (an elevation of a right angle, a bearing due east or west).
+TEST(SunDirection, SinesAtOrBeyondOneNearTheZenithTakeTheExactBranch) {
+  static const Case kCases[] = {
+      {{0, 0, 0, 0, 0}, 12, 0, 90, 180},        // elevation's sine exactly 1, sin(n) exactly 0
+      {{-12, 0, -12, 0, 0}, 12, 0, 90, 180},    // elevation's sine a unit beyond 1
+      {{20, 0.01, 20, 0, 0}, 12, 0, 90, 270},   // sine exactly 1, bearing's sine far beyond 1
+      {{-0.01, 0, 0, 0, 0}, 11, 45, 86.3, 90},  // bearing's sine just beyond 1: due east
+      {{-0.01, 0, 0, 0, 0}, 12, 3, 89.3, 270},  // and due west
+  };
+  for (const Case& c : kCases) {
+    const SunDirection sun = sun_direction(solar_state(c.place), c.hours, c.minutes);
+    EXPECT_EQ(round_tenth(sun.elevation_degrees), Real(c.elevation)) << c.place.latitude;
+    EXPECT_EQ(round_tenth(sun.bearing_degrees), Real(c.bearing)) << c.place.latitude;
+  }
+}
+
+TEST(SunDirection, HugeClockTimesWrapAtOnceAndAbsurdOnesOverflowAtTheirStep) {
+  const ProgramState state = solar_state(kTorontoSummer);
+  for (double hours : {1e30, -1e30, 1e9}) {
+    const SunDirection sun = sun_direction(state, hours, 0);
+    EXPECT_GE(sun.bearing_degrees, Real(0)) << hours;
+    EXPECT_LT(sun.bearing_degrees, Real(360)) << hours;
+  }
+  struct Overflow {
+    double hours;
+    double minutes;
+    double offset;
+  };
+  static const Overflow kOverflows[] = {
+      {2e37, 0, 0},          // times fifteen
+      {1.7e38, 0, -1.7e38},  // minus the offset
+      {1e37, 1.7e38, 0},     // plus the minutes
+  };
+  for (const Overflow& o : kOverflows) {
+    ProgramState huge = state;
+    huge.offset_in_use = o.offset;
+    try {
+      sun_direction(huge, o.hours, o.minutes);
+      ADD_FAILURE() << "no stop for " << o.hours;
+    } catch (const RunTimeError& error) {
+      EXPECT_STREQ(error.what(), "Overflow");
+      EXPECT_EQ(error.step(), kGreenwichHourAngleStep);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace meridane
