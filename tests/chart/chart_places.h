@@ -1,0 +1,53 @@
+// The places the chart tests draw, one of each kind: north, south, tropical, polar; and the
+// June noon each chart must show where the sun is.
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "chart/model_sun.h"
+#include "chart/sun_paths.h"
+
+namespace meridane::chart {
+
+struct ChartPlace {
+  std::string name;  // also the golden file's name
+  Place place;
+  std::chrono::minutes utc_offset;
+};
+
+inline const std::vector<ChartPlace>& chart_places() {
+  using std::chrono::minutes;
+  static const std::vector<ChartPlace> kPlaces = {
+      {"toronto", {43.65, -79.38}, minutes{-300}},  // north, standard time UTC-5
+      {"sydney", {-33.87, 151.21}, minutes{600}},   // south: the paths arc through the north
+      {"mumbai", {19.08, 72.88}, minutes{330}},  // tropical: the June noon is north of the zenith
+      {"longyearbyen", {78.22, 15.65}, minutes{60}},  // polar day in June, polar night in December
+  };
+  return kPlaces;
+}
+
+inline constexpr int kChartYear = 2026;
+
+inline ChartRequest chart_request(const ChartPlace& p) {
+  return {p.place, kChartYear, p.utc_offset, std::nullopt, std::nullopt};
+}
+
+// The sun the chart tests draw with.
+inline SunDirection chart_sun(const Place& place) { return model_sun_at(place); }
+
+// The sun at its highest on 21 June of the chart's year, to the minute of the local day.
+inline Direction june_noon(const ChartPlace& p) {
+  const SunDirection sun = chart_sun(p.place);
+  const std::chrono::year_month_day june{std::chrono::year{kChartYear} / std::chrono::June / 21};
+  Direction highest = sun(local_instant(june, p.utc_offset, std::chrono::minutes{0}));
+  for (std::chrono::minutes m{1}; m < std::chrono::minutes{24 * 60}; ++m) {
+    const Direction d = sun(local_instant(june, p.utc_offset, m));
+    if (d.elevation > highest.elevation) highest = d;
+  }
+  return highest;
+}
+
+}  // namespace meridane::chart
