@@ -5,27 +5,21 @@
 #include <cstdio>
 #include <random>
 
-#include "console/program_state.h"
 #include "geometry/angle_helpers.h"
+#include "geometry/solar_values.h"
 #include "geometry/sun_position.h"
 #include "geometry/sunrise_sunset.h"
 
 namespace {
 
-using meridane::ProgramState;
 using meridane::Real;
 
-ProgramState toronto_in_june() {
-  ProgramState state;
-  state.pi = meridane::atan(Real(1)) * 4;
-  state.deg_to_rad = state.pi / 180;
-  state.latitude_rad = Real(43.6) * state.deg_to_rad;
-  state.longitude = 79.3;
-  state.declination = Real(23.4) * state.deg_to_rad;
-  state.equation_of_time = -0.4;
-  state.offset_in_use = -5;
-  return state;
-}
+const Real kPi = meridane::atan(Real(1)) * 4;
+const meridane::AngleUnits kUnits{kPi, kPi / 180};
+// Toronto on 21 June, in local time.
+const meridane::Location kToronto{Real(43.6) * kUnits.deg_to_rad, 79.3};
+const meridane::SunOfDay kJune21{Real(23.4) * kUnits.deg_to_rad, -0.4};
+const Real kOffset = -5;
 
 template <typename Work>
 void report(const char* what, int repetitions, Work&& work) {
@@ -40,14 +34,15 @@ void report(const char* what, int repetitions, Work&& work) {
 }  // namespace
 
 int main() {
-  const ProgramState state = toronto_in_june();
   constexpr int kRuns = 200000;
   report("sun position at a clock time", kRuns, [&](int i) {
-    return meridane::sun_direction(state, Real(i % 24), Real(i % 60)).bearing_degrees.to_double();
+    return meridane::sun_direction(kUnits, kToronto, kJune21, kOffset, {Real(i % 24), Real(i % 60)})
+        .bearing_degrees.to_double();
   });
   report("sunrise and sunset", kRuns, [&](int i) {
-    const auto hour_angle = meridane::event_hour_angle(state, Real(-(i % 19)));
-    return meridane::event_times(state, *hour_angle).sunset.minutes.to_double();
+    const auto hour_angle = meridane::event_hour_angle(kUnits, kToronto, kJune21, Real(-(i % 19)));
+    return meridane::event_times(kUnits, kToronto, kJune21, kOffset, *hour_angle)
+        .sunset.minutes.to_double();
   });
   std::mt19937 generator(7);
   std::uniform_real_distribution<double> exponent(9, 38);

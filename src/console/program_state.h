@@ -5,6 +5,7 @@
 #include <string>
 
 #include "arithmetic/real.h"
+#include "geometry/solar_values.h"
 
 namespace meridane {
 
@@ -25,6 +26,11 @@ struct ProgramState {
   Real equation_of_time;     // degrees of arc (4 minutes of time each), positive: sundial ahead
   Real latitude_rad;         // latitude * deg_to_rad
   Real offset_in_use;        // hours added to Greenwich time for the current calculation
+
+  // The values the calculations take, as the state holds them (after date entry, for the sun).
+  AngleUnits angle_units() const { return {pi, deg_to_rad}; }
+  Location location() const { return {latitude_rad, longitude}; }
+  SunOfDay sun_of_day() const { return {declination, equation_of_time}; }
 };
 
 }  // namespace meridane

@@ -13,12 +13,12 @@ constexpr double kNorth = 0.0;
 
 }  // namespace
 
-std::optional<MirrorAim> mirror_aim(const ProgramState& state, Real sun_elevation, Real sun_bearing,
+std::optional<MirrorAim> mirror_aim(const AngleUnits& units, Real sun_elevation, Real sun_bearing,
                                     Real target_bearing_degrees, Real target_elevation_degrees) {
   const Real e = sun_elevation;
   const Real b = sun_bearing;
-  const Real tb = target_bearing_degrees * state.deg_to_rad;
-  const Real te = target_elevation_degrees * state.deg_to_rad;
+  const Real tb = target_bearing_degrees * units.deg_to_rad;
+  const Real te = target_elevation_degrees * units.deg_to_rad;
 
   Real sun_part = cos(e) * sin(b);
   Real target_part = cos(te) * sin(tb);
@@ -37,13 +37,13 @@ std::optional<MirrorAim> mirror_aim(const ProgramState& state, Real sun_elevatio
   }
 
   const Real elevation = atan(at_step(kMirrorElevationStep, [&] { return z / r; }));
-  const Real elevation_degrees = elevation / state.deg_to_rad;
+  const Real elevation_degrees = elevation / units.deg_to_rad;
   if (y.is_zero()) {
     return MirrorAim{x.is_negative() ? kDueWest : kDueEast, elevation_degrees};
   }
   Real bearing = atan(at_step(kMirrorBearingStep, [&] { return x / y; }));
-  if (y.is_negative()) bearing = state.pi + bearing;
-  Real bearing_degrees = bearing / state.deg_to_rad;
+  if (y.is_negative()) bearing = units.pi + bearing;
+  Real bearing_degrees = bearing / units.deg_to_rad;
   bearing_degrees = normalize_bearing(bearing_degrees);
   return MirrorAim{bearing_degrees, elevation_degrees};
 }

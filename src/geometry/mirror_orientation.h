@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "arithmetic/real.h"
-#include "console/program_state.h"
+#include "geometry/solar_values.h"
 
 namespace meridane {
 
@@ -16,15 +16,15 @@ struct MirrorAim {
   Real elevation_degrees;  // the mirror's perpendicular above the horizon
 };
 
-// Given the sun's elevation and bearing in radians (the bearing need not be wrapped) and the
-// target's bearing and elevation in degrees as typed, with pi and deg_to_rad from the state.
+// Given the angle units, the sun's elevation and bearing in radians (the bearing need not be
+// wrapped) and the target's bearing and elevation in degrees as typed.
 //
 // The aim is the bisector of the unit vectors toward the sun and toward the target: their sum
 // (x east, y north, z up). A sum due east or west (y exactly 0) aims at bearing 90 or 270; a sum
 // straight up or down (no horizontal length) aims at elevation 90 or -90 with bearing 0. When the
 // sum is the zero vector the target lies exactly opposite the sun and no mirror can reach it:
 // the result is empty.
-std::optional<MirrorAim> mirror_aim(const ProgramState& state, Real sun_elevation, Real sun_bearing,
+std::optional<MirrorAim> mirror_aim(const AngleUnits& units, Real sun_elevation, Real sun_bearing,
                                     Real target_bearing_degrees, Real target_elevation_degrees);
 
 }  // namespace meridane

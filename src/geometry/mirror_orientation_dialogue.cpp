@@ -13,7 +13,8 @@ void mirror_orientation(ProgramState& state, Console& console, Real sun_elevatio
     ask_yes_no(state, console);
     if (state.yes_no.is_zero()) return;
     const auto target = console.input_numbers("target bearing, elevation", 2);
-    const auto aim = mirror_aim(state, sun_elevation, sun_bearing, target[0], target[1]);
+    const auto aim =
+        mirror_aim(state.angle_units(), sun_elevation, sun_bearing, target[0], target[1]);
     if (aim) {
       console.print_text("mirror bearing");
       console.print_number(round_tenth(aim->bearing_degrees));

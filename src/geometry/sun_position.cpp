@@ -20,48 +20,50 @@ Real within_unit(Real sine) {
 
 // The bearing in radians from the elevation e and minus the local hour angle n: its sine, and a
 // quadrant test unless the sine is +-1 (the sun due east or west).
-Real sun_bearing(const ProgramState& state, Real e, Real n) {
-  const Real pi = state.pi;
+Real sun_bearing(const AngleUnits& units, const Location& place, const SunOfDay& sun, Real e,
+                 Real n) {
+  const Real pi = units.pi;
   Real q = 0;  // at the zenith or nadir itself the quadrant test settles the bearing
   const Real cos_e = cos(e);
   if (!cos_e.is_zero()) {
-    q = cos(state.declination) * sin(n);
+    q = cos(sun.declination) * sin(n);
     q = within_unit(q / cos_e);
     if (abs(q) == Real(1)) return (q * pi) * 0.5;
   }
   Real b = arcsine(q);
   Real a = pi * 0.5;
-  a = a + state.latitude_rad;
+  a = a + place.latitude_rad;
   // The sun's northward component, cos(elevation) * cos(bearing): negative south of east-west.
-  const Real k = cosine_formula(a, state.declination, n);
+  const Real k = cosine_formula(a, sun.declination, n);
   if (k.is_negative()) b = pi - b;
   return b;
 }
 
 }  // namespace
 
-SunDirection sun_direction(const ProgramState& state, Real hours, Real minutes) {
-  const Real pi = state.pi;
-  const Real deg_to_rad = state.deg_to_rad;
+SunDirection sun_direction(const AngleUnits& units, const Location& place, const SunOfDay& sun,
+                           Real offset_in_use, ClockTime time) {
+  const Real pi = units.pi;
+  const Real deg_to_rad = units.deg_to_rad;
 
   Real g = at_step(kGreenwichHourAngleStep, [&] {
-    Real angle = hours - state.offset_in_use;  // the Greenwich clock hour
+    Real angle = time.hours - offset_in_use;  // the Greenwich clock hour
     angle = angle * kDegreesPerHour;
-    const Real minutes_angle = minutes * kDegreesPerMinute;
+    const Real minutes_angle = time.minutes * kDegreesPerMinute;
     angle = angle + minutes_angle;
-    angle = angle + state.equation_of_time;  // apparent instead of mean time
+    angle = angle + sun.equation_of_time;  // apparent instead of mean time
     angle = angle + kMidnightToNoon;
     return angle;
   });
   g = normalize_bearing(g);
   g = g * deg_to_rad;
   // Minus the local hour angle: positive before local apparent noon, with the sun in the east.
-  const Real n = state.longitude * deg_to_rad - g;
+  const Real n = place.longitude_degrees * deg_to_rad - g;
 
-  const Real s = within_unit(cosine_formula(state.latitude_rad, state.declination, n));
+  const Real s = within_unit(cosine_formula(place.latitude_rad, sun.declination, n));
   const Real e = abs(s) == Real(1) ? (s * pi) * 0.5 : arcsine(s);
 
-  const Real b = sun_bearing(state, e, n);
+  const Real b = sun_bearing(units, place, sun, e, n);
 
   const Real elevation_degrees = e / deg_to_rad;
   Real bearing_degrees = b / deg_to_rad;

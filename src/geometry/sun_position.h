@@ -1,8 +1,8 @@
-// The sun's elevation and true bearing at a clock time, for the place and date of the state.
+// The sun's elevation and true bearing at a clock time, for a place and the sun of a day.
 #pragma once
 
 #include "arithmetic/real.h"
-#include "console/program_state.h"
+#include "geometry/solar_values.h"
 
 namespace meridane {
 
@@ -16,15 +16,16 @@ struct SunDirection {
   Real bearing_degrees;    // bearing / deg_to_rad, wrapped into [0, 360)
 };
 
-// Given the clock time as typed (hours and minutes, neither range-checked: minutes of 60 or more
-// carry into the hour), and from the state latitude_rad, longitude (degrees west), declination
-// (radians), equation_of_time (degrees of arc), offset_in_use (hours), pi and deg_to_rad.
+// Given the angle units, the place, the sun of the day, the offset in use (hours added to
+// Greenwich time: 0 for Greenwich time, the typed offset for local time) and the clock time as
+// typed (hours and minutes, neither range-checked: minutes of 60 or more carry into the hour).
 //
 // The elevation comes from the spherical cosine rule on latitude, declination and hour angle;
 // the bearing from its sine and a quadrant test on the sun's northward component. Near the zenith
 // or nadir rounding can carry a computed sine a hair beyond +-1; such a sine is taken as +-1, so
 // that every sun position has an answer. A clock time or offset beyond about 10^37 stops with
 // "Overflow" at kGreenwichHourAngleStep; any smaller one wraps at once.
-SunDirection sun_direction(const ProgramState& state, Real hours, Real minutes);
+SunDirection sun_direction(const AngleUnits& units, const Location& place, const SunOfDay& sun,
+                           Real offset_in_use, ClockTime time);
 
 }  // namespace meridane

@@ -11,7 +11,8 @@ namespace meridane {
 void sun_position(ProgramState& state, Console& console) {
   ask_local_or_greenwich(state, console);
   const auto time = console.input_numbers("time (hours, mins)", 2);
-  const SunDirection sun = sun_direction(state, time[0], time[1]);
+  const SunDirection sun = sun_direction(state.angle_units(), state.location(), state.sun_of_day(),
+                                         state.offset_in_use, {time[0], time[1]});
 
   console.print_text("sun's elevation ");
   console.print_number(round_tenth(sun.elevation_degrees));

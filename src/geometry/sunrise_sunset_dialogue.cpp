@@ -30,14 +30,16 @@ void sunrise_sunset(ProgramState& state, Console& console) {
     state.preset_elevation = console.input_numbers("solar elevation", 1)[0];
   }
 
-  const auto hour_angle = event_hour_angle(state, state.preset_elevation);
+  const auto hour_angle = event_hour_angle(state.angle_units(), state.location(),
+                                           state.sun_of_day(), state.preset_elevation);
   if (!hour_angle) {
     console.print_text("no sunrise/set at this place and date");
     console.end_line();
     return;
   }
   ask_local_or_greenwich(state, console);
-  const EventTimes times = event_times(state, *hour_angle);
+  const EventTimes times = event_times(state.angle_units(), state.location(), state.sun_of_day(),
+                                       state.offset_in_use, *hour_angle);
   print_event(console, "sunrise: ", times.sunrise);
   print_event(console, "sunset: ", times.sunset);
 }

@@ -15,7 +15,8 @@ void surface_insolation(ProgramState& state, Console& console, Real sun_elevatio
     const Real tilt = console.input_numbers("tilt of surface from horizontal", 1)[0];
     const Real slope_bearing = console.input_numbers(
         "bearing of downward slope (in which a ball would roll down it!)", 1)[0];
-    const auto strike = surface_strike(state, sun_elevation, sun_bearing, tilt, slope_bearing);
+    const auto strike =
+        surface_strike(state.angle_units(), sun_elevation, sun_bearing, tilt, slope_bearing);
     if (strike) {
       console.print_text("angle at which sunlight strikes surface:");
       console.print_number(round_tenth(strike->strike_angle_degrees));

@@ -30,10 +30,10 @@ TEST(MirrorAim, AimsAlongTheBisectorOfSunAndTarget) {
       {0, 0, 180, 0, 270, 0},
       {0, 0, -180, 0, 90, 0},  // the remnant of the other sign
   };
-  const ProgramState state = solar_state({});
+  const AngleUnits units = program_units();
   for (const Case& c : kCases) {
     const auto aim =
-        mirror_aim(state, radians(state, c.sun_elevation), radians(state, c.sun_bearing),
+        mirror_aim(units, radians(units, c.sun_elevation), radians(units, c.sun_bearing),
                    c.target_bearing, c.target_elevation);
     ASSERT_TRUE(aim.has_value()) << c.target_bearing;
     EXPECT_EQ(round_tenth(aim->bearing_degrees), Real(c.mirror_bearing)) << c.target_bearing;
@@ -45,10 +45,10 @@ TEST(MirrorAim, ASumWithoutHorizontalLengthAimsStraightDownOrUpWithBearingZero) 
   // Sun due north on the horizon, target "elevation 180" (north turned over): the east and north
   // components vanish exactly, the up component is a small negative remnant; with "elevation
   // -180" it is a positive one.
-  const ProgramState state = solar_state({});
+  const AngleUnits units = program_units();
   for (const auto& [target_elevation, mirror_elevation] :
        {std::pair{180.0, -90.0}, std::pair{-180.0, 90.0}}) {
-    const auto aim = mirror_aim(state, 0, 0, 0, target_elevation);
+    const auto aim = mirror_aim(units, 0, 0, 0, target_elevation);
     ASSERT_TRUE(aim.has_value()) << target_elevation;
     EXPECT_EQ(aim->bearing_degrees, Real(0)) << target_elevation;
     EXPECT_EQ(aim->elevation_degrees, Real(mirror_elevation)) << target_elevation;
@@ -58,9 +58,9 @@ TEST(MirrorAim, ASumWithoutHorizontalLengthAimsStraightDownOrUpWithBearingZero) 
 TEST(MirrorAim, ATargetExactlyOppositeTheSunHasNoAim) {
   // The target "elevation 180" points exactly away from a sun just above the northern horizon,
   // at the elevation that cancels the target's up component.
-  const ProgramState state = solar_state({});
-  const Real opposite_remnant = sin(radians(state, 180));
-  const auto aim = mirror_aim(state, -opposite_remnant, 0, 0, 180);
+  const AngleUnits units = program_units();
+  const Real opposite_remnant = sin(radians(units, 180));
+  const auto aim = mirror_aim(units, -opposite_remnant, 0, 0, 180);
   EXPECT_FALSE(aim.has_value());
 }
 

@@ -13,6 +13,11 @@ const Place kEquinoxAt45{45, 0, 0, 0, 0};
 const Place kTropicsAt10{10, 0, 20, 0, 0};
 const Place kTorontoSummer{43.6, 79.3, 23.4, -0.4, -5};
 
+SunDirection sun_at(const Place& place, Real hours, Real minutes) {
+  const SolarValues v = solar_values(place);
+  return sun_direction(v.units, v.place, v.sun, v.offset_in_use, {hours, minutes});
+}
+
 struct Case {
   Place place;
   double hours;
@@ -31,27 +36,26 @@ TEST(SunDirection, ShowsTheElevationAndBearingOfTheSun) {
       {kTorontoSummer, 22, 0, -15.8, 327.1},
   };
   for (const Case& c : kCases) {
-    const SunDirection sun = sun_direction(solar_state(c.place), c.hours, c.minutes);
+    const SunDirection sun = sun_at(c.place, c.hours, c.minutes);
     EXPECT_EQ(round_tenth(sun.elevation_degrees), Real(c.elevation)) << c.hours << ":" << c.minutes;
     EXPECT_EQ(round_tenth(sun.bearing_degrees), Real(c.bearing)) << c.hours << ":" << c.minutes;
   }
 }
 
 TEST(SunDirection, MinutesOfSixtyOrMoreCarryIntoTheHour) {
-  const ProgramState state = solar_state(kTorontoSummer);
-  const SunDirection carried = sun_direction(state, 11, 90);
-  const SunDirection plain = sun_direction(state, 12, 30);
+  const SunDirection carried = sun_at(kTorontoSummer, 11, 90);
+  const SunDirection plain = sun_at(kTorontoSummer, 12, 30);
   EXPECT_EQ(carried.elevation, plain.elevation);
   EXPECT_EQ(carried.bearing, plain.bearing);
 }
 
 TEST(SunDirection, HandsOverRadiansWithTheBearingUnwrapped) {
-  const ProgramState state = solar_state(kTorontoSummer);
-  const SunDirection sun = sun_direction(state, 13, 0);
-  EXPECT_EQ(sun.elevation_degrees, sun.elevation / state.deg_to_rad);
+  const AngleUnits units = program_units();
+  const SunDirection sun = sun_at(kTorontoSummer, 13, 0);
+  EXPECT_EQ(sun.elevation_degrees, sun.elevation / units.deg_to_rad);
   // South-west: pi - arcsine of a negative sine, beyond pi.
-  EXPECT_GT(sun.bearing, state.pi);
-  EXPECT_EQ(normalize_bearing(sun.bearing / state.deg_to_rad), sun.bearing_degrees);
+  EXPECT_GT(sun.bearing, units.pi);
+  EXPECT_EQ(normalize_bearing(sun.bearing / units.deg_to_rad), sun.bearing_degrees);
 }
 
 // Near the zenith rounding carries the sines to +-1 or beyond; each then takes the exact branch
@@ -65,16 +69,15 @@ TEST(SunDirection, SinesAtOrBeyondOneNearTheZenithTakeTheExactBranch) {
       {{-0.01, 0, 0, 0, 0}, 12, 3, 89.3, 270},  // and due west
   };
   for (const Case& c : kCases) {
-    const SunDirection sun = sun_direction(solar_state(c.place), c.hours, c.minutes);
+    const SunDirection sun = sun_at(c.place, c.hours, c.minutes);
     EXPECT_EQ(round_tenth(sun.elevation_degrees), Real(c.elevation)) << c.place.latitude;
     EXPECT_EQ(round_tenth(sun.bearing_degrees), Real(c.bearing)) << c.place.latitude;
   }
 }
 
 TEST(SunDirection, HugeClockTimesWrapAtOnceAndAbsurdOnesOverflowAtTheirStep) {
-  const ProgramState state = solar_state(kTorontoSummer);
   for (double hours : {1e30, -1e30, 1e9}) {
-    const SunDirection sun = sun_direction(state, hours, 0);
+    const SunDirection sun = sun_at(kTorontoSummer, hours, 0);
     EXPECT_GE(sun.bearing_degrees, Real(0)) << hours;
     EXPECT_LT(sun.bearing_degrees, Real(360)) << hours;
   }
@@ -89,10 +92,10 @@ TEST(SunDirection, HugeClockTimesWrapAtOnceAndAbsurdOnesOverflowAtTheirStep) {
       {1e37, 1.7e38, 0},     // plus the minutes
   };
   for (const Overflow& o : kOverflows) {
-    ProgramState huge = state;
-    huge.offset_in_use = o.offset;
+    Place huge = kTorontoSummer;
+    huge.gmt_offset = o.offset;
     try {
-      sun_direction(huge, o.hours, o.minutes);
+      sun_at(huge, o.hours, o.minutes);
       ADD_FAILURE() << "no stop for " << o.hours;
     } catch (const RunTimeError& error) {
       EXPECT_STREQ(error.what(), "Overflow");

@@ -29,10 +29,10 @@ TEST(EventTimes, GivesSunriseAndSunsetToTheNearestMinute) {
       {kEquator, 90, 12, 0, 12, 0},  // cosine exactly 1: one moment
   };
   for (const Case& c : kCases) {
-    const ProgramState state = solar_state(c.place);
-    const auto hour_angle = event_hour_angle(state, c.elevation);
+    const SolarValues v = solar_values(c.place);
+    const auto hour_angle = event_hour_angle(v.units, v.place, v.sun, c.elevation);
     ASSERT_TRUE(hour_angle.has_value()) << c.place.longitude << " " << c.elevation;
-    const EventTimes times = event_times(state, *hour_angle);
+    const EventTimes times = event_times(v.units, v.place, v.sun, v.offset_in_use, *hour_angle);
     EXPECT_EQ(times.sunrise.hours, Real(c.sunrise_hours)) << c.place.longitude;
     EXPECT_EQ(times.sunrise.minutes, Real(c.sunrise_minutes)) << c.place.longitude;
     EXPECT_EQ(times.sunset.hours, Real(c.sunset_hours)) << c.place.longitude;
@@ -43,8 +43,9 @@ TEST(EventTimes, GivesSunriseAndSunsetToTheNearestMinute) {
 TEST(EventTimes, NoSunriseOrSunsetInPolarDayOrNightOrAtThePoles) {
   for (double latitude : {80.0, -80.0, 90.0, -90.0}) {
     for (double declination : {23.4, -23.4}) {
-      const ProgramState state = solar_state({latitude, 0, declination, 0, 0});
-      EXPECT_FALSE(event_hour_angle(state, -0.75).has_value()) << latitude << " " << declination;
+      const SolarValues v = solar_values({latitude, 0, declination, 0, 0});
+      EXPECT_FALSE(event_hour_angle(v.units, v.place, v.sun, -0.75).has_value())
+          << latitude << " " << declination;
     }
   }
 }
@@ -52,25 +53,25 @@ TEST(EventTimes, NoSunriseOrSunsetInPolarDayOrNightOrAtThePoles) {
 TEST(EventTimes, ACosineTooSmallForTheQuotientIsARightAngle) {
   // A latitude of 5e-37 degrees: the cosine of the hour angle is a few units of 2^-128, and one
   // over it is beyond the largest Real.
-  const ProgramState state = solar_state({5e-37, 0, 23.4, 0, 0});
-  const auto hour_angle = event_hour_angle(state, 0);
+  const SolarValues v = solar_values({5e-37, 0, 23.4, 0, 0});
+  const auto hour_angle = event_hour_angle(v.units, v.place, v.sun, 0);
   ASSERT_TRUE(hour_angle.has_value());
-  EXPECT_EQ(*hour_angle, state.pi * 0.5);
+  EXPECT_EQ(*hour_angle, v.units.pi * 0.5);
 }
 
 TEST(EventTimes, HugeOffsetsWrapAtOnceAndAbsurdOnesOverflowAtTheirStep) {
-  ProgramState state = solar_state(kEquator);
-  const Real right_angle = state.pi * 0.5;
-  state.offset_in_use = 1e30;
-  const EventTimes times = event_times(state, right_angle);
+  SolarValues v = solar_values(kEquator);
+  const Real right_angle = v.units.pi * 0.5;
+  v.offset_in_use = 1e30;
+  const EventTimes times = event_times(v.units, v.place, v.sun, v.offset_in_use, right_angle);
   for (const ClockTime& time : {times.sunrise, times.sunset}) {
     EXPECT_GE(time.hours, Real(0));
     EXPECT_LT(time.hours, Real(24));
   }
-  state.offset_in_use = 1.7e38;
-  state.longitude = 1e38;
+  v.offset_in_use = 1.7e38;
+  v.place.longitude_degrees = 1e38;
   try {
-    event_times(state, right_angle);
+    event_times(v.units, v.place, v.sun, v.offset_in_use, right_angle);
     ADD_FAILURE() << "no stop";
   } catch (const RunTimeError& error) {
     EXPECT_STREQ(error.what(), "Overflow");
