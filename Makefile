@@ -16,15 +16,16 @@ FUZZ_TEST_SECONDS ?= 3
 FUZZ_INPUT_SECONDS ?= 10
 FUZZ_CASES := $(sort $(basename $(notdir $(wildcard fuzz/*.cpp))))
 
-.PHONY: all run test test-plain test-sanitize test-fuzz fuzz fuzz-build fuzz-runtime terminal-test-runtime bench clean
+.PHONY: all run test test-plain test-sanitize test-fuzz fuzz fuzz-build fuzz-runtime terminal-test-runtime chart-test-runtime build-runtime bench clean
 
 all: $(BUILD)/Makefile
 	cmake --build $(BUILD) -j $(JOBS) --target meridane
 
-$(BUILD)/Makefile:
+# Order-only: the packages are checked before the first configuration, without forcing another.
+$(BUILD)/Makefile: | build-runtime
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-$(SANITIZE_BUILD)/Makefile:
+$(SANITIZE_BUILD)/Makefile: | build-runtime
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMERIDANE_SANITIZE=ON
 
 run: all
@@ -32,17 +33,21 @@ run: all
 
 test: test-plain test-sanitize test-fuzz
 
-test-plain: $(BUILD)/Makefile terminal-test-runtime
+test-plain: $(BUILD)/Makefile terminal-test-runtime chart-test-runtime
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest $(CTEST_FLAGS)
 
-test-sanitize: $(SANITIZE_BUILD)/Makefile terminal-test-runtime
+test-sanitize: $(SANITIZE_BUILD)/Makefile terminal-test-runtime chart-test-runtime
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ctest $(CTEST_FLAGS)
 
-# Debian packages that a new machine may lack, installed when missing: tmux for the tests on a real
-# terminal, clang and libFuzzer's runtime (in Debian's clang runtime package) for the fuzzers.
+# Debian packages that a new machine may lack, installed when missing: zlib for the tests' reader
+# of rendered PNG pictures, which every configured build finds; tmux for the tests on a real
+# terminal; a real XML parser (xmllint) and a real SVG renderer (rsvg-convert) for the chart
+# tests; clang and libFuzzer's runtime (in Debian's clang runtime package) for the fuzzers.
+BUILD_PACKAGES := zlib1g-dev
 TERMINAL_TEST_PACKAGES := tmux
+CHART_TEST_PACKAGES := libxml2-utils librsvg2-bin
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 AS_ROOT := $(if $(filter 0,$(shell id -u)),,sudo)
 define install_missing
@@ -54,8 +59,14 @@ define install_missing
 	  DEBIAN_FRONTEND=noninteractive $(AS_ROOT) apt-get install -y --no-install-recommends $$missing; }
 endef
 
+build-runtime:
+	$(call install_missing,$(BUILD_PACKAGES))
+
 terminal-test-runtime:
 	$(call install_missing,$(TERMINAL_TEST_PACKAGES))
+
+chart-test-runtime:
+	$(call install_missing,$(CHART_TEST_PACKAGES))
 
 fuzz-runtime:
 	$(call install_missing,$(FUZZ_PACKAGES))

@@ -246,10 +246,10 @@ std::string svg_chart(const SunPaths& paths) {
   text(svg, {kSvgWidth / 2.0, kTitleY}, "middle", 18, title, "bold");
   svg.close();
   draw_grid(svg, axis);
+  draw_frame(svg);
   draw_hours(svg, paths, axis);
   draw_days(svg, paths, axis);
   if (paths.request.target) draw_target(svg, *paths.request.target, axis);
-  draw_frame(svg);
   draw_legend(svg, paths);
   return std::move(svg).finish();
 }

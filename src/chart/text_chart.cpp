@@ -17,8 +17,7 @@ constexpr double kTopElevation = 90.0;
 constexpr int kSkyFirstLine = 1;
 constexpr int kHorizonLine = 19;
 constexpr int kBearingLabelLine = 20;
-constexpr int kCompassLine = 21;
-constexpr int kLegendFirstLine = 22;
+constexpr int kLegendFirstLine = 21;
 constexpr int kAxisColumn = 3;
 constexpr int kSkyFirstColumn = 4;
 constexpr double kBearingTickStep = 30.0;
@@ -27,8 +26,6 @@ constexpr double kElevationTickStep = 10.0;
 constexpr double kTraceStep = 1.0;
 constexpr char kHourCharacter = '.';
 constexpr char kTargetCharacter = 'X';
-// How many lines above an hour line's highest cell its label may go looking for room.
-constexpr int kLabelSearchLines = 2;
 
 class Grid {
  public:
@@ -74,9 +71,9 @@ void draw_axes(Grid& grid, BearingAxis axis) {
   for (double x = 0.0; x <= kFullTurn; x += kBearingTickStep) {
     const int column = cell_of({x, 0.0}).column;
     grid.put(kHorizonLine, column, '+');
-    const std::string label = bearing_tick_label(axis, x);
+    const std::string letter = compass_letter(axis, x);
+    const std::string label = letter.empty() ? bearing_tick_label(axis, x) : letter;
     grid.write(kBearingLabelLine, column - static_cast<int>(label.size()) / 2, label);
-    grid.write(kCompassLine, column, compass_letter(axis, x));
   }
 }
 
@@ -107,17 +104,25 @@ bool free_for_label(const Grid& grid, int line, int first, int length) {
   return true;
 }
 
-// The hour's digits just above the highest point of its figure-eight, where they find room.
+// The hour's digits by the highest point of its figure-eight, where they find room: just above
+// it, a line higher, beside it on the side away from the chart's middle, or above that.
 void label_hour(Grid& grid, const HourLine& hour, BearingAxis axis) {
   const auto top = std::max_element(
       hour.track.begin(), hour.track.end(),
       [](const Direction& a, const Direction& b) { return a.elevation < b.elevation; });
-  const TextCell cell = cell_of({axis_position(axis, top->bearing), top->elevation});
+  const double x = axis_position(axis, top->bearing);
+  const TextCell cell = cell_of({x, top->elevation});
   const std::string label = std::to_string(hour.hour);
-  const int first = cell.column - static_cast<int>(label.size()) / 2;
-  for (int line = cell.line - 1; line >= cell.line - kLabelSearchLines; --line) {
-    if (free_for_label(grid, line, first, static_cast<int>(label.size()))) {
-      grid.write(line, first, label);
+  const int length = static_cast<int>(label.size());
+  const int centred = cell.column - length / 2;
+  const int beside = x < kFullTurn / 2 ? cell.column - 1 - length : cell.column + 2;
+  const TextCell places[] = {{cell.line - 1, centred},
+                             {cell.line - 2, centred},
+                             {cell.line, beside},
+                             {cell.line - 1, beside}};
+  for (const TextCell& place : places) {
+    if (place.line <= kHorizonLine && free_for_label(grid, place.line, place.column, length)) {
+      grid.write(place.line, place.column, label);
       return;
     }
   }

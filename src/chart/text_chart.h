@@ -4,12 +4,12 @@
 //   line 0       the title
 //   lines 1-19   the sky: one line per 5 degrees of elevation, 90 at the top, the horizon (0) last;
 //                one column per 5 degrees of bearing, a full turn over columns 4 to 76
-//   line 20      the bearing of every 30 degrees
-//   line 21      the compass letters under their bearings
-//   lines 22-23  the legend: each day's character, date and sunrise and sunset bearings; the target
+//   line 20      the bearing of every 30 degrees, the compass letter in place of 0, 90, 180, 270
+//   lines 21-23  the legend: each day's character, date and sunrise and sunset bearings; the target
 //
 // In the sky: '#' 21 June, '=' the equinoxes, 'o' 21 December, '~' the chosen day, '.' the hour
-// figure-eights with the hour's digits above each where they fit, 'X' the target.
+// figure-eights with the hour's digits above or beside the top of each where they fit, 'X' the
+// target.
 #pragma once
 
 #include <string>
