@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "meridane/classic.hpp"
+#include "meridane/precise.hpp"
 
 namespace meridane::chart {
 namespace {
@@ -47,12 +48,13 @@ class ClassicSun {
 }  // namespace
 
 SunDirection engine_sun(ChartEngine engine, const Place& place, std::chrono::minutes utc_offset) {
-  switch (engine) {
-    case ChartEngine::classic:
-    case ChartEngine::precise: break;
+  if (engine == ChartEngine::classic) {
+    auto sun = std::make_shared<ClassicSun>(place, utc_offset);
+    return [sun](Instant instant) { return (*sun)(instant); };
   }
-  auto sun = std::make_shared<ClassicSun>(place, utc_offset);
-  return [sun](Instant instant) { return (*sun)(instant); };
+  // std::function copies what it holds, and a Tracker is not copied: the copies share one.
+  auto tracker = std::make_shared<precise::Tracker>(place);
+  return [tracker](Instant instant) { return tracker->sun(instant); };
 }
 
 }  // namespace meridane::chart

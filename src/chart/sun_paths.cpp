@@ -58,15 +58,20 @@ DayPath day_path(DayRole role, year_month_day date, minutes utc_offset, const Su
   return path;
 }
 
-HourLine hour_line(int hour, int year, minutes utc_offset, const SunDirection& sun) {
-  HourLine line{.hour = hour, .track = {}};
+// Every hour line of the year, walked day by day and each day hour by hour, so that the instants
+// asked for only move forward (an engine that caches what varies slowly profits).
+std::vector<HourLine> hour_lines(int year, minutes utc_offset, const SunDirection& sun) {
+  std::vector<HourLine> lines;
+  for (int hour = 0; hour < kHoursInDay; ++hour) lines.push_back({.hour = hour, .track = {}});
   const sys_days first{std::chrono::year{year} / std::chrono::January / 1};
   const sys_days last{std::chrono::year{year + 1} / std::chrono::January / 1};
   for (sys_days day = first; day <= last; day += days{1}) {
-    line.track.push_back(
-        sun(local_instant(year_month_day{day}, utc_offset, std::chrono::hours{hour})));
+    for (HourLine& line : lines) {
+      line.track.push_back(
+          sun(local_instant(year_month_day{day}, utc_offset, std::chrono::hours{line.hour})));
+    }
   }
-  return line;
+  return lines;
 }
 
 bool ever_above_horizon(const HourLine& line) {
@@ -95,8 +100,7 @@ SunPaths sun_paths(const ChartRequest& request, const SunDirection& sun) {
   add_day(DayRole::equinox, year / September / 23);
   add_day(DayRole::december_solstice, year / December / 21);
   if (request.chosen_day) add_day(DayRole::chosen, *request.chosen_day);
-  for (int hour = 0; hour < kHoursInDay; ++hour) {
-    HourLine line = hour_line(hour, request.year, request.utc_offset, sun);
+  for (HourLine& line : hour_lines(request.year, request.utc_offset, sun)) {
     if (ever_above_horizon(line)) paths.hours.push_back(std::move(line));
   }
   return paths;
