@@ -29,13 +29,16 @@ void require_direction(const Direction& direction, std::string_view function,
   require_finite(direction.bearing, function, std::string(argument) + ".bearing");
 }
 
-void require_place(const Place& place, std::string_view function) {
-  require_finite(place.latitude, function, "place.latitude");
-  require_finite(place.longitude, function, "place.longitude");
-  if (std::fabs(place.latitude) > kPole) {
-    refuse(function, "place.latitude", "lies beyond a pole: not within [-90, 90] degrees",
-           place.latitude);
+void require_latitude(double value, std::string_view function, std::string_view argument) {
+  require_finite(value, function, argument);
+  if (std::fabs(value) > kPole) {
+    refuse(function, argument, "lies beyond a pole: not within [-90, 90] degrees", value);
   }
+}
+
+void require_place(const Place& place, std::string_view function) {
+  require_latitude(place.latitude, function, "place.latitude");
+  require_finite(place.longitude, function, "place.longitude");
 }
 
 }  // namespace meridane::library

@@ -16,6 +16,9 @@ void require_finite(double value, std::string_view function, std::string_view ar
 void require_direction(const Direction& direction, std::string_view function,
                        std::string_view argument);
 
+// Finite and within [-90, 90]: a latitude, or the sun's declination.
+void require_latitude(double value, std::string_view function, std::string_view argument);
+
 // Both fields finite and the latitude within [-90, 90]; any finite longitude is a meridian.
 void require_place(const Place& place, std::string_view function);
 

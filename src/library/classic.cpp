@@ -26,7 +26,6 @@ constexpr double kMinutesPerHour = 60.0;
 // library in minutes. Both scalings are exact.
 constexpr double kMinutesOfTimePerDegree = 4.0;
 constexpr double kDegreesPerMinuteOfTime = 0.25;
-constexpr double kPole = 90.0;
 
 // The place and the sun of the day as location and date entry leave them.
 struct SolarInputs {
@@ -40,13 +39,8 @@ SolarInputs solar_inputs(const Place& place, const SolarDay& day, const char* fu
   const Real latitude = to_real(place.latitude, function, "place.latitude");
   // The calculator counts longitude west positive; negation is exact.
   const Real west_longitude = -to_real(place.longitude, function, "place.longitude");
+  library::require_latitude(day.declination, function, "day.declination");
   const Real declination = to_real(day.declination, function, "day.declination");
-  if (abs(declination) > Real(kPole)) {
-    std::ostringstream message;
-    message << function << ": day.declination lies beyond a pole: not within [-90, 90] degrees ("
-            << day.declination << ')';
-    throw std::invalid_argument(message.str());
-  }
   const Real equation_minutes = to_real(day.equation_of_time, function, "day.equation_of_time");
   return SolarInputs{
       Location{latitude * deg_to_rad, west_longitude},

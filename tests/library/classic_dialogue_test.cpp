@@ -4,6 +4,7 @@
 // for the same typed input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -211,6 +212,82 @@ TEST(ClassicDialogueTest, RandomInputsShowTheLibrarysNumbers) {
     SCOPED_TRACE(describe(c));
     compare(c);
     if (HasFailure()) break;  // one case in full is more use than thousands of lines
+  }
+}
+
+// The cases the calculator mends rather than stopping: a sun through the zenith (sines at or a hair
+// beyond 1), clock times of absurd size (which wrap at once).
+TEST(ClassicDialogueTest, MendedSunPositionsShowTheLibrarysNumbers) {
+  const SolarDay midsummer = classic::solar_day(6, 21);
+  Case zenith{};
+  zenith.place = {midsummer.declination, 0};  // the sun passes through the zenith at noon
+  zenith.month = 6;
+  zenith.day = 21;
+  zenith.target = {10, 180};
+  zenith.tilt = 30;
+  zenith.slope = 180;
+  zenith.rise_elevation = -0.75;
+  double highest = -90;
+  for (double minutes = -15; minutes <= 15; minutes += 0.25) {
+    Case c = zenith;
+    c.hours = 12;
+    c.minutes = minutes;
+    SCOPED_TRACE(describe(c));
+    compare(c);
+    highest = std::max(highest, classic::sun(c.place, midsummer, 0, 12, minutes).elevation);
+  }
+  EXPECT_EQ(highest, 90);  // the elevation's sine came out at or beyond 1
+  for (const double hours : {1e30, -1e30, 1e9, 1e37}) {
+    Case c = zenith;
+    c.place = {43.6, -79.3};
+    c.offset = -5;
+    c.hours = hours;
+    c.minutes = 1e20;
+    SCOPED_TRACE(describe(c));
+    compare(c);
+  }
+}
+
+// The Real elevation in degrees that the calculator turns into exactly these radians, by searching
+// the neighbours of the quotient.
+double degrees_for_radians(Real radians) {
+  const Real deg_to_rad = atan(Real(1)) * 4 / 180;
+  const double quotient = (radians / deg_to_rad).to_double();
+  for (double degrees = quotient, step = 0; step < 8; ++step) {
+    if (Real(degrees) * deg_to_rad == radians) return degrees;
+    degrees = Real(std::nextafter(static_cast<float>(degrees), HUGE_VALF)).to_double();
+  }
+  ADD_FAILURE() << "no Real in degrees for " << radians.to_double();
+  return quotient;
+}
+
+// The mirror's degenerate sums, mended in the calculator: due east or west (no north component),
+// straight up or down (no horizontal length), the zero vector (a target exactly opposite the sun).
+TEST(ClassicDialogueTest, MendedMirrorAimsShowTheLibrarysNumbers) {
+  const Real deg_to_rad = atan(Real(1)) * 4 / 180;
+  const Real opposite_remnant = sin(Real(180) * deg_to_rad);
+  const struct {
+    const char* why;
+    Direction sun, target;
+    bool aimed;
+  } cases[] = {
+      {"north and south horizons: due west", {0, 0}, {0, 180}, true},
+      {"the remnant of the other sign: due east", {0, 0}, {0, -180}, true},
+      {"north turned over: straight down", {0, 0}, {180, 0}, true},
+      {"and straight up", {0, 0}, {-180, 0}, true},
+      {"the zero vector", {degrees_for_radians(-opposite_remnant), 0}, {180, 0}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    Case inputs{};
+    inputs.target = c.target;
+    inputs.tilt = 45;
+    inputs.slope = 90;
+    const auto aim = classic::mirror_aim(c.sun, c.target);
+    EXPECT_EQ(aim.has_value(), c.aimed);
+    const std::string follow_on = follow_on_session(inputs, c.sun);
+    expect_mirror_lines(follow_on, aim);
+    expect_strike_lines(follow_on, classic::surface_strike(c.sun, inputs.tilt, inputs.slope));
   }
 }
 

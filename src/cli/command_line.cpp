@@ -1,0 +1,388 @@
+#include "cli/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "cli/duration_argument.h"
+#include "cli/number_arguments.h"
+#include "cli/place_argument.h"
+#include "cli/refusal.h"
+#include "cli/zone_database.h"
+
+namespace meridane::cli {
+namespace {
+
+using std::chrono::seconds;
+
+// The precise engine's span of years (its Earth ephemeris is fitted there).
+constexpr int kFirstYear = 1900;
+constexpr int kLastYear = 2100;
+constexpr NumberRange kElevations{-90, 90};
+constexpr NumberRange kHeights{-1000, 10000};    // metres: the Dead Sea shore to above Everest
+constexpr NumberRange kPressures{0, 1100};       // hPa: no air to the highest ever at sea level
+constexpr NumberRange kTemperatures{-100, 100};  // degrees Celsius
+constexpr NumberRange kUt1Offsets{-0.9, 0.9};    // seconds: UTC keeps UT1 within 0.9 s
+constexpr double kConventionalRiseElevation = -0.8333;  // refraction and semidiameter
+constexpr double kClassicRiseElevation = -0.75;         // the calculator's preset
+
+constexpr const char* kDescription =
+    "Meridane: the sun's position and its uses. Without a command, the interactive calculator.";
+constexpr const char* kEngineHelp =
+    "precise (default: the IAU's routines, to about an arcsecond) or classic (the calculator's "
+    "own method and arithmetic; it ignores the year, as the calculator does, and takes no "
+    "--pressure, --temperature, --height or --dut1)";
+constexpr const char* kFormatHelp =
+    "text (default: aligned, for people), csv (a header row, then one row per answer) or json "
+    "(JSON Lines: one object per answer, keyed as the CSV header)";
+constexpr const char* kPlaceHelp =
+    "latitude,longitude: 43.6N,79.3W (hemisphere letters, any case) or 43.6,-79.3 (decimal "
+    "degrees, north and east positive)";
+constexpr const char* kTimeHelp =
+    "ISO 8601 with Z or an offset (2026-06-21T12:00-05:00; seconds and fractions optional), a "
+    "local time with --offset or --tz, or now";
+constexpr const char* kOffsetHelp =
+    "hours from UTC, east positive (-5, 5.5, 5:45), for times and dates without an offset and "
+    "for the times shown";
+constexpr const char* kZoneHelp =
+    "an IANA time zone (America/Toronto), daylight-saving time included, for times and dates "
+    "without an offset and for the times shown";
+constexpr const char* kTargetHelp =
+    "elevation,bearing of the target from the mirror, degrees (bearing clockwise from true north)";
+constexpr const char* kSurfaceHelp =
+    "tilt,slope of the surface, degrees: tilt from the horizontal (0 flat, 90 vertical), slope the "
+    "bearing its downward slope faces (the way a ball would roll)";
+
+// The text of every option, whichever command it belongs to: only one command is read.
+struct OptionTexts {
+  std::string engine, format, place, at, date, offset, zone, target, surface, elevation;
+  std::string from, to, step, every, count, pressure, temperature, height, dut1, year;
+  bool precise = false;
+};
+
+struct Commands {
+  CLI::App* sun;
+  CLI::App* mirror;
+  CLI::App* surface;
+  CLI::App* sunrise;
+  CLI::App* day;
+  CLI::App* table;
+  CLI::App* track;
+};
+
+void add_output_options(CLI::App& command, OptionTexts& texts) {
+  command.add_option("--engine", texts.engine, kEngineHelp)->type_name("ENGINE");
+  command.add_option("--format", texts.format, kFormatHelp)->type_name("FORMAT");
+}
+
+void add_clock_options(CLI::App& command, OptionTexts& texts) {
+  CLI::Option* offset = command.add_option("--offset", texts.offset, kOffsetHelp)->type_name("H");
+  CLI::Option* zone = command.add_option("--tz", texts.zone, kZoneHelp)->type_name("ZONE");
+  offset->excludes(zone);
+}
+
+void add_condition_options(CLI::App& command, OptionTexts& texts) {
+  command
+      .add_option("--pressure", texts.pressure,
+                  "air pressure, hPa, for refraction (default 0: "
+                  "no refraction, the geometric position)")
+      ->type_name("HPA");
+  command
+      .add_option("--temperature", texts.temperature,
+                  "air temperature, degrees Celsius, for refraction (default 10)")
+      ->type_name("C");
+  command.add_option("--height", texts.height, "height above sea level, metres (default 0)")
+      ->type_name("M");
+  command.add_option("--dut1", texts.dut1, "UT1 - UTC, seconds, when known (default 0)")
+      ->type_name("S");
+}
+
+// A command about a place: its place, clock, engine, format and conditions.
+CLI::App* add_place_command(CLI::App& app, const char* name, const char* description,
+                            OptionTexts& texts) {
+  CLI::App* command = app.add_subcommand(name, description);
+  command->add_option("--place", texts.place, kPlaceHelp)->type_name("PLACE");
+  add_clock_options(*command, texts);
+  add_output_options(*command, texts);
+  add_condition_options(*command, texts);
+  return command;
+}
+
+Commands add_commands(CLI::App& app, OptionTexts& texts) {
+  Commands commands{};
+  commands.sun =
+      add_place_command(app, "sun", "The sun's elevation and bearing at an instant.", texts);
+  commands.sun->add_option("--at", texts.at, kTimeHelp)->type_name("TIME");
+
+  commands.mirror = add_place_command(
+      app, "mirror",
+      "The aim of a heliostat's flat mirror (its perpendicular) that throws sunlight onto a "
+      "target.",
+      texts);
+  commands.mirror->add_option("--at", texts.at, kTimeHelp)->type_name("TIME");
+  commands.mirror->add_option("--target", texts.target, kTargetHelp)->type_name("E,B");
+
+  commands.surface = add_place_command(
+      app, "surface",
+      "The angle at which sunlight strikes a tilted surface, and its insolation factor (percent "
+      "of the sunlight on a surface facing the sun).",
+      texts);
+  commands.surface->add_option("--at", texts.at, kTimeHelp)->type_name("TIME");
+  commands.surface->add_option("--surface", texts.surface, kSurfaceHelp)->type_name("T,S");
+
+  commands.sunrise = add_place_command(
+      app, "sunrise",
+      "Sunrise, sunset and the day's length on a local date (the date at --offset or --tz). Polar "
+      "day and night are said in words, never as made-up times.",
+      texts);
+  commands.sunrise->add_option("--date", texts.date, "the local date, YYYY-MM-DD")
+      ->type_name("DATE");
+  commands.sunrise
+      ->add_option("--elevation", texts.elevation,
+                   "the sun centre's elevation at sunrise and sunset, degrees: -0.8333 (precise "
+                   "default, refraction and semidiameter), -0.75 (classic default), -6, -12, -18 "
+                   "for the twilights")
+      ->type_name("DEG");
+
+  commands.day = app.add_subcommand(
+      "day",
+      "The sun's declination and the equation of time (minutes, positive when the sundial is "
+      "ahead of the clock) at local noon of a date (12:00 UTC without --offset or --tz).");
+  commands.day->add_option("--date", texts.date, "the date, YYYY-MM-DD")->type_name("DATE");
+  add_clock_options(*commands.day, texts);
+  add_output_options(*commands.day, texts);
+
+  commands.table = add_place_command(
+      app, "table",
+      "Rows of the sun (and, when asked, the mirror aim and the surface's strike) from --from up "
+      "to and including --to at steps of --step. Streams: any length in constant memory.",
+      texts);
+  commands.table
+      ->add_option("--from", texts.from, "the first row's time: " + std::string(kTimeHelp))
+      ->type_name("TIME");
+  commands.table->add_option("--to", texts.to, "the last row's time at the latest")
+      ->type_name("TIME");
+  commands.table->add_option("--step", texts.step, "30s, 10m, 1h, 1d (s when no unit)")
+      ->type_name("STEP");
+  commands.table->add_option("--target", texts.target, kTargetHelp)->type_name("E,B");
+  commands.table->add_option("--surface", texts.surface, kSurfaceHelp)->type_name("T,S");
+
+  commands.track = add_place_command(
+      app, "track",
+      "The live feed for a controller: at every tick of the system clock (whole multiples of "
+      "--every in UTC), one row of the time, the sun and the mirror aim, written at once. "
+      "SIGINT or SIGTERM end it after the current row, with status 0.",
+      texts);
+  commands.track->add_option("--target", texts.target, kTargetHelp)->type_name("E,B");
+  commands.track->add_option("--every", texts.every, "the tick: 1s (default), 0.5s, 1m, ...")
+      ->type_name("STEP");
+  commands.track->add_option("--count", texts.count, "end after this many rows")->type_name("N");
+  return commands;
+}
+
+bool given(const CLI::App& command, const char* option) { return command.count(option) > 0; }
+
+void require(const CLI::App& command, std::initializer_list<const char*> options) {
+  for (const char* option : options) {
+    if (!given(command, option)) throw Refusal(option, "missing");
+  }
+}
+
+// Only the options that the line gave are read; the others keep the request's defaults.
+void read_clock(const CLI::App& command, const OptionTexts& texts,
+                std::optional<ClockZone>& clock) {
+  if (given(command, "--offset")) clock = ClockZone::fixed(offset_argument(texts.offset));
+  if (given(command, "--tz")) clock = ClockZone::named(zone_named(texts.zone));
+}
+
+void read_output(const CLI::App& command, const OptionTexts& texts, Request& request) {
+  if (given(command, "--engine")) {
+    if (texts.engine == "precise") {
+      request.engine = Engine::precise;
+    } else if (texts.engine == "classic") {
+      request.engine = Engine::classic;
+    } else {
+      throw Refusal("--engine", "'" + texts.engine + "' is neither precise nor classic");
+    }
+  }
+  if (given(command, "--format")) {
+    static const std::map<std::string, Format> kFormats = {
+        {"text", Format::text}, {"csv", Format::csv}, {"json", Format::json}};
+    const auto found = kFormats.find(texts.format);
+    if (found == kFormats.end()) {
+      throw Refusal("--format", "'" + texts.format + "' is none of text, csv and json");
+    }
+    request.format = found->second;
+  }
+}
+
+void read_conditions(const CLI::App& command, const OptionTexts& texts, Request& request) {
+  struct Condition {
+    const char* option;
+    const std::string& text;
+    NumberRange range;
+    double& value;
+  };
+  precise::Conditions& conditions = request.conditions;
+  const Condition kConditions[] = {
+      {"--pressure", texts.pressure, kPressures, conditions.pressure},
+      {"--temperature", texts.temperature, kTemperatures, conditions.temperature},
+      {"--height", texts.height, kHeights, conditions.height},
+      {"--dut1", texts.dut1, kUt1Offsets, conditions.dut1},
+  };
+  for (const Condition& condition : kConditions) {
+    if (!given(command, condition.option)) continue;
+    if (request.engine == Engine::classic) {
+      throw Refusal(condition.option, "the classic engine takes no conditions");
+    }
+    condition.value = number_argument(condition.option, condition.text, condition.range);
+  }
+}
+
+// The instant of a time argument, and the clock its results are shown on.
+Instant read_instant(const char* option, const std::string& text,
+                     const std::optional<ClockZone>& clock, Instant now, ClockZone& shown) {
+  if (text == "now") {
+    shown = clock.value_or(ClockZone::utc());
+    return std::chrono::floor<seconds>(now);
+  }
+  const TimeText time = time_argument(option, text);
+  shown = shown_clock(time, clock);
+  return instant_argument(option, time, clock);
+}
+
+Request read_place_command(Command kind, const CLI::App& command, const OptionTexts& texts,
+                           Instant now) {
+  Request request;
+  request.command = kind;
+  request.name = command.get_name();
+  require(command, {"--place"});
+  read_output(command, texts, request);
+  read_conditions(command, texts, request);
+  request.place = place_argument(texts.place);
+  std::optional<ClockZone> clock;
+  read_clock(command, texts, clock);
+  request.clock = clock.value_or(ClockZone::utc());
+
+  switch (kind) {
+    case Command::sun:
+    case Command::mirror:
+    case Command::surface:
+      require(command, {"--at"});
+      if (kind == Command::mirror) require(command, {"--target"});
+      if (kind == Command::surface) require(command, {"--surface"});
+      request.at = read_instant("--at", texts.at, clock, now, request.clock);
+      break;
+    case Command::sunrise:
+      require(command, {"--date"});
+      if (!clock) throw Refusal("--date", "a local date needs --offset or --tz");
+      request.date = date_argument("--date", texts.date);
+      request.event_elevation =
+          request.engine == Engine::classic ? kClassicRiseElevation : kConventionalRiseElevation;
+      if (given(command, "--elevation")) {
+        request.event_elevation = number_argument("--elevation", texts.elevation, kElevations);
+      }
+      break;
+    case Command::table: {
+      require(command, {"--from", "--to", "--step"});
+      request.from = read_instant("--from", texts.from, clock, now, request.clock);
+      ClockZone unused = request.clock;
+      request.to = read_instant("--to", texts.to, clock, now, unused);
+      request.step = duration_argument("--step", texts.step);
+      if (request.to < request.from) throw Refusal("--to", "comes before --from");
+      break;
+    }
+    case Command::track:
+      if (given(command, "--every")) request.every = duration_argument("--every", texts.every);
+      if (given(command, "--count")) request.count = count_argument(texts.count);
+      break;
+    case Command::calculator:
+    case Command::day: break;
+  }
+  if (given(command, "--target")) request.target = target_argument(texts.target);
+  if (given(command, "--surface")) request.surface = surface_argument(texts.surface);
+  return request;
+}
+
+Request read_day_command(const CLI::App& command, const OptionTexts& texts) {
+  Request request;
+  request.command = Command::day;
+  request.name = command.get_name();
+  require(command, {"--date"});
+  read_output(command, texts, request);
+  std::optional<ClockZone> clock;
+  read_clock(command, texts, clock);
+  request.clock = clock.value_or(ClockZone::utc());
+  request.date = date_argument("--date", texts.date);
+  return request;
+}
+
+Request read_calculator(const CLI::App& app, const OptionTexts& texts, Instant now) {
+  Request request;
+  request.command = Command::calculator;
+  if (!texts.precise) {
+    if (given(app, "--year")) throw Refusal("--year", "only with --precise");
+    throw Refusal("a command or --precise is missing (see meridane --help)");
+  }
+  request.year = static_cast<int>(
+      std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(now)).year());
+  if (given(app, "--year")) {
+    const double year = number_argument("--year", texts.year, {kFirstYear, kLastYear});
+    if (year != std::floor(year)) throw Refusal("--year", "'" + texts.year + "' is not a year");
+    request.year = static_cast<int>(year);
+  }
+  return request;
+}
+
+// One line for standard error, whatever the parser's message held.
+std::string one_line(std::string text) {
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+Request parse_command_line(std::span<const std::string> arguments, Instant now) {
+  CLI::App app(kDescription, "meridane");
+  OptionTexts texts;
+  app.add_flag("--precise", texts.precise, "the interactive calculator on the precise engine");
+  app.add_option("--year", texts.year,
+                 "with --precise: the year of the dates typed (default: this year)")
+      ->type_name("YEAR");
+  app.require_subcommand(0, 1);
+  const Commands commands = add_commands(app, texts);
+
+  // CLI11 takes the arguments last first.
+  std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+  std::string command_name;
+  try {
+    app.parse(reversed);
+    const std::vector<CLI::App*> chosen = app.get_subcommands();
+    if (chosen.empty()) return read_calculator(app, texts, now);
+    const CLI::App& command = *chosen.front();
+    command_name = command.get_name();
+    if (texts.precise || given(app, "--year")) {
+      throw Refusal(texts.precise ? "--precise" : "--year", "not with a command");
+    }
+    if (&command == commands.day) return read_day_command(command, texts);
+    const std::map<const CLI::App*, Command> kinds = {
+        {commands.sun, Command::sun},         {commands.mirror, Command::mirror},
+        {commands.surface, Command::surface}, {commands.sunrise, Command::sunrise},
+        {commands.table, Command::table},     {commands.track, Command::track}};
+    return read_place_command(kinds.at(&command), command, texts, now);
+  } catch (const CLI::CallForHelp&) {
+    Request request;
+    request.help = app.help();
+    return request;
+  } catch (const CLI::ParseError& error) {
+    throw Refusal("meridane: " + one_line(error.what()));
+  } catch (const Refusal& refusal) {
+    const std::string who = command_name.empty() ? "meridane" : "meridane " + command_name;
+    throw Refusal(who + ": " + one_line(refusal.what()));
+  }
+}
+
+}  // namespace meridane::cli

@@ -1,0 +1,24 @@
+// The commands, one file each. Each takes its checked request and writes its rows to the output;
+// a value the engine cannot compute for the instants given is a Refusal naming the argument,
+// thrown before anything is written.
+#pragma once
+
+#include "cli/output.h"
+#include "cli/request.h"
+#include "console/tick_clock.h"
+
+namespace meridane::cli {
+
+void run_sun(const Request& request, Output& output);
+void run_mirror(const Request& request, Output& output);
+void run_surface(const Request& request, Output& output);
+void run_sunrise(const Request& request, Output& output);
+void run_day(const Request& request, Output& output);
+void run_table(const Request& request, Output& output);
+// Ends after --count rows or when the clock reports a stop request.
+void run_track(const Request& request, Output& output, TickClock& clock);
+
+// One row of sight at --at: the sun, and the mirror or the surface when the request has them.
+void run_sight_at(const Request& request, Output& output);
+
+}  // namespace meridane::cli

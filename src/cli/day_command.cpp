@@ -1,0 +1,42 @@
+// meridane day: the sun's declination and the equation of time for a date. The precise engine
+// takes them at local noon; the classic one for the date alone, as the calculator does, so its row
+// has no time.
+#include <stdexcept>
+
+#include "cli/commands.h"
+#include "cli/local_noon.h"
+#include "cli/refusal.h"
+#include "meridane/meridane.hpp"
+
+namespace meridane::cli {
+
+void run_day(const Request& request, Output& output) {
+  static constexpr Column kColumns[] = {{"date", ColumnKind::date},
+                                        {"time", ColumnKind::time},
+                                        {"declination", ColumnKind::degrees},
+                                        {"equation_of_time", ColumnKind::minutes}};
+  const Instant noon = local_noon(request.date, request.clock);
+  const TimeString date = iso_date(request.date);
+  const TimeString time = request.clock.shown(noon);
+  SolarDay day{};
+  Cell cells[4];
+  cells[0].text = date.view();
+  if (request.engine == Engine::precise) {
+    try {
+      day = precise::solar_day(noon);
+    } catch (const std::domain_error& error) {
+      throw Refusal("--date", error.what());
+    }
+    cells[1].text = time.view();
+  } else {
+    day = classic::solar_day(static_cast<unsigned>(request.date.month()),
+                             static_cast<unsigned>(request.date.day()));
+  }
+  cells[2].number = day.declination;
+  cells[3].number = day.equation_of_time;
+  const std::unique_ptr<RowWriter> writer = row_writer(request.format, kColumns);
+  writer->header(output.buffer());
+  writer->row(cells, output.buffer());
+}
+
+}  // namespace meridane::cli

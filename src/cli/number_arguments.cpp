@@ -1,0 +1,70 @@
+#include "cli/number_arguments.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "cli/number_text.h"
+#include "cli/refusal.h"
+
+namespace meridane::cli {
+namespace {
+
+constexpr NumberRange kElevations{-90, 90};
+constexpr NumberRange kBearings{0, 360};
+constexpr NumberRange kTilts{0, 180};
+
+// The two numbers of "A,B", each within its range; `names` say what each one is.
+std::pair<double, double> number_pair(std::string_view argument, std::string_view text,
+                                      std::pair<std::string_view, std::string_view> names,
+                                      NumberRange first_range, NumberRange second_range) {
+  const std::size_t comma = text.find(',');
+  const std::string form =
+      "give " + std::string(names.first) + "," + std::string(names.second) + " in degrees";
+  if (comma == std::string_view::npos) throw Refusal(argument, form);
+  const std::optional<double> first = decimal_number(trimmed(text.substr(0, comma)));
+  const std::optional<double> second = decimal_number(trimmed(text.substr(comma + 1)));
+  if (!first || !second) throw Refusal(argument, form);
+  const auto check = [&](std::string_view name, double value, NumberRange range) {
+    if (value < range.low || value > range.high) {
+      throw Refusal(argument, std::string(name) + " " + shown_number(value) + " is outside " +
+                                  shown_number(range.low) + " to " + shown_number(range.high));
+    }
+  };
+  check(names.first, *first, first_range);
+  check(names.second, *second, second_range);
+  return {*first + 0.0, *second + 0.0};
+}
+
+}  // namespace
+
+double number_argument(std::string_view argument, std::string_view text, NumberRange range) {
+  const std::optional<double> value = decimal_number(trimmed(text));
+  if (!value) throw Refusal(argument, "'" + std::string(text) + "' is not a number");
+  if (*value < range.low || *value > range.high) {
+    throw Refusal(argument, std::string(trimmed(text)) + " is outside " + shown_number(range.low) +
+                                " to " + shown_number(range.high));
+  }
+  return *value + 0.0;
+}
+
+Direction target_argument(std::string_view text) {
+  const auto [elevation, bearing] =
+      number_pair("--target", text, {"elevation", "bearing"}, kElevations, kBearings);
+  return {elevation, bearing == 360 ? 0.0 : bearing};
+}
+
+Orientation surface_argument(std::string_view text) {
+  const auto [tilt, slope] =
+      number_pair("--surface", text, {"tilt", "slope bearing"}, kTilts, kBearings);
+  return {tilt, slope};
+}
+
+long long count_argument(std::string_view text) {
+  const std::optional<long long> count = whole_number(trimmed(text));
+  if (!count) throw Refusal("--count", "'" + std::string(text) + "' is not a whole number");
+  if (*count < 1) throw Refusal("--count", "give at least 1 row");
+  return *count;
+}
+
+}  // namespace meridane::cli

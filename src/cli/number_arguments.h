@@ -1,0 +1,39 @@
+// The numeric arguments of the commands: single numbers within a range, and the pairs of a
+// target's direction and a surface's orientation.
+#pragma once
+
+#include <string_view>
+
+#include "meridane/types.hpp"
+
+namespace meridane::cli {
+
+// A closed range of accepted values, with the word for what the number is.
+struct NumberRange {
+  double low;
+  double high;
+};
+
+// Given the argument's name (for the message), its text and the accepted range.
+// Returns the number. Throws Refusal naming the argument when the text is not a plain decimal
+// number or the number lies outside the range.
+double number_argument(std::string_view argument, std::string_view text, NumberRange range);
+
+// Given the text of --target: "E,B", the target's elevation [-90, 90] and bearing [0, 360] seen
+// from the mirror, degrees. Returns the direction, a bearing of 360 taken as 0.
+Direction target_argument(std::string_view text);
+
+// The orientation of a flat surface: tilt from the horizontal [0, 180] (0 flat, 90 vertical) and
+// the bearing of its downward slope [0, 360], degrees.
+struct Orientation {
+  double tilt;
+  double slope;
+};
+
+// Given the text of --surface: "T,S". Returns the orientation.
+Orientation surface_argument(std::string_view text);
+
+// Given the text of --count: a whole number of rows, at least 1.
+long long count_argument(std::string_view text);
+
+}  // namespace meridane::cli

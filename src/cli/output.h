@@ -1,0 +1,41 @@
+// Standard output as the commands write it: rows go into a buffer that is written out when it has
+// grown past a fixed size (so a table of any length streams in constant memory) or when a row
+// must reach its reader at once (the tracking feed).
+#pragma once
+
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+namespace meridane::cli {
+
+// Standard output could not be written (a full disk, say).
+class OutputFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Output {
+ public:
+  explicit Output(std::FILE* stream);
+  ~Output();  // writes what is left, quietly; call flush() to learn of a failure
+  Output(const Output&) = delete;
+  Output& operator=(const Output&) = delete;
+
+  // The buffer to append rows to.
+  std::string& buffer() { return buffer_; }
+  // Writes the buffer out when it has grown past its size.
+  void pass_on() {
+    if (buffer_.size() >= kBufferSize) flush();
+  }
+  // Writes the buffer out and flushes the stream. Throws OutputFailure when that fails.
+  void flush();
+
+ private:
+  static constexpr std::size_t kBufferSize = 1 << 16;
+
+  std::FILE* stream_;
+  std::string buffer_;
+};
+
+}  // namespace meridane::cli

@@ -1,0 +1,43 @@
+// A command line as read and checked: the command and every value it takes, ready to run.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "cli/civil_time.h"
+#include "cli/clock_zone.h"
+#include "cli/number_arguments.h"
+#include "cli/row_format.h"
+#include "meridane/precise.hpp"
+#include "meridane/types.hpp"
+
+namespace meridane::cli {
+
+enum class Command { calculator, sun, mirror, surface, sunrise, day, table, track };
+
+enum class Engine { precise, classic };
+
+struct Request {
+  Command command = Command::calculator;
+  std::string name;  // the command's name as typed, for messages; empty for the calculator
+  Engine engine = Engine::precise;
+  Format format = Format::text;
+  precise::Conditions conditions;
+  Place place{0, 0};
+  ClockZone clock = ClockZone::utc();                        // the clock results are shown on
+  Instant at{};                                              // sun, mirror, surface
+  Instant from{};                                            // table: the first row
+  Instant to{};                                              // table: the last row at the latest
+  std::chrono::microseconds step{0};                         // table
+  std::chrono::microseconds every{std::chrono::seconds(1)};  // track
+  std::optional<long long> count;                            // track: rows before it ends
+  std::chrono::year_month_day date{};                        // sunrise, day
+  double event_elevation = 0;          // sunrise: the sun's elevation at the crossings
+  std::optional<Direction> target;     // the mirror's target
+  std::optional<Orientation> surface;  // the surface struck
+  int year = 0;                        // the calculator on the precise engine
+  std::optional<std::string> help;     // set when help was asked for: it is all the output
+};
+
+}  // namespace meridane::cli

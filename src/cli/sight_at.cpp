@@ -1,0 +1,22 @@
+// One row at --at, shared by sun, mirror and surface.
+#include <stdexcept>
+
+#include "cli/commands.h"
+#include "cli/refusal.h"
+#include "cli/sight_rows.h"
+
+namespace meridane::cli {
+
+void run_sight_at(const Request& request, Output& output) {
+  SightRows rows(request, false);
+  // The engine's range is checked before the header, so that a refusal writes nothing.
+  try {
+    rows.check(request.at);
+  } catch (const std::domain_error& error) {
+    throw Refusal("--at", error.what());
+  }
+  rows.header(output);
+  rows.row(request.at, output);
+}
+
+}  // namespace meridane::cli

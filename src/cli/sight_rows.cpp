@@ -1,0 +1,69 @@
+#include "cli/sight_rows.h"
+
+#include <array>
+
+namespace meridane::cli {
+namespace {
+
+constexpr std::size_t kMostColumns = 8;
+
+}  // namespace
+
+SightRows::SightRows(const Request& request, bool many)
+    : request_(request), source_(request, many) {
+  columns_ = {{"time", ColumnKind::time},
+              {"elevation", ColumnKind::degrees},
+              {"bearing", ColumnKind::bearing}};
+  if (request.target) {
+    columns_.push_back({"mirror_elevation", ColumnKind::degrees});
+    columns_.push_back({"mirror_bearing", ColumnKind::bearing});
+  }
+  if (request.surface) {
+    columns_.push_back({"strike_angle", ColumnKind::degrees});
+    columns_.push_back({"insolation", ColumnKind::percent});
+  }
+  if (request.target || request.surface) columns_.push_back({"note", ColumnKind::note});
+  writer_ = row_writer(request.format, columns_);
+}
+
+void SightRows::header(Output& output) const { writer_->header(output.buffer()); }
+
+void SightRows::row(Instant instant, Output& output) {
+  const Direction sun = source_.sun(instant);
+  const TimeString time = request_.clock.shown(instant);
+  std::array<Cell, kMostColumns> cells{};
+  std::size_t count = 0;
+  cells[count++].text = time.view();
+  cells[count++].number = sun.elevation;
+  cells[count++].number = sun.bearing;
+  // The mirror and the surface see the sun only while it is up, as on the calculator's screen.
+  const bool up = sun.elevation >= 0;
+  std::string note;
+  const auto add_note = [&note](std::string_view text) {
+    if (!note.empty()) note += "; ";
+    note += text;
+  };
+  if (!up) add_note(kSunBelowHorizon);
+  if (request_.target) {
+    const std::optional<Direction> aim =
+        up ? source_.mirror_aim(sun, *request_.target) : std::nullopt;
+    if (up && !aim) add_note(kTargetOppositeSun);
+    if (aim) cells[count].number = aim->elevation;
+    ++count;
+    if (aim) cells[count].number = aim->bearing;
+    ++count;
+  }
+  if (request_.surface) {
+    const std::optional<Strike> strike =
+        up ? source_.surface_strike(sun, *request_.surface) : std::nullopt;
+    if (up && !strike) add_note(kSunBehindSurface);
+    if (strike) cells[count].number = strike->angle;
+    ++count;
+    if (strike) cells[count].number = strike->percent;
+    ++count;
+  }
+  if (request_.target || request_.surface) cells[count++].text = note;
+  writer_->row(std::span<const Cell>(cells.data(), count), output.buffer());
+}
+
+}  // namespace meridane::cli

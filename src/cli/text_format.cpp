@@ -1,0 +1,92 @@
+// Aligned text for people: a header row, then one row per answer, each column as wide as its
+// widest possible value so that a streamed table stays aligned without looking ahead.
+#include <algorithm>
+#include <vector>
+
+#include "cli/row_format.h"
+#include "cli/row_writers.h"
+
+namespace meridane::cli {
+namespace {
+
+constexpr std::string_view kGap = "  ";
+constexpr std::string_view kMissing = "-";
+
+std::size_t value_width(ColumnKind kind) {
+  switch (kind) {
+    case ColumnKind::time: return 25;  // 2026-06-21T12:00:00-05:00
+    case ColumnKind::date: return 10;
+    case ColumnKind::degrees: return 7;  // -179.99
+    case ColumnKind::bearing: return 6;  // 359.99
+    case ColumnKind::percent: return 5;  // 100.0
+    case ColumnKind::minutes: return 6;  // -14.25
+    case ColumnKind::duration: return 8;
+    case ColumnKind::note: return 0;
+  }
+  return 0;
+}
+
+class TextRowWriter : public RowWriter {
+ public:
+  explicit TextRowWriter(std::span<const Column> columns) : columns_(columns) {
+    for (const Column& column : columns_) {
+      widths_.push_back(std::max(column.name.size(), value_width(column.kind)));
+    }
+  }
+
+  void header(std::string& out) const override {
+    const std::size_t start = out.size();
+    for (std::size_t index = 0; index < columns_.size(); ++index) {
+      put(out, columns_[index].name, index, is_number_column(columns_[index].kind));
+    }
+    end_line(out, start);
+  }
+
+  void row(std::span<const Cell> cells, std::string& out) const override {
+    const std::size_t start = out.size();
+    std::string number;
+    for (std::size_t index = 0; index < columns_.size(); ++index) {
+      const Column& column = columns_[index];
+      const Cell& cell = cells[index];
+      if (is_number_column(column.kind)) {
+        if (cell.number) {
+          number.clear();
+          append_number(number, *cell.number, decimals_of(column.kind, Format::text), column.kind);
+          put(out, number, index, true);
+        } else {
+          put(out, kMissing, index, true);
+        }
+      } else {
+        const bool missing = cell.text.empty() && column.kind != ColumnKind::note;
+        put(out, missing ? kMissing : cell.text, index, false);
+      }
+    }
+    end_line(out, start);
+  }
+
+ private:
+  void put(std::string& out, std::string_view value, std::size_t index, bool right) const {
+    if (index > 0) out += kGap;
+    const std::size_t padding = widths_[index] > value.size() ? widths_[index] - value.size() : 0;
+    if (right) out.append(padding, ' ');
+    out += value;
+    if (!right) out.append(padding, ' ');
+  }
+
+  // No blanks at the end of a line.
+  static void end_line(std::string& out, std::size_t start) {
+    while (out.size() > start && out.back() == ' ') out.pop_back();
+    out += '\n';
+  }
+
+  std::span<const Column> columns_;
+  std::vector<std::size_t> widths_;
+};
+
+}  // namespace
+
+std::unique_ptr<RowWriter> text_row_writer(std::span<const Column> columns) {
+  return std::make_unique<TextRowWriter>(columns);
+}
+
+}  // namespace meridane::cli

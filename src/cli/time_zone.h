@@ -1,0 +1,40 @@
+// A time zone of the system's database: its offsets from UTC through history and, past its table,
+// by its rule, so that a clock reading becomes an instant and an instant shows its local time.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "cli/posix_zone_rule.h"
+
+namespace meridane::cli {
+
+class TimeZone {
+ public:
+  // Given the bytes of a TZif file, version 2 or later (the 64-bit table and its footer rule).
+  // Returns the zone, or nothing when the bytes are not such a file.
+  static std::optional<TimeZone> from_tzif(std::string_view bytes);
+
+  // The zone that is UTC at every instant.
+  static TimeZone utc();
+
+  // Given an instant (whole seconds, UTC). Returns the offset east of UTC in force then.
+  std::chrono::seconds offset_at(std::chrono::sys_seconds instant) const;
+
+  // Given a clock reading in whole seconds, counted as if the clock showed UTC.
+  // Returns the instants at which the zone's clock shows it, earliest first: one as a rule, two
+  // in the hour that a change back from daylight-saving time repeats, none in the hour that a
+  // change to it skips.
+  std::vector<std::chrono::sys_seconds> instants_of(std::chrono::sys_seconds clock_reading) const;
+
+ private:
+  std::vector<std::int64_t> transitions_;  // instants, seconds since 1970 UTC, ascending
+  std::vector<std::int32_t> offsets_;      // offsets_[i] in force from transitions_[i]
+  std::int32_t first_offset_ = 0;          // before the first transition
+  std::optional<PosixZoneRule> rule_;      // after the last transition, when the file has one
+};
+
+}  // namespace meridane::cli

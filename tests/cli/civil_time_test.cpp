@@ -1,0 +1,167 @@
+// Times as the command line reads and writes them, and the clocks they are read on.
+#include "cli/civil_time.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cli/clock_zone.h"
+#include "cli/refusal.h"
+#include "cli/zone_database.h"
+
+namespace meridane::cli {
+namespace {
+
+using std::chrono::hours;
+using std::chrono::microseconds;
+using std::chrono::minutes;
+using std::chrono::seconds;
+using std::chrono::sys_days;
+using namespace std::chrono_literals;
+
+constexpr auto kMidsummer = sys_days(std::chrono::year(2026) / 6 / 21);
+
+std::string refusal_of(void (*parse)(const std::string&), const std::string& text) {
+  try {
+    parse(text);
+  } catch (const Refusal& refusal) {
+    return refusal.what();
+  }
+  return "(accepted)";
+}
+
+TEST(TimeArgument, ReadsTheIsoForms) {
+  struct Case {
+    const char* text;
+    LocalTime local;
+    std::optional<seconds> offset;
+  };
+  const Case cases[] = {
+      {"2026-06-21T12:00-05:00", kMidsummer + 12h, -5h},
+      {"2026-06-21T12:00:30Z", kMidsummer + 12h + 30s, 0s},
+      {"2026-06-21t12:00:30.25z", kMidsummer + 12h + 30s + 250ms, 0s},
+      {"2026-06-21 23:59:59,000001+0545", kMidsummer + 23h + 59min + 59s + 1us, 5h + 45min},
+      {"2026-06-21T00:00+14", kMidsummer, 14h},
+      {"2026-06-21T06:30", kMidsummer + 6h + 30min, std::nullopt},
+      {"2024-02-29T00:00Z", sys_days(std::chrono::year(2024) / 2 / 29), 0s},
+  };
+  for (const Case& each : cases) {
+    const TimeText read = time_argument("--at", each.text);
+    EXPECT_EQ(read.local, each.local) << each.text;
+    EXPECT_EQ(read.offset, each.offset) << each.text;
+  }
+}
+
+TEST(TimeArgument, RefusesImpossibleDatesTimesAndForms) {
+  const auto at = [](const std::string& text) { time_argument("--at", text); };
+  EXPECT_EQ(refusal_of(at, "2026-02-30T12:00Z"), "--at: no such date in '2026-02-30T12:00Z'");
+  EXPECT_EQ(refusal_of(at, "2026-02-29T12:00Z"), "--at: no such date in '2026-02-29T12:00Z'");
+  EXPECT_EQ(refusal_of(at, "2026-13-01T12:00Z"), "--at: no such date in '2026-13-01T12:00Z'");
+  EXPECT_EQ(refusal_of(at, "2026-06-21T24:00Z"),
+            "--at: no such time of day in '2026-06-21T24:00Z'");
+  EXPECT_EQ(refusal_of(at, "2026-06-21T12:00:60Z"),
+            "--at: no such time of day in '2026-06-21T12:00:60Z'");
+  EXPECT_EQ(refusal_of(at, "2026-06-21T12:00+19:00"),
+            "--at: offset '2026-06-21T12:00+19:00' is beyond 18 hours");
+  EXPECT_EQ(refusal_of(at, "2026-06-21T12:00:00.1234567Z"), "--at: at most 6 decimals of a second");
+  for (const char* bad :
+       {"", "2026-06-21", "2026-6-21T12:00Z", "2026-06-21T12Z", "12:00", "2026-06-21T12:00Zulu",
+        "2026-06-21T12:00+5", "2026-06-21T12:00:00.Z", "2026-06-21T12:00 -05:00", "now"}) {
+    EXPECT_EQ(refusal_of(at, bad), "--at: give a time such as 2026-06-21T12:00-05:00") << bad;
+  }
+}
+
+TEST(DateArgument, CalendarDatesOnly) {
+  EXPECT_EQ(date_argument("--date", "2024-02-29"), std::chrono::year(2024) / 2 / 29);
+  const auto date = [](const std::string& text) { date_argument("--date", text); };
+  EXPECT_EQ(refusal_of(date, "2026-02-30"), "--date: no such date: '2026-02-30'");
+  EXPECT_EQ(refusal_of(date, "2026-06-21T00:00"), "--date: give a date such as 2026-06-21");
+}
+
+TEST(OffsetArgument, HoursOrHoursAndMinutes) {
+  struct Case {
+    const char* text;
+    seconds offset;
+  };
+  const Case cases[] = {{"-5", -5h},
+                        {"5.5", 5h + 30min},
+                        {"+5.75", 5h + 45min},
+                        {"5:45", 5h + 45min},
+                        {"-03:30", -3h - 30min},
+                        {"-0:30", -30min},
+                        {"0", 0s},
+                        {"18", 18h},
+                        {"-9.5", -9h - 30min}};
+  for (const Case& each : cases) EXPECT_EQ(offset_argument(each.text), each.offset) << each.text;
+  const auto offset = [](const std::string& text) { offset_argument(text); };
+  EXPECT_EQ(refusal_of(offset, "19"), "--offset: offset '19' is beyond 18 hours");
+  EXPECT_EQ(refusal_of(offset, "5.1234"),
+            "--offset: offset '5.1234' is not a whole number of minutes");
+  for (const char* bad : {"", "five", "5:7", "5:60", "5.5:00", "1e400"}) {
+    EXPECT_EQ(refusal_of(offset, bad),
+              "--offset: give hours from UTC, east positive, such as -5, 5.5 or 5:45")
+        << bad;
+  }
+}
+
+TEST(IsoTime, ShowsTheOffsetFractionsAndUtc) {
+  const Instant noon = kMidsummer + 17h;
+  EXPECT_EQ(iso_time(noon, -5h, false).view(), "2026-06-21T12:00:00-05:00");
+  EXPECT_EQ(iso_time(noon, 0s, true).view(), "2026-06-21T17:00:00Z");
+  EXPECT_EQ(iso_time(noon + 1us, 5h + 45min, false).view(), "2026-06-21T22:45:00.000001+05:45");
+  EXPECT_EQ(iso_time(noon, -(4h + 56min + 2s), false).view(), "2026-06-21T12:03:58-04:56:02");
+  EXPECT_EQ(iso_time(kMidsummer, -1s, false).view(), "2026-06-20T23:59:59-00:00:01");
+  EXPECT_EQ(iso_date(std::chrono::year(2026) / 1 / 2).view(), "2026-01-02");
+  EXPECT_EQ(clock_duration(15h + 26min + 45s + 600ms).view(), "15:26:46");
+  EXPECT_EQ(clock_duration(24h).view(), "24:00:00");
+}
+
+TEST(ClockZone, ReadingsBecomeInstantsAcrossTheChanges) {
+  const ClockZone toronto = ClockZone::named(zone_named("America/Toronto"));
+  const LocalTime march_8 = sys_days(std::chrono::year(2026) / 3 / 8);
+  const LocalTime november_1 = sys_days(std::chrono::year(2026) / 11 / 1);
+  // Summer time starts at 02:00 EST, so 01:59 is EST and 03:00 EDT.
+  EXPECT_EQ(toronto.instant_of("--at", march_8 + 1h + 59min), march_8 + 6h + 59min);
+  EXPECT_EQ(toronto.instant_of("--at", march_8 + 3h), march_8 + 7h);
+  try {
+    toronto.instant_of("--from", march_8 + 2h + 30min);
+    ADD_FAILURE() << "02:30 on the day summer time starts was taken";
+  } catch (const Refusal& refusal) {
+    EXPECT_STREQ(refusal.what(),
+                 "--from: the clocks skip 2026-03-08T02:30:00 in that zone (a change to "
+                 "daylight-saving time)");
+  }
+  // 01:30 comes twice on the day summer time ends; the first is EDT.
+  EXPECT_EQ(toronto.instant_of("--at", november_1 + 1h + 30min), november_1 + 5h + 30min);
+  EXPECT_EQ(toronto.shown(november_1 + 5h + 30min).view(), "2026-11-01T01:30:00-04:00");
+  EXPECT_EQ(toronto.shown(november_1 + 6h + 30min).view(), "2026-11-01T01:30:00-05:00");
+
+  const ClockZone fixed = ClockZone::fixed(5h + 30min);
+  EXPECT_EQ(fixed.instant_of("--at", march_8), march_8 - 5h - 30min);
+  EXPECT_EQ(ClockZone::fixed(0s).shown(march_8).view(), "2026-03-08T00:00:00Z");
+}
+
+TEST(InstantArgument, TheWrittenOffsetFirstThenTheGivenClock) {
+  const TimeText with_offset = time_argument("--at", "2026-06-21T12:00-05:00");
+  const TimeText without = time_argument("--at", "2026-06-21T12:00");
+  const std::optional<ClockZone> toronto = ClockZone::named(zone_named("America/Toronto"));
+  EXPECT_EQ(instant_argument("--at", with_offset, std::nullopt), kMidsummer + 17h);
+  EXPECT_EQ(instant_argument("--at", with_offset, toronto), kMidsummer + 17h);
+  EXPECT_EQ(instant_argument("--at", without, toronto), kMidsummer + 16h);
+  EXPECT_EQ(instant_argument("--at", without, ClockZone::fixed(-5h)), kMidsummer + 17h);
+  try {
+    instant_argument("--at", without, std::nullopt);
+    ADD_FAILURE() << "a time without offset or clock was taken";
+  } catch (const Refusal& refusal) {
+    EXPECT_STREQ(refusal.what(),
+                 "--at: the time has no offset: add Z or one such as -05:00, or give --offset or "
+                 "--tz");
+  }
+  EXPECT_EQ(shown_clock(with_offset, std::nullopt).shown(kMidsummer + 17h).view(),
+            "2026-06-21T12:00:00-05:00");
+  EXPECT_EQ(shown_clock(with_offset, toronto).shown(kMidsummer + 17h).view(),
+            "2026-06-21T13:00:00-04:00");
+}
+
+}  // namespace
+}  // namespace meridane::cli

@@ -1,0 +1,216 @@
+// Bad numbers from a caller: a NaN or an infinity in any argument of any public function, a
+// latitude beyond a pole, and for the classic engine a number beyond its range, are each a
+// std::invalid_argument that names the argument; never a crash or a made-up result.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "meridane/classic.hpp"
+#include "meridane/geometry.hpp"
+
+namespace meridane {
+namespace {
+
+struct Argument {
+  const char* function;
+  const char* name;  // as the message names it
+  std::function<void(double bad)> call;
+  bool classic;  // held in the classic engine's numbers
+};
+
+const SolarDay kDay{23.4, -1.6};
+const Place kPlace{43.6, -79.3};
+const Direction kSun{30, 150};
+const Direction kTarget{10, 0};
+
+std::vector<Argument> every_argument() {
+  return {
+      {"mirror_aim", "sun.elevation",
+       [](double v) {
+         mirror_aim({v, 150}, kTarget);
+       },
+       false},
+      {"mirror_aim", "sun.bearing",
+       [](double v) {
+         mirror_aim({30, v}, kTarget);
+       },
+       false},
+      {"mirror_aim", "target.elevation",
+       [](double v) {
+         mirror_aim(kSun, {v, 0});
+       },
+       false},
+      {"mirror_aim", "target.bearing",
+       [](double v) {
+         mirror_aim(kSun, {10, v});
+       },
+       false},
+      {"surface_strike", "sun.elevation",
+       [](double v) {
+         surface_strike({v, 150}, 30, 180);
+       },
+       false},
+      {"surface_strike", "sun.bearing",
+       [](double v) {
+         surface_strike({30, v}, 30, 180);
+       },
+       false},
+      {"surface_strike", "tilt", [](double v) { surface_strike(kSun, v, 180); }, false},
+      {"surface_strike", "slope", [](double v) { surface_strike(kSun, 30, v); }, false},
+      {"classic::solar_day", "month", [](double v) { classic::solar_day(v, 1); }, true},
+      {"classic::solar_day", "day", [](double v) { classic::solar_day(1, v); }, true},
+      {"classic::sun", "place.latitude",
+       [](double v) {
+         classic::sun({v, 0}, kDay, 0, 12, 0);
+       },
+       true},
+      {"classic::sun", "place.longitude",
+       [](double v) {
+         classic::sun({0, v}, kDay, 0, 12, 0);
+       },
+       true},
+      {"classic::sun", "day.declination",
+       [](double v) {
+         classic::sun(kPlace, {v, 0}, 0, 12, 0);
+       },
+       true},
+      {"classic::sun", "day.equation_of_time",
+       [](double v) {
+         classic::sun(kPlace, {0, v}, 0, 12, 0);
+       },
+       true},
+      {"classic::sun", "utc_offset_hours", [](double v) { classic::sun(kPlace, kDay, v, 12, 0); },
+       true},
+      {"classic::sun", "hours", [](double v) { classic::sun(kPlace, kDay, 0, v, 0); }, true},
+      {"classic::sun", "minutes", [](double v) { classic::sun(kPlace, kDay, 0, 12, v); }, true},
+      {"classic::sunrise_sunset", "place.latitude",
+       [](double v) {
+         classic::sunrise_sunset({v, 0}, kDay, 0, -0.75);
+       },
+       true},
+      {"classic::sunrise_sunset", "place.longitude",
+       [](double v) {
+         classic::sunrise_sunset({0, v}, kDay, 0, -0.75);
+       },
+       true},
+      {"classic::sunrise_sunset", "day.declination",
+       [](double v) {
+         classic::sunrise_sunset(kPlace, {v, 0}, 0, -0.75);
+       },
+       true},
+      {"classic::sunrise_sunset", "day.equation_of_time",
+       [](double v) {
+         classic::sunrise_sunset(kPlace, {0, v}, 0, -0.75);
+       },
+       true},
+      {"classic::sunrise_sunset", "utc_offset_hours",
+       [](double v) { classic::sunrise_sunset(kPlace, kDay, v, -0.75); }, true},
+      {"classic::sunrise_sunset", "elevation",
+       [](double v) { classic::sunrise_sunset(kPlace, kDay, 0, v); }, true},
+      {"classic::mirror_aim", "sun.elevation",
+       [](double v) {
+         classic::mirror_aim({v, 150}, kTarget);
+       },
+       true},
+      {"classic::mirror_aim", "sun.bearing",
+       [](double v) {
+         classic::mirror_aim({30, v}, kTarget);
+       },
+       true},
+      {"classic::mirror_aim", "target.elevation",
+       [](double v) {
+         classic::mirror_aim(kSun, {v, 0});
+       },
+       true},
+      {"classic::mirror_aim", "target.bearing",
+       [](double v) {
+         classic::mirror_aim(kSun, {10, v});
+       },
+       true},
+      {"classic::surface_strike", "sun.elevation",
+       [](double v) {
+         classic::surface_strike({v, 150}, 30, 180);
+       },
+       true},
+      {"classic::surface_strike", "sun.bearing",
+       [](double v) {
+         classic::surface_strike({30, v}, 30, 180);
+       },
+       true},
+      {"classic::surface_strike", "tilt", [](double v) { classic::surface_strike(kSun, v, 180); },
+       true},
+      {"classic::surface_strike", "slope", [](double v) { classic::surface_strike(kSun, 30, v); },
+       true},
+  };
+}
+
+// The message of the std::invalid_argument the call throws; empty when it throws none.
+std::string refusal(const std::function<void(double)>& call, double bad) {
+  try {
+    call(bad);
+  } catch (const std::invalid_argument& refused) {
+    return refused.what();
+  }
+  return "";
+}
+
+void expect_refused(const Argument& argument, double bad) {
+  const std::string message = refusal(argument.call, bad);
+  EXPECT_NE(message.find(argument.function), std::string::npos)
+      << argument.function << " " << argument.name << " = " << bad << ": \"" << message << "\"";
+  EXPECT_NE(message.find(std::string(argument.name) + " "), std::string::npos)
+      << argument.function << " " << argument.name << " = " << bad << ": \"" << message << "\"";
+}
+
+TEST(ArgumentsTest, NotANumberAndInfinitiesAreRefusedByName) {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  for (const Argument& argument : every_argument()) {
+    for (const double bad : {std::numeric_limits<double>::quiet_NaN(), kInfinity, -kInfinity}) {
+      expect_refused(argument, bad);
+    }
+  }
+}
+
+TEST(ArgumentsTest, NumbersBeyondTheClassicRangeAreRefusedByName) {
+  for (const Argument& argument : every_argument()) {
+    if (!argument.classic) {
+      EXPECT_EQ(refusal(argument.call, 1e300), "") << argument.function << " " << argument.name;
+      continue;
+    }
+    for (const double bad : {1e39, -3.5e38, std::numeric_limits<double>::max()}) {
+      expect_refused(argument, bad);
+    }
+  }
+}
+
+TEST(ArgumentsTest, LatitudesAndDeclinationsBeyondAPoleAreRefused) {
+  for (const double latitude : {90.000001, -91.0, 1e10}) {
+    expect_refused({"classic::sun", "place.latitude",
+                    [](double v) {
+                      classic::sun({v, 0}, kDay, 0, 12, 0);
+                    },
+                    true},
+                   latitude);
+    expect_refused({"classic::sunrise_sunset", "place.latitude",
+                    [](double v) {
+                      classic::sunrise_sunset({v, 0}, kDay, 0, -0.75);
+                    },
+                    true},
+                   latitude);
+    expect_refused({"classic::sun", "day.declination",
+                    [](double v) {
+                      classic::sun(kPlace, {v, 0}, 0, 12, 0);
+                    },
+                    true},
+                   latitude);
+  }
+  EXPECT_NO_THROW(classic::sun({90, 0}, kDay, 0, 12, 0));
+  EXPECT_NO_THROW(classic::sunrise_sunset({-90, 0}, {-90, 0}, 0, -0.75));
+}
+
+}  // namespace
+}  // namespace meridane
