@@ -5,13 +5,16 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "arithmetic/fault.h"
+#include "cli/command_line_run.h"
 #include "console/console.h"
 #include "console/program_state.h"
 #include "data/built_in_data.h"
 #include "platform/device_printer.h"
 #include "platform/line_mode.h"
+#include "platform/system_tick_clock.h"
 #include "platform/terminal.h"
 #include "platform/terminal_size.h"
 #include "program.h"
@@ -26,7 +29,17 @@ Elevation and bearing of the sun, heliostat mirror aim, insolation of a sloping
 surface, sunrise and sunset, declination and equation of time; built-in
 documentation that can go to a printer.
 
-Usage: meridane [--help | --version]
+Usage: meridane [--help | --version]    the interactive calculator
+       meridane COMMAND [OPTIONS]        one answer, a table or a live feed
+
+Commands (meridane COMMAND --help describes each):
+  sun      --place P --at T                 the sun's elevation and bearing
+  mirror   --place P --at T --target E,B    a heliostat mirror's aim
+  surface  --place P --at T --surface T,S   sunlight on a tilted surface
+  sunrise  --place P --date D --tz Z        sunrise, sunset, day length
+  day      --date D                         declination, equation of time
+  table    --place P --from T --to T --step S [--target E,B] [--surface T,S]
+  track    --place P [--target E,B] [--every S] [--count N]
 
 Keys: a menu choice or a yes/no answer is one key, without Enter. Numbers are
 typed and ended with Enter; two numbers on one line are separated by a comma.
@@ -110,6 +123,11 @@ int main(int argc, char** argv) {
     return 0;
   }
   const bool first_is_known = argument == "--help" || argument == "--version";
+  if (!first_is_known) {
+    meridane::SystemTickClock clock;
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    return meridane::cli::run_command_line(arguments, stdout, stderr, clock).status;
+  }
   std::fprintf(stderr, "meridane: unexpected argument '%s' (see meridane --help)\n",
                first_is_known ? argv[2] : argv[1]);
   return static_cast<int>(ExitStatus::usage);

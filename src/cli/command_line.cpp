@@ -208,7 +208,11 @@ Commands add_commands(CLI::App& app, OptionTexts& texts) {
   return commands;
 }
 
-bool given(const CLI::App& command, const char* option) { return command.count(option) > 0; }
+// Whether the line gave the option; false for one the command does not have.
+bool given(const CLI::App& command, const char* option) {
+  const CLI::Option* found = command.get_option_no_throw(option);
+  return found != nullptr && found->count() > 0;
+}
 
 void require(const CLI::App& command, std::initializer_list<const char*> options) {
   for (const char* option : options) {

@@ -34,7 +34,12 @@ Crossings precise_crossings(const Request& request, seconds offset) {
     const precise::RiseSetDay day = precise::sunrise_sunset(
         request.place, request.date, std::chrono::floor<std::chrono::minutes>(offset),
         request.event_elevation, request.conditions);
-    return {day.sunrise, day.sunset, day.up_all_day, day.down_all_day};
+    // The crossings are solved to well under a second; they are shown to the second.
+    const auto to_second = [](const std::optional<Instant>& instant) -> std::optional<Instant> {
+      if (!instant) return std::nullopt;
+      return std::chrono::round<seconds>(*instant);
+    };
+    return {to_second(day.sunrise), to_second(day.sunset), day.up_all_day, day.down_all_day};
   } catch (const std::domain_error& error) {
     throw Refusal("--date", error.what());
   }
