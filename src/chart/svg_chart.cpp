@@ -120,16 +120,30 @@ void draw_hours(SvgWriter& svg, const SunPaths& paths, BearingAxis axis) {
     for (const PlotRun& run : visible_runs(hour.track, axis)) polyline(svg, run, style);
   }
   svg.close();
-  svg.open("g", {{"font-family", kFont}});
-  for (const HourLine& hour : paths.hours) {
-    const auto top = std::max_element(
-        hour.track.begin(), hour.track.end(),
-        [](const Direction& a, const Direction& b) { return a.elevation < b.elevation; });
-    const SvgPoint at = plot_point({axis_position(axis, top->bearing), top->elevation});
-    text(svg, {at.x, std::max(at.y - 6.0, kPlotTop + 10.0)}, "middle", 11,
-         std::to_string(hour.hour));
+}
+
+// Each hour's number above the top of its figure-eight, over a white halo so that it reads
+// across the lines beneath (drawn twice: SVG 1.1 has no paint order).
+void draw_hour_labels(SvgWriter& svg, const SunPaths& paths, BearingAxis axis) {
+  for (const bool halo : {true, false}) {
+    if (halo) {
+      svg.open("g", {{"font-family", kFont},
+                     {"stroke", kSvgBackground},
+                     {"stroke-width", "3"},
+                     {"stroke-linejoin", "round"}});
+    } else {
+      svg.open("g", {{"font-family", kFont}});
+    }
+    for (const HourLine& hour : paths.hours) {
+      const auto top = std::max_element(
+          hour.track.begin(), hour.track.end(),
+          [](const Direction& a, const Direction& b) { return a.elevation < b.elevation; });
+      const SvgPoint at = plot_point({axis_position(axis, top->bearing), top->elevation});
+      text(svg, {at.x, std::max(at.y - 6.0, kPlotTop + 10.0)}, "middle", 11,
+           std::to_string(hour.hour));
+    }
+    svg.close();
   }
-  svg.close();
 }
 
 int drawing_rank(DayRole role) {
@@ -167,15 +181,19 @@ void draw_days(SvgWriter& svg, const SunPaths& paths, BearingAxis axis) {
   svg.close();
 }
 
-void draw_target(SvgWriter& svg, const Direction& target, BearingAxis axis) {
-  if (target.elevation < 0.0) return;
-  const SvgPoint at = plot_point({axis_position(axis, target.bearing), target.elevation});
-  svg.open("g", {{"id", "target"}, {"stroke", kTargetColour}, {"stroke-width", "1.5"}});
+// A circle with a cross through its centre.
+void draw_target_mark(SvgWriter& svg, SvgPoint at) {
+  svg.open("g", {{"stroke", kTargetColour}, {"stroke-width", "1.5"}});
   svg.element("circle",
               {{"cx", n(at.x)}, {"cy", n(at.y)}, {"r", n(kTargetRadius)}, {"fill", "none"}});
   line(svg, {at.x - kTargetRadius, at.y}, {at.x + kTargetRadius, at.y}, kTargetColour, 1.5);
   line(svg, {at.x, at.y - kTargetRadius}, {at.x, at.y + kTargetRadius}, kTargetColour, 1.5);
   svg.close();
+}
+
+void draw_target(SvgWriter& svg, const Direction& target, BearingAxis axis) {
+  if (target.elevation < 0.0) return;
+  draw_target_mark(svg, plot_point({axis_position(axis, target.bearing), target.elevation}));
 }
 
 // The legend: one entry per day with a piece of its line, then the target and the hour lines,
@@ -184,20 +202,23 @@ void draw_legend(SvgWriter& svg, const SunPaths& paths) {
   struct Entry {
     PathStyle style;
     std::string words;
+    bool target_mark = false;  // the target's mark in place of a piece of line
   };
   std::vector<Entry> entries;
   for (const DayPath& day : paths.days) {
     entries.push_back({svg_path_style(day.role),
-                       day_label(day.date) + ": " + horizon_summary(day, Characters::unicode)});
+                       day_label(day.date) + ": " + horizon_summary(day, Characters::unicode),
+                       false});
   }
   if (paths.request.target) {
     std::string words = "target: " + direction_label(*paths.request.target);
     if (paths.request.target->elevation < 0.0) words += " (below the horizon)";
-    entries.push_back({{kTargetColour, 1.5, ""}, words});
+    entries.push_back({{kTargetColour, 1.5, ""}, words, true});
   }
   if (!paths.hours.empty()) {
     entries.push_back({{kHourColour, kHourWidth, ""},
-                       "clock hours at " + offset_label(paths.request.utc_offset)});
+                       "clock hours at " + offset_label(paths.request.utc_offset),
+                       false});
   }
   svg.open("g", {{"font-family", kFont}});
   for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -205,13 +226,17 @@ void draw_legend(SvgWriter& svg, const SunPaths& paths) {
     const double y = kLegendTop + static_cast<double>(i % kLegendRows) * kLegendRowHeight;
     const PathStyle& style = entries[i].style;
     const std::string dashes = *style.dashes ? style.dashes : "none";
-    svg.element("line", {{"x1", n(left)},
-                         {"y1", n(y - 4.0)},
-                         {"x2", n(left + kLegendSampleLength)},
-                         {"y2", n(y - 4.0)},
-                         {"stroke", style.colour},
-                         {"stroke-width", n(style.width)},
-                         {"stroke-dasharray", dashes}});
+    if (entries[i].target_mark) {
+      draw_target_mark(svg, {left + kLegendSampleLength / 2.0, y - 4.0});
+    } else {
+      svg.element("line", {{"x1", n(left)},
+                           {"y1", n(y - 4.0)},
+                           {"x2", n(left + kLegendSampleLength)},
+                           {"y2", n(y - 4.0)},
+                           {"stroke", style.colour},
+                           {"stroke-width", n(style.width)},
+                           {"stroke-dasharray", dashes}});
+    }
     text(svg, {left + kLegendSampleLength + 8.0, y}, "start", 12, entries[i].words);
   }
   svg.close();
@@ -236,11 +261,12 @@ SvgPoint svg_point(const Place& place, const Direction& direction) {
       {axis_position(bearing_axis_for(place), direction.bearing), direction.elevation});
 }
 
-std::string svg_chart(const SunPaths& paths) {
+std::string svg_chart(const SunPaths& paths, std::string_view description) {
   const BearingAxis axis = bearing_axis_for(paths.request.place);
   const std::string title = chart_title(paths.request, Characters::unicode);
   SvgWriter svg(kSvgWidth, kSvgHeight);
   svg.text_element("title", {}, title);
+  if (!description.empty()) svg.text_element("desc", {}, description);
   svg.element("rect", {{"width", "100%"}, {"height", "100%"}, {"fill", kSvgBackground}});
   svg.open("g", {{"font-family", kFont}});
   text(svg, {kSvgWidth / 2.0, kTitleY}, "middle", 18, title, "bold");
@@ -249,6 +275,7 @@ std::string svg_chart(const SunPaths& paths) {
   draw_frame(svg);
   draw_hours(svg, paths, axis);
   draw_days(svg, paths, axis);
+  draw_hour_labels(svg, paths, axis);
   if (paths.request.target) draw_target(svg, *paths.request.target, axis);
   draw_legend(svg, paths);
   return std::move(svg).finish();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "chart/sun_paths.h"
 
@@ -26,8 +27,9 @@ struct PathStyle {
   const char* dashes;
 };
 
-// Given the chart's data. Returns the SVG document, UTF-8.
-std::string svg_chart(const SunPaths& paths);
+// Given the chart's data and a description for the document's <desc> element (the command that
+// made it, say; none when empty). Returns the SVG document, UTF-8.
+std::string svg_chart(const SunPaths& paths, std::string_view description = {});
 
 // Given the chart's place and a direction at or above the horizon. Returns its point in the
 // picture: bearing across (a full turn over the plot's width), elevation up.

@@ -20,7 +20,9 @@ std::string chart_document(const Request& request) {
       request.engine == Engine::classic ? chart::ChartEngine::classic : chart::ChartEngine::precise;
   const chart::SunPaths paths = chart::sun_paths(
       chart_request, chart::engine_sun(engine, request.place, request.chart_offset));
-  if (request.chart_format == ChartFormat::svg) return chart::svg_chart(paths);
+  if (request.chart_format == ChartFormat::svg) {
+    return chart::svg_chart(paths, "Made by: " + request.chart_command);
+  }
   std::string text;
   for (const std::string& line : chart::text_chart(paths)) text += line + "\n";
   return text;

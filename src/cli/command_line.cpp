@@ -374,11 +374,31 @@ int chart_year_argument(const std::string& text) {
   return static_cast<int>(year);
 }
 
-Request read_chart_command(const CLI::App& command, const OptionTexts& texts, Instant now) {
+// The command line as a shell would take it back: arguments with blanks or quotes in single
+// quotes.
+std::string shell_words(std::span<const std::string> arguments) {
+  std::string line = "meridane";
+  for (const std::string& argument : arguments) {
+    const bool plain = !argument.empty() &&
+                       argument.find_first_of(" \t\n'\"\\$`;&|<>()*?[]#~") == std::string::npos;
+    if (plain) {
+      line += " " + argument;
+      continue;
+    }
+    line += " '";
+    for (const char c : argument) line += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    line += "'";
+  }
+  return line;
+}
+
+Request read_chart_command(const CLI::App& command, const OptionTexts& texts,
+                           std::span<const std::string> arguments, Instant now) {
   using namespace std::chrono;
   Request request;
   request.command = Command::chart;
   request.name = command.get_name();
+  request.chart_command = shell_words(arguments);
   require(command, {"--place"});
   request.place = place_argument(texts.place);
   read_engine(command, texts, request);
@@ -462,7 +482,7 @@ Request parse_command_line(std::span<const std::string> arguments, Instant now) 
       throw Refusal(texts.precise ? "--precise" : "--year", "not with a command");
     }
     if (&command == commands.day) return read_day_command(command, texts);
-    if (&command == commands.chart) return read_chart_command(command, texts, now);
+    if (&command == commands.chart) return read_chart_command(command, texts, arguments, now);
     const std::map<const CLI::App*, Command> kinds = {
         {commands.sun, Command::sun},         {commands.mirror, Command::mirror},
         {commands.surface, Command::surface}, {commands.sunrise, Command::sunrise},

@@ -43,6 +43,7 @@ struct Request {
   ChartFormat chart_format = ChartFormat::text;          // chart
   std::string output_path;               // chart: the file to write; empty for standard output
   std::chrono::minutes chart_offset{0};  // chart: the clock of its hours and days
+  std::string chart_command;             // chart: the command line that asked for it
   std::optional<std::string> help;       // set when help was asked for: it is all the output
 };
 
