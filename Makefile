@@ -16,7 +16,11 @@ FUZZ_TEST_SECONDS ?= 3
 FUZZ_INPUT_SECONDS ?= 10
 FUZZ_CASES := $(sort $(basename $(notdir $(wildcard fuzz/*.cpp))))
 
-.PHONY: all run test test-plain test-sanitize test-fuzz fuzz fuzz-build fuzz-runtime terminal-test-runtime chart-test-runtime build-runtime bench clean
+# Where `make install` puts the program, the library, its headers and its package files; DESTDIR,
+# when given, is put before it (a staged install for packaging).
+PREFIX ?= /usr/local
+
+.PHONY: all run install test test-plain test-sanitize test-fuzz fuzz fuzz-build fuzz-runtime terminal-test-runtime chart-test-runtime build-runtime bench bench-runtime clean
 
 all: $(BUILD)/Makefile
 	cmake --build $(BUILD) -j $(JOBS) --target meridane
@@ -31,6 +35,10 @@ $(SANITIZE_BUILD)/Makefile: | build-runtime
 run: all
 	./$(BUILD)/meridane
 
+install: $(BUILD)/Makefile
+	cmake --build $(BUILD) -j $(JOBS) --target meridane meridane_library
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
 test: test-plain test-sanitize test-fuzz
 
 test-plain: $(BUILD)/Makefile terminal-test-runtime chart-test-runtime
@@ -44,11 +52,14 @@ test-sanitize: $(SANITIZE_BUILD)/Makefile terminal-test-runtime chart-test-runti
 # Debian packages that a new machine may lack, installed when missing: zlib for the tests' reader
 # of rendered PNG pictures, which every configured build finds; tmux for the tests on a real
 # terminal; a real XML parser (xmllint) and a real SVG renderer (rsvg-convert) for the chart
-# tests; clang and libFuzzer's runtime (in Debian's clang runtime package) for the fuzzers.
+# tests; clang and libFuzzer's runtime (in Debian's clang runtime package) for the fuzzers;
+# libnova for the benchmark that sets the classic engine beside it (never a dependency of the
+# library).
 BUILD_PACKAGES := zlib1g-dev
 TERMINAL_TEST_PACKAGES := tmux
 CHART_TEST_PACKAGES := libxml2-utils librsvg2-bin
 FUZZ_PACKAGES := clang libclang-rt-14-dev
+BENCH_PACKAGES := libnova-dev
 AS_ROOT := $(if $(filter 0,$(shell id -u)),,sudo)
 define install_missing
 	@missing=; for package in $(1); do \
@@ -98,7 +109,12 @@ fuzz: fuzz-build
 test-fuzz: fuzz-build
 	$(call run_fuzzers,$(FUZZ_TEST_SECONDS))
 
-bench: $(BUILD)/Makefile terminal-test-runtime
+bench-runtime:
+	$(call install_missing,$(BENCH_PACKAGES))
+
+# Configured again after the packages, so that a libnova installed just now is found.
+bench: terminal-test-runtime bench-runtime
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target meridane
 	@for source in bench/*.cpp; do \
 	  name=$$(basename $$source .cpp); \

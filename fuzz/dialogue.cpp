@@ -1,10 +1,11 @@
 // The whole program in line mode on arbitrary bytes: the bytes are its standard input, read by the
 // line-mode keyboard itself; the output is counted in memory, the printer takes every character,
 // and the data stream is the built-in one. Rules checked for every input:
-// - the run ends by ProgramEnd, with the status of key 7, an error stop, the break or the end of
+// - the run ends with the status of key 7, an error stop, the break or the end of
 //   the input, and nothing else escapes it (a Fault that no step turned into an error stop);
-// - between two keys taken the program does a bounded amount of work: it cannot write, print or
-//   poll for keys without end, so the input running out ends every run.
+// - between two keys taken the program does a bounded amount of work: it cannot show output or
+//   print without end, so the input running out ends every run. (Output that never reaches a
+//   wait for a key is never shown; such a loop is a hang that the fuzzer's time-out reports.)
 #include <unistd.h>
 
 #include <cstdio>
@@ -12,12 +13,9 @@
 #include <string>
 
 #include "arithmetic/fault.h"
-#include "console/console.h"
 #include "console/display.h"
 #include "console/keyboard.h"
 #include "console/printer.h"
-#include "console/program_state.h"
-#include "data/built_in_data.h"
 #include "fuzz_cases.h"
 #include "platform/line_mode.h"
 #include "program.h"
@@ -25,16 +23,17 @@
 namespace meridane::fuzz {
 namespace {
 
-// Output events, printed characters and polls that found no key, allowed between two keys. The
-// most a single key starts is the whole document on the screen and the printer at once, fewer
-// than twenty thousand events; this leaves room for that ten times over.
+// Characters shown, showings and printed characters allowed between two keys. The most a single
+// key starts is the whole document on the screen and the printer at once, fewer than twenty
+// thousand of them; this leaves room for that ten times over.
 constexpr long kStepsBetweenKeys = 200000;
 
 // Counts the steps since the latest key taken.
 class StepBudget {
  public:
-  void step() {
-    if (++steps_ > kStepsBetweenKeys) {
+  void step(long count = 1) {
+    steps_ += count;
+    if (steps_ > kStepsBetweenKeys) {
       throw FuzzFinding("at most " + std::to_string(kStepsBetweenKeys) + " steps between two keys");
     }
   }
@@ -47,36 +46,25 @@ class StepBudget {
 class CountingDisplay : public Display {
  public:
   explicit CountingDisplay(StepBudget& budget) : budget_(budget) {}
-  void character_written(char) override { budget_.step(); }
-  void line_moved() override { budget_.step(); }
-  void screen_cleared() override { budget_.step(); }
-  void show(const Screen&) override { budget_.step(); }
-  void sound_warning() override { budget_.step(); }
+  KeyEcho key_echo() const override { return KeyEcho::whole_lines; }
+  void show(const DisplayUpdate& update) override {
+    budget_.step(1 + static_cast<long>(update.transcript.size()) + update.warnings);
+  }
 
  private:
   StepBudget& budget_;
 };
 
-// The line-mode keyboard on the input's bytes, counting polls that found nothing as steps.
+// The line-mode keyboard on the input's bytes, starting the budget afresh at each key.
 class CountingKeyboard : public Keyboard {
  public:
   CountingKeyboard(int input_descriptor, StepBudget& budget)
       : keys_(input_descriptor), budget_(budget) {}
-  Key poll() override {
-    Key key = keys_.poll();
-    if (key.empty()) {
-      budget_.step();
-    } else {
-      budget_.key_taken();
-    }
-    return key;
-  }
   Key wait() override {
     Key key = keys_.wait();
     budget_.key_taken();
     return key;
   }
-  bool echoes_whole_lines() const override { return keys_.echoes_whole_lines(); }
 
  private:
   LineModeKeyboard keys_;
@@ -126,21 +114,16 @@ void dialogue_case(std::string_view input) {
   CountingDisplay display(budget);
   CountingKeyboard keyboard(descriptor_reading(input), budget);
   CountingPrinter printer(budget);
-  Console console(display, keyboard, printer);
-  ProgramState state;
-  DataStream data = built_in_data_stream();
+  ExitStatus status;
   try {
-    run_program(state, console, data);
-  } catch (const ProgramEnd& end) {
-    require(is_dialogue_end(end.status()),
-            "the end by key 7, an error stop, the break or the end of the input, not status " +
-                std::to_string(static_cast<int>(end.status())));
-    return;
+    status = run(display, keyboard, printer);
   } catch (const Fault& fault) {
     throw FuzzFinding(std::string("a Fault turned into an error stop, not \"") + fault.what() +
                       "\" escaping the run");
   }
-  throw FuzzFinding("the run ends by ProgramEnd");
+  require(is_dialogue_end(status),
+          "the end by key 7, an error stop, the break or the end of the input, not status " +
+              std::to_string(static_cast<int>(status)));
 }
 
 }  // namespace meridane::fuzz

@@ -33,6 +33,9 @@ void data_stream_case(std::string_view input);
 // The whole program in line mode: the input is its standard input.
 void dialogue_case(std::string_view input);
 
+// Every public function of the library: the input is a run of numbers (see fuzz/library.cpp).
+void library_case(std::string_view input);
+
 struct FuzzCase {
   std::string_view name;  // also the folder name under fuzz/corpus and fuzz/regressions
   void (*run)(std::string_view input);
@@ -41,6 +44,7 @@ struct FuzzCase {
 inline constexpr FuzzCase kFuzzCases[] = {
     {"data_stream", data_stream_case},
     {"dialogue", dialogue_case},
+    {"library", library_case},
     {"number_syntax", number_syntax_case},
 };
 

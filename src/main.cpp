@@ -64,19 +64,6 @@ argument or a terminal too small, 3 when the input ran out, 129 after a hang-up
 (SIGHUP), 130 after Ctrl+C, 143 when stopped by SIGTERM.
 )";
 
-ExitStatus run_on(meridane::Display& display, meridane::Keyboard& keyboard,
-                  meridane::Printer& printer) {
-  meridane::Console console(display, keyboard, printer);
-  meridane::ProgramState state;
-  meridane::DataStream data = meridane::built_in_data_stream();
-  try {
-    meridane::run_program(state, console, data);
-  } catch (const meridane::ProgramEnd& end) {
-    return end.status();
-  }
-  return ExitStatus::quit;  // run_program ends only by ProgramEnd
-}
-
 // Terminal mode. The terminal's settings come back when `terminal` goes out of scope, which every
 // way out of the program passes through.
 ExitStatus run_in_terminal(meridane::Printer& printer) {
@@ -88,7 +75,7 @@ ExitStatus run_in_terminal(meridane::Printer& printer) {
   }
   try {
     meridane::Terminal terminal(STDIN_FILENO, STDOUT_FILENO);
-    return run_on(terminal, terminal, printer);
+    return meridane::run(terminal, terminal, printer);
   } catch (...) {
     // Only a fault of the program itself comes here. Catching it unwinds the stack, so the
     // terminal is restored before the program dies of it.
@@ -105,7 +92,7 @@ ExitStatus run_meridane() {
   } else {
     meridane::LineModeDisplay display(STDOUT_FILENO);
     meridane::LineModeKeyboard keyboard(STDIN_FILENO);
-    status = run_on(display, keyboard, printer);
+    status = meridane::run(display, keyboard, printer);
   }
   if (status == ExitStatus::end_of_input) std::fputs("meridane: end of input\n", stderr);
   return status;

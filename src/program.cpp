@@ -3,6 +3,7 @@
 #include "arithmetic/fault.h"
 #include "console/error_stop.h"
 #include "console/key_prompts.h"
+#include "data/built_in_data.h"
 #include "data/documentation_reader.h"
 #include "ephemeris/date_entry_dialogue.h"
 #include "geometry/sun_position_dialogue.h"
@@ -67,6 +68,17 @@ void run_action(char key, ProgramState& state, Console& console, DataStream& dat
 }
 
 }  // namespace
+
+ExitStatus run(Display& display, Keyboard& keyboard, Printer& printer) {
+  Console console(display, keyboard, printer);
+  ProgramState state;
+  DataStream data = built_in_data_stream();
+  try {
+    run_program(state, console, data);
+  } catch (const ProgramEnd& end) {
+    return end.status();
+  }
+}
 
 void run_program(ProgramState& state, Console& console, DataStream& data) {
   try {

@@ -2,16 +2,26 @@
 // of local time from Greenwich.
 #pragma once
 
+#include "arithmetic/fault.h"
 #include "console/console.h"
+#include "console/display.h"
+#include "console/keyboard.h"
+#include "console/printer.h"
 #include "console/program_state.h"
 #include "data/data_stream.h"
 
 namespace meridane {
 
+// The program: one state, one console on the display, keyboard and printer given, and the built-in
+// data, through run_program; returns the exit status it ends with. Only a fault of the program
+// itself (anything but ProgramEnd) passes through. The one entry for main, the tests and the
+// fuzzer.
+ExitStatus run(Display& display, Keyboard& keyboard, Printer& printer);
+
 // The whole run: start_up, then main_menu. It ends only by ProgramEnd: key 7, the break, the end
 // of the input, or a run-time error, which is answered here with the error stop. The data stream
 // is the built-in data that date entry and the documentation read.
-void run_program(ProgramState& state, Console& console, DataStream& data);
+[[noreturn]] void run_program(ProgramState& state, Console& console, DataStream& data);
 
 // Prepares the screen, sets the constants, offers the documentation, asks for the place, the date
 // and the offset, and leaves a cleared screen for the menu.

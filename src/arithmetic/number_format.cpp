@@ -14,7 +14,7 @@
 namespace meridane {
 namespace {
 
-constexpr int kSignificandBits = 24;
+constexpr int kSignificandBits = Real::kSignificandBits;
 constexpr std::uint32_t kDecimal = 10;
 constexpr std::uint32_t kHalfDigit = 5;
 // Seven significant digits are shown: every whole number below 10^7.

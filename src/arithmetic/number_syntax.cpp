@@ -13,10 +13,10 @@
 namespace meridane {
 namespace {
 
-constexpr int kSignificandBits = 24;
+constexpr int kSignificandBits = Real::kSignificandBits;
 constexpr std::uint32_t kSignificandLimit = std::uint32_t{1} << kSignificandBits;
-constexpr int kSmallestExponent = -128;  // 2^-128 is the smallest non-zero magnitude
-constexpr int kLargestExponent = 127;    // magnitudes stay below 2^127
+constexpr int kSmallestExponent = Real::kSmallestExponent;
+constexpr int kLargestExponent = Real::kLargestExponent;
 
 // Every Real and every halfway point between two of them is an odd multiple of a power of two no
 // smaller than 2^-153, and so has at most about 115 significant decimal digits. Digits beyond the

@@ -1,22 +1,32 @@
 #include "arithmetic/real.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "arithmetic/fault.h"
 
 namespace meridane {
 namespace {
 
-constexpr int kSignificandBits = 24;
-constexpr int kSmallestExponent = -128;  // 2^-128 is the smallest non-zero magnitude
-constexpr int kLargestExponent = 127;    // magnitudes stay below 2^127
+constexpr int kSignificandBits = Real::kSignificandBits;
+constexpr int kSmallestExponent = Real::kSmallestExponent;
+constexpr int kLargestExponent = Real::kLargestExponent;
 
-// Rounds a double to the nearest value with a 24-bit significand, ties to even.
+// Rounds a double to the nearest value with a 24-bit significand, ties to even, on its bits: of
+// the 52 stored fraction bits the low 29 go, with half their unit added first (one less when the
+// kept last bit is even, so that a tie goes to even). A carry out of the fraction moves on into
+// the exponent, as rounding up to the next power of two should. Exact for every normal double;
+// the rest (tiny subnormals, infinities, NaN) the caller turns into 0 or an overflow anyway.
 double round_to_significand(double value) {
-  int exponent = 0;
-  const double fraction = std::frexp(value, &exponent);  // value = fraction * 2^exponent
-  const double significand = std::nearbyint(std::ldexp(fraction, kSignificandBits));
-  return std::ldexp(significand, exponent - kSignificandBits);
+  constexpr int kDroppedBits = 52 - (kSignificandBits - 1);
+  constexpr std::uint64_t kDroppedMask = (std::uint64_t{1} << kDroppedBits) - 1;
+  constexpr std::uint64_t kHalfUnit = std::uint64_t{1} << (kDroppedBits - 1);
+  std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+  const std::uint64_t kept_last_bit = (bits >> kDroppedBits) & 1;
+  bits += kHalfUnit - 1 + kept_last_bit;
+  bits &= ~kDroppedMask;
+  return std::bit_cast<double>(bits);
 }
 
 const double kLargest = std::ldexp(1.0 - std::ldexp(1.0, -kSignificandBits), kLargestExponent);

@@ -18,6 +18,12 @@ namespace meridane {
 
 class Real {
  public:
+  // The format, stated once: a significand of kSignificandBits bits, and non-zero magnitudes from
+  // 2^kSmallestExponent up to, not reaching, 2^kLargestExponent.
+  static constexpr int kSignificandBits = 24;
+  static constexpr int kSmallestExponent = -128;
+  static constexpr int kLargestExponent = 127;
+
   constexpr Real() = default;
   // The Real nearest to the value; throws Fault("Overflow") beyond the range.
   Real(double value);  // NOLINT(google-explicit-constructor): literals read naturally in formulas

@@ -3,6 +3,7 @@
 #include "arithmetic/fault.h"
 #include "arithmetic/number_format.h"
 #include "arithmetic/number_syntax.h"
+#include "console/line_editor.h"
 
 namespace meridane {
 namespace {
@@ -15,6 +16,7 @@ constexpr std::size_t kLineWidth = kScreenColumns;  // of the screen and of the 
 constexpr std::string_view kPromptMark = "? ";
 constexpr std::string_view kRedoMessage = "?Redo from start";
 constexpr std::string_view kOverflowMessage = "Overflow";
+constexpr std::string_view kBreakMessage = "*Break*";
 
 bool is_printable(char character) { return character >= ' ' && character <= '~'; }
 
@@ -59,18 +61,18 @@ LineReading read_numbers(std::string_view line, int count, std::vector<Real>& va
 }  // namespace
 
 Console::Console(Display& display, Keyboard& keyboard, Printer& printer)
-    : display_(display), keyboard_(keyboard), printer_(printer) {}
+    : display_(display), keyboard_(keyboard), printer_(printer), key_echo_(display.key_echo()) {}
 
 void Console::write_character(char character) {
   if (character == kCarriageReturn) {
     screen_.new_line();
-    display_.line_moved();
+    transcript_.line_moved();
     return;
   }
   const char shown = shown_character(character);
   screen_.put(shown);
-  display_.character_written(shown);
-  if (screen_.cursor_column() == 0) display_.line_moved();  // the wrap after column 80
+  transcript_.character_written(shown);
+  if (screen_.cursor_column() == 0) transcript_.line_moved();  // the wrap after column 80
 }
 
 void Console::write_characters(std::string_view text) {
@@ -114,8 +116,6 @@ std::vector<Real> Console::input_numbers(std::string_view prompt, int count) {
   }
 }
 
-Key Console::poll_key() { return keyboard_.poll(); }
-
 Key Console::wait_key() {
   show();
   return keyboard_.wait();
@@ -123,7 +123,7 @@ Key Console::wait_key() {
 
 void Console::clear_screen() {
   screen_.clear();
-  display_.screen_cleared();
+  transcript_.screen_cleared();
 }
 
 void Console::prepare_screen() { clear_screen(); }
@@ -158,6 +158,55 @@ void Console::restore_screen() {
   show();
 }
 
-void Console::show() { display_.show(screen_); }
+void Console::show() {
+  const std::string transcript = transcript_.take();
+  display_.show({screen_, transcript, warnings_});
+  warnings_ = 0;
+}
+
+void Console::record_line(const std::string& text, int start_column) {
+  if (key_echo_ == KeyEcho::whole_lines) {
+    write_characters(text);
+    return;
+  }
+  int column = start_column;
+  for (const char character : text) {
+    transcript_.character_written(shown_character(character));
+    if (++column == kScreenColumns) {
+      column = 0;
+      transcript_.line_moved();
+    }
+  }
+}
+
+std::string Console::read_line() {
+  LineEditor editor(screen_, key_echo_);
+  bool key_arrived = false;
+  for (;;) {
+    Key key;
+    try {
+      key = wait_key();
+    } catch (const ProgramEnd& end) {
+      // A last line that the input ends without a line end still counts as a line.
+      if (end.status() != ExitStatus::end_of_input || !key_arrived) throw;
+      key = kEnterKey;
+    }
+    key_arrived = true;
+
+    if (key == kEnterKey || key == kBreakKey) {
+      editor.move_to_end();
+      record_line(editor.text(), editor.start_column());
+    }
+    if (key == kEnterKey) return editor.text();
+    if (key == kBreakKey) {
+      end_line();
+      write_characters(kBreakMessage);
+      end_line();
+      show();
+      throw ProgramEnd(ExitStatus::interrupted);
+    }
+    if (!editor.edit(key) && key_echo_ == KeyEcho::each_key) ++warnings_;
+  }
+}
 
 }  // namespace meridane

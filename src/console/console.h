@@ -1,7 +1,9 @@
 // The console: the program's only channel to its user. It keeps the screen model and applies the
 // item rule to every output, reads typed numbers after a prompt, hands out keys, and copies
 // documentation lines to the printer. The display, the keyboard and the printer behind it are
-// chosen at start (terminal, line mode, or a test's in-memory doubles).
+// chosen at start (terminal, line mode, or a test's in-memory doubles); the display says then,
+// once, how typed lines are echoed. Beside the screen it keeps the transcript of its output, and
+// hands both to the display before every wait for a key.
 #pragma once
 
 #include <string>
@@ -14,10 +16,9 @@
 #include "console/keyboard.h"
 #include "console/printer.h"
 #include "console/screen.h"
+#include "console/transcript.h"
 
 namespace meridane {
-
-inline constexpr int kInputLineLimit = 255;  // characters kept of one typed line
 
 class Console {
  public:
@@ -34,11 +35,10 @@ class Console {
   // Shows the prompt and "? ", reads a line, and asks again until the line holds exactly
   // `count` (1 or 2) valid numbers; returns them in the order typed.
   std::vector<Real> input_numbers(std::string_view prompt, int count);
-  // Reads one typed line with the line editor, echoed from the cursor on. The break ends the
-  // program with "*Break*".
+  // Reads one typed line with the line editor (at most kInputLineLimit characters), echoed from
+  // the cursor on. The break ends the program with "*Break*". Input that ends behind some keys of
+  // a line takes that line as if Enter had come.
   std::string read_line();
-  // The next waiting key or kNoKey, at once; no echo.
-  Key poll_key();
   // Waits for the next key (blocking); no echo. The screen is shown first.
   Key wait_key();
   // Blanks all 25 lines; cursor to line 1, column 1.
@@ -50,17 +50,23 @@ class Console {
   void print_to_printer(std::string_view text);
   // At the normal end: ends the line and hands the screen back.
   void restore_screen();
-  // Shows the screen as it stands, for a program that ends without restore_screen (the break, an
-  // error stop).
+  // Brings the display up to date: the screen as it stands, the transcript since the last
+  // showing, the warnings due. Before every wait, and for a program that ends without
+  // restore_screen (the break, an error stop).
   void show();
 
   const Screen& screen() const { return screen_; }
+  // The transcript written since the display was last shown.
+  std::string_view unshown_transcript() const { return transcript_.pending(); }
 
  private:
   // One character to the screen: the carriage return moves to a new line, anything else is
   // written at the cursor and may wrap.
   void write_character(char character);
   void write_characters(std::string_view text);
+  // Writes the typed line into the transcript once, as taken, and into the screen too when its
+  // keys were not echoed there.
+  void record_line(const std::string& text, int start_column);
   // The item rule: an item of `length` characters that does not fit behind the output column
   // starts on a new line, unless the column is already 0.
   void begin_item(std::size_t length);
@@ -70,7 +76,10 @@ class Console {
   Display& display_;
   Keyboard& keyboard_;
   Printer& printer_;
+  const KeyEcho key_echo_;
   Screen screen_;
+  Transcript transcript_;
+  int warnings_ = 0;
   int printer_column_ = 0;
 };
 

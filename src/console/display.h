@@ -1,33 +1,39 @@
-// Where the screen model goes: the terminal, the line-mode transcript on standard output, or a
+// Where the console's output goes: the terminal, the line-mode transcript on standard output, or a
 // test's record.
 //
-// The console reports its output as it happens, in the order written: characters, moves to a new
-// line and clearings, the stream a line-mode transcript is made of. A typed line enters that
-// stream once, as taken after editing, when it ends (or is broken off). The screen model holds
-// more: the line editor's per-key echo and its corrections, the cursor, the scrolled lines. A
-// display that draws a real screen draws it from the model handed to show(), which the console
-// calls before every wait for a key and before the program ends, so that a question is in view
-// before its answer is read.
+// The console keeps the screen model and, beside it, the transcript of its output in the order
+// written: characters, moves to a new line and clearings, as line mode writes them (see
+// transcript.h). Before every wait for a key and before the program ends it hands the display
+// both at once, with the warning sounds due, so that a question is in view before its answer is
+// read. A terminal draws the screen; line mode writes the transcript.
 #pragma once
+
+#include <string_view>
 
 #include "console/screen.h"
 
 namespace meridane {
 
+// How typed lines are echoed, fixed by the display when the program starts: key by key on the
+// screen, with a warning sound for each key refused (a terminal); or once, as taken, when the
+// line ends, without sounds (a transcript).
+enum class KeyEcho { each_key, whole_lines };
+
+// What the display is handed before each wait for a key and at the end.
+struct DisplayUpdate {
+  const Screen& screen;         // the screen as it now stands
+  std::string_view transcript;  // the output since the previous update, as line mode writes it
+  int warnings;                 // warning sounds due since the previous update
+};
+
 class Display {
  public:
   virtual ~Display() = default;
 
-  // A character (printable, as shown_character gives it) was written at the cursor.
-  virtual void character_written(char character) = 0;
-  // The cursor moved to a new line: an ended line or the wrap after column 80.
-  virtual void line_moved() = 0;
-  // The screen was cleared (clear_screen or prepare_screen).
-  virtual void screen_cleared() = 0;
-  // Show the screen as it now stands; called before every wait for a key and at the end.
-  virtual void show(const Screen& screen) = 0;
-  // The short warning sound of the line editor.
-  virtual void sound_warning() = 0;
+  // How this display wants typed lines echoed; the console asks once, when it is made.
+  virtual KeyEcho key_echo() const = 0;
+  // Brings what the user sees up to date.
+  virtual void show(const DisplayUpdate& update) = 0;
 };
 
 }  // namespace meridane

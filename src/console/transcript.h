@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace meridane {
 
@@ -21,6 +22,8 @@ class Transcript {
 
   // Hands out what was recorded since the last take, and forgets it.
   std::string take();
+  // What was recorded since the last take.
+  std::string_view pending() const { return pending_; }
 
  private:
   std::string pending_;

@@ -14,14 +14,13 @@
 #include <vector>
 
 #include "arithmetic/real.h"
+#include "arithmetic/step_numbers.h"
 
 namespace meridane {
 
-// The steps that report a failed read: a read past the last item ("Out of DATA"), an item followed
-// by anything but a comma or the end of its line ("Syntax error"), a number item beyond the
-// largest Real ("Overflow").
-inline constexpr int kReadNumberStep = 1710;
-inline constexpr int kReadTextStep = 1720;
+// A failed read reports kReadNumberStep or kReadTextStep: a read past the last item ("Out of
+// DATA"), an item followed by anything but a comma or the end of its line ("Syntax error"), a
+// number item beyond the largest Real ("Overflow").
 
 class DataStream {
  public:

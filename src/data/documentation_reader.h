@@ -2,13 +2,13 @@
 // and can echo every line to the printer as it goes.
 #pragma once
 
+#include "arithmetic/step_numbers.h"
 #include "console/console.h"
 #include "console/program_state.h"
 #include "data/data_stream.h"
 
 namespace meridane {
 
-inline constexpr int kPrintDocumentationLineStep = 1510;  // a document line sent to the printer
 inline constexpr int kDocumentPageLines = 15;
 
 // Asks "Output to printer? ". For the printer, asks to make it ready and waits for Enter; then

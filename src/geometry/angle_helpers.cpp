@@ -28,8 +28,8 @@ Real cosine_formula(Real a, Real b, Real c) {
 Real arcsine(Real q) {
   Real t = q * q;
   t = Real(1) - t;
-  t = at_step(kArcsineRootStep, [&] { return sqrt(t); });
-  t = at_step(kArcsineDivisionStep, [&] { return q / t; });
+  t = at_step(kArcsineStep, [&] { return sqrt(t); });
+  t = at_step(kArcsineStep, [&] { return q / t; });
   return atan(t);
 }
 

@@ -4,13 +4,9 @@
 #pragma once
 
 #include "arithmetic/real.h"
+#include "arithmetic/step_numbers.h"
 
 namespace meridane {
-
-// The arcsine is one numbered step of the program: its square root (an argument beyond +-1) and
-// its division (an argument of exactly +-1) both report it.
-inline constexpr int kArcsineRootStep = 130;
-inline constexpr int kArcsineDivisionStep = 130;
 
 // Given three angles in radians: cos a * cos b * cos c + sin a * sin b. With two elevations a and
 // b above a common plane and the difference c of their bearings, this is the cosine of the angle
@@ -19,7 +15,7 @@ Real cosine_formula(Real a, Real b, Real c);
 
 // The angle in radians, in (-pi/2, pi/2), whose sine is q, for abs(q) < 1: atan(q / sqrt(1 - q*q)).
 // No guard of its own: q of exactly +-1 stops with "Division by zero", beyond +-1 with "Illegal
-// function call", both as RunTimeError at step 130. Callers keep such q away.
+// function call", both as RunTimeError at kArcsineStep. Callers keep such q away.
 Real arcsine(Real q);
 
 // x rounded to one decimal, halves upward (2.25 gives 2.3, -2.25 gives -2.2): floor(x*10 + 0.5)/10.

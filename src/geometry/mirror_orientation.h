@@ -4,12 +4,10 @@
 #include <optional>
 
 #include "arithmetic/real.h"
+#include "arithmetic/step_numbers.h"
 #include "geometry/solar_values.h"
 
 namespace meridane {
-
-inline constexpr int kMirrorElevationStep = 1050;  // vertical over horizontal length of the aim
-inline constexpr int kMirrorBearingStep = 1060;    // east over north component of the aim
 
 struct MirrorAim {
   Real bearing_degrees;    // the mirror's perpendicular, clockwise from north, in [0, 360)

@@ -2,12 +2,10 @@
 #pragma once
 
 #include "arithmetic/real.h"
+#include "arithmetic/step_numbers.h"
 #include "geometry/solar_values.h"
 
 namespace meridane {
-
-// The Greenwich hour angle from the typed clock time (all of its additions and products).
-inline constexpr int kGreenwichHourAngleStep = 840;
 
 struct SunDirection {
   Real elevation;          // radians, above the horizon

@@ -5,12 +5,10 @@
 #include <optional>
 
 #include "arithmetic/real.h"
+#include "arithmetic/step_numbers.h"
 #include "geometry/solar_values.h"
 
 namespace meridane {
-
-// The clock time of one event, from the typed offset and the longitude.
-inline constexpr int kEventClockTimeStep = 740;
 
 struct EventTimes {
   ClockTime sunrise;

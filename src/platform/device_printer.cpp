@@ -10,6 +10,8 @@
 #include <thread>
 #include <utility>
 
+#include "platform/interrupted_calls.h"
+
 namespace meridane {
 
 namespace {
@@ -59,12 +61,10 @@ bool wait_until_writable(int descriptor, Clock::time_point deadline) {
     // Rounded up, so that a wait of less than a millisecond is not a poll that returns at once.
     const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(remaining).count();
     pollfd watched{descriptor, POLLOUT, 0};
-    const int ready = ::poll(&watched, 1, static_cast<int>(milliseconds));
-    if (ready > 0) {
+    const int ready =
+        retry_interrupted([&] { return ::poll(&watched, 1, static_cast<int>(milliseconds)); });
+    if (ready != 0) {
       return true;  // writable, or an error that the next write reports
-    }
-    if (ready < 0 && errno != EINTR) {
-      return true;  // let the write find out what is wrong
     }
   }
 }
@@ -105,10 +105,9 @@ PrinterStatus DevicePrinter::open_printer() {
     // Non-blocking, so that neither the open (a pipe without reader gives ENXIO at once) nor a
     // write can hang: every wait goes through poll with the time-out. Appending, so that a plain
     // file collects one printout after another.
-    int descriptor;
-    do {
-      descriptor = ::open(place.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    } while (descriptor < 0 && errno == EINTR);
+    const int descriptor = retry_interrupted([&] {
+      return ::open(place.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    });
     if (descriptor < 0) {
       return PrinterStatus::unavailable;  // no device behind it, permission denied, ...
     }
@@ -123,12 +122,9 @@ PrinterStatus DevicePrinter::write_character(char character) {
   const Clock::time_point deadline = Clock::now() + timeout_;
   bool reported_writable = false;
   for (;;) {
-    const ssize_t written = ::write(descriptor_, &character, 1);
+    const ssize_t written = retry_interrupted([&] { return ::write(descriptor_, &character, 1); });
     if (written == 1) {
       return PrinterStatus::accepted;
-    }
-    if (written < 0 && errno == EINTR) {
-      continue;
     }
     if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
       return status_of_write_error(errno);

@@ -1,12 +1,9 @@
 #include "platform/line_mode.h"
 
-#include <poll.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <string>
-
 #include "arithmetic/fault.h"
+#include "platform/interrupted_calls.h"
 
 namespace meridane {
 namespace {
@@ -16,41 +13,32 @@ constexpr char kCarriageReturn = '\r';
 
 }  // namespace
 
-void LineModeDisplay::show(const Screen&) {
-  const std::string text = transcript_.take();
-  std::size_t written = 0;
-  while (written < text.size()) {
-    const ssize_t count = ::write(output_descriptor_, text.data() + written, text.size() - written);
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      return;  // nowhere to write to: the dialogue goes on regardless
-    }
-    written += static_cast<std::size_t>(count);
+void LineModeDisplay::show(const DisplayUpdate& update) {
+  std::string_view text = update.transcript;
+  while (!text.empty()) {
+    const ssize_t count =
+        retry_interrupted([&] { return ::write(output_descriptor_, text.data(), text.size()); });
+    if (count < 0) return;  // nowhere to write to: the dialogue goes on regardless
+    text.remove_prefix(static_cast<std::size_t>(count));
   }
 }
 
-bool LineModeKeyboard::fill(bool may_wait) {
+bool LineModeKeyboard::fill() {
   if (input_ended_) return false;
-  if (!may_wait) {
-    pollfd waiting{input_descriptor_, POLLIN, 0};
-    if (::poll(&waiting, 1, 0) <= 0) return false;
+  const ssize_t count =
+      retry_interrupted([&] { return ::read(input_descriptor_, buffer_.data(), buffer_.size()); });
+  if (count > 0) {
+    next_ = 0;
+    end_ = static_cast<std::size_t>(count);
+    return true;
   }
-  for (;;) {
-    const ssize_t count = ::read(input_descriptor_, buffer_.data(), buffer_.size());
-    if (count > 0) {
-      next_ = 0;
-      end_ = static_cast<std::size_t>(count);
-      return true;
-    }
-    if (count < 0 && errno == EINTR) continue;
-    input_ended_ = true;  // the end of the input, or input that cannot be read any more
-    return false;
-  }
+  input_ended_ = true;  // the end of the input, or input that cannot be read any more
+  return false;
 }
 
-std::optional<Key> LineModeKeyboard::next_key(bool may_wait) {
+std::optional<Key> LineModeKeyboard::next_key() {
   for (;;) {
-    if (next_ == end_ && !fill(may_wait)) return std::nullopt;
+    if (next_ == end_ && !fill()) return std::nullopt;
     const char byte = buffer_[next_++];
     const bool follows_carriage_return = after_carriage_return_;
     after_carriage_return_ = byte == kCarriageReturn;
@@ -60,10 +48,8 @@ std::optional<Key> LineModeKeyboard::next_key(bool may_wait) {
   }
 }
 
-Key LineModeKeyboard::poll() { return next_key(false).value_or(kNoKey); }
-
 Key LineModeKeyboard::wait() {
-  if (std::optional<Key> key = next_key(true)) return *key;
+  if (std::optional<Key> key = next_key()) return *key;
   throw ProgramEnd(ExitStatus::end_of_input);
 }
 

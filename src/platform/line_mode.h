@@ -1,9 +1,10 @@
 // Line mode: the dialogue on plain file descriptors, for scripts and pipes.
 //
-// Output is the screen's output as plain text: each character as written, "\n" for every move to
-// a new line (an ended line or the wrap after column 80), one form feed for a clearing that
-// follows some output, no escape sequences and no sound. It is written out before every wait for
-// a key, so a question is out before its answer is read. A typed line is echoed once, as taken.
+// Output is the console's transcript (see console/transcript.h): each character as written, "\n"
+// for every move to a new line (an ended line or the wrap after column 80), one form feed for a
+// clearing that follows some output, no escape sequences and no sound. It is written out each
+// time the display is shown, before every wait for a key, so a question is out before its answer
+// is read. A typed line is echoed once, as taken.
 //
 // Input is one byte one key. "\n", "\r" and "\r\n" are each one Enter: a "\n" right after a "\r"
 // is skipped when it comes, never waited for. Byte 3 is the break. When the input has run out,
@@ -13,10 +14,10 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string_view>
 
 #include "console/display.h"
 #include "console/keyboard.h"
-#include "console/transcript.h"
 
 namespace meridane {
 
@@ -24,30 +25,24 @@ class LineModeDisplay : public Display {
  public:
   explicit LineModeDisplay(int output_descriptor) : output_descriptor_(output_descriptor) {}
 
-  void character_written(char character) override { transcript_.character_written(character); }
-  void line_moved() override { transcript_.line_moved(); }
-  void screen_cleared() override { transcript_.screen_cleared(); }
-  // Writes out what was recorded since the last showing.
-  void show(const Screen& screen) override;
-  void sound_warning() override {}
+  KeyEcho key_echo() const override { return KeyEcho::whole_lines; }
+  // Writes out the transcript handed over.
+  void show(const DisplayUpdate& update) override;
 
  private:
   int output_descriptor_;
-  Transcript transcript_;
 };
 
 class LineModeKeyboard : public Keyboard {
  public:
   explicit LineModeKeyboard(int input_descriptor) : input_descriptor_(input_descriptor) {}
 
-  Key poll() override;
   Key wait() override;
-  bool echoes_whole_lines() const override { return true; }
 
  private:
-  std::optional<Key> next_key(bool may_wait);
-  // Brings more input into the buffer; false when none came (none waiting, or the end).
-  bool fill(bool may_wait);
+  std::optional<Key> next_key();
+  // Brings more input into the buffer; false at the end of the input.
+  bool fill();
 
   static constexpr std::size_t kBufferSize = 4096;
   int input_descriptor_;

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "arithmetic/fault.h"
+#include "platform/interrupted_calls.h"
 #include "platform/terminal_keys.h"
 
 namespace meridane {
@@ -61,13 +62,11 @@ Terminal::~Terminal() {
   tcsetattr(input_fd_, TCSADRAIN, &saved_settings_);
 }
 
-void Terminal::show(const Screen& screen) { write_out(painter_.update(screen)); }
-
-void Terminal::sound_warning() { write_out(kBell); }
-
-Key Terminal::poll() {
-  wait_for_input(0);
-  return take_key().value_or(kNoKey);
+void Terminal::show(const DisplayUpdate& update) {
+  std::string bytes;
+  for (int warning = 0; warning < update.warnings; ++warning) bytes += kBell;
+  bytes += painter_.update(update.screen);
+  write_out(bytes);
 }
 
 Key Terminal::wait() {
@@ -111,11 +110,12 @@ void Terminal::wait_for_input(int timeout_ms) {
   if (input_ended_ || ::poll(watched.data(), watched.size(), timeout_ms) <= 0) return;
   if (watched[0].revents == 0) return;
   std::array<char, kReadChunk> bytes{};
-  const ssize_t count = read(input_fd_, bytes.data(), bytes.size());
+  const ssize_t count =
+      retry_interrupted([&] { return read(input_fd_, bytes.data(), bytes.size()); });
   if (count > 0) {
     input_.append(bytes.data(), static_cast<std::size_t>(count));
     last_input_time_ = Clock::now();
-  } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
+  } else if (count == 0 || errno != EAGAIN) {
     // The terminal has nothing more to give: it was closed or hung up.
     input_ended_ = true;
   }
@@ -129,13 +129,14 @@ int Terminal::escape_time_left_ms() const {
 
 void Terminal::write_out(std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t count = write(output_fd_, bytes.data(), bytes.size());
+    const ssize_t count =
+        retry_interrupted([&] { return write(output_fd_, bytes.data(), bytes.size()); });
     if (count >= 0) {
       bytes.remove_prefix(static_cast<std::size_t>(count));
     } else if (errno == EAGAIN) {
       pollfd writable{output_fd_, POLLOUT, 0};
       ::poll(&writable, 1, -1);
-    } else if (errno != EINTR) {
+    } else {
       return;  // the terminal is gone; there is no one left to show anything to
     }
   }

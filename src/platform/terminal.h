@@ -42,16 +42,11 @@ class Terminal final : public Display, public Keyboard {
   Terminal(Terminal&&) = delete;
   Terminal& operator=(Terminal&&) = delete;
 
-  // The terminal is drawn from the whole model in show(); the single changes need nothing.
-  void character_written(char) override {}
-  void line_moved() override {}
-  void screen_cleared() override {}
-  void show(const Screen& screen) override;
-  void sound_warning() override;
+  KeyEcho key_echo() const override { return KeyEcho::each_key; }
+  // Sounds the warnings due and draws the screen, in one write.
+  void show(const DisplayUpdate& update) override;
 
-  Key poll() override;
   Key wait() override;
-  bool echoes_whole_lines() const override { return false; }
 
  private:
   using Clock = std::chrono::steady_clock;

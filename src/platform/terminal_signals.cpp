@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/interrupted_calls.h"
+
 namespace meridane {
 namespace {
 
@@ -72,8 +74,8 @@ std::vector<TerminalSignal> SignalPipe::take() {
   std::vector<TerminalSignal> events;
   std::array<unsigned char, 64> bytes{};
   for (;;) {
-    const ssize_t count = read(read_fd_, bytes.data(), bytes.size());
-    if (count < 0 && errno == EINTR) continue;
+    const ssize_t count =
+        retry_interrupted([&] { return read(read_fd_, bytes.data(), bytes.size()); });
     if (count <= 0) return events;
     for (ssize_t i = 0; i < count; ++i) {
       for (const CaughtSignal& caught : kCaughtSignals) {

@@ -10,6 +10,7 @@
 
 #include "arithmetic/fault.h"
 #include "data/document.h"
+#include "support/run_time_error.h"
 
 namespace meridane {
 namespace {
@@ -80,12 +81,8 @@ TEST(BuiltInData, TheDocumentStandsBetweenItsMarkersAndTheStreamEndsBehindIt) {
     EXPECT_NE(line, kEndOfDocumentItem);
   }
   EXPECT_EQ(data.read_text(), kEndOfDocumentItem);
-  try {
-    data.read_text();
-    ADD_FAILURE() << "a read behind the end marker succeeded";
-  } catch (const RunTimeError& error) {
-    EXPECT_EQ(std::string(error.what()), "Out of DATA");
-  }
+  EXPECT_TRUE(stops_with("Out of DATA", kReadTextStep, [&] { data.read_text(); }))
+      << "a read behind the end marker";
 }
 
 }  // namespace

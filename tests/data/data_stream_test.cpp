@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "arithmetic/fault.h"
+#include "support/run_time_error.h"
 
 namespace meridane {
 namespace {
@@ -132,14 +133,10 @@ TEST(DataStream, AFailedReadIsARunTimeErrorOfItsStep) {
                                 : static_cast<void>(stream.read_text());
     }
     const int step = test.read == Read::number ? kReadNumberStep : kReadTextStep;
-    try {
+    EXPECT_TRUE(stops_with(test.message, step, [&] {
       test.read == Read::number ? static_cast<void>(stream.read_number())
                                 : static_cast<void>(stream.read_text());
-      ADD_FAILURE() << test.what << ": the read succeeded";
-    } catch (const RunTimeError& error) {
-      EXPECT_EQ(std::string(error.what()), test.message) << test.what;
-      EXPECT_EQ(error.step(), step) << test.what;
-    }
+    })) << test.what;
   }
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "support/files.h"
+
 namespace meridane {
 namespace {
 
@@ -35,18 +37,14 @@ bool is_heading(const std::string& line) {
          std::none_of(line.begin(), line.end(), [](unsigned char c) { return std::islower(c); });
 }
 
-// The document's lines, each data line being checked to be one quoted item.
-std::vector<std::string> document_lines() {
-  std::vector<std::string> lines;
+TEST(Document, EveryDataLineIsOneQuotedItem) {
   for (const std::string& data_line : documentation_data_lines()) {
     EXPECT_GE(data_line.size(), 2u) << data_line;
     EXPECT_EQ(data_line.front(), '"') << data_line;
     EXPECT_EQ(data_line.back(), '"') << data_line;
     const std::string text = data_line.substr(1, data_line.size() - 2);
     EXPECT_EQ(text.find('"'), std::string::npos) << data_line;
-    lines.push_back(text);
   }
-  return lines;
 }
 
 long empty_lines(std::vector<std::string>::const_iterator begin,

@@ -3,35 +3,18 @@
 #include "data/documentation_reader.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "arithmetic/fault.h"
-#include "console/error_stop.h"
 #include "console/key_prompts.h"
-#include "platform/device_printer.h"
 #include "support/dialogue.h"
-#include "support/scoped_places.h"
+#include "support/documentation.h"
 
 namespace meridane {
 namespace {
-
-// A small stream in the shape of the built-in one: numbers, the start marker, the document as
-// quoted items, the end marker.
-DataStream stream_with_document(const std::vector<std::string>& document) {
-  std::vector<std::string> data_lines = {"-1, 31, 28, 0", "-23.5, .32, -23.06, -.92",
-                                         "startdocument"};
-  for (const std::string& line : document) {
-    data_lines.push_back('"' + line + '"');
-  }
-  data_lines.push_back("enddocument");
-  return DataStream(data_lines);
-}
 
 // "line 1", "line 2", ... "line <count>".
 std::vector<std::string> numbered_lines(int count) {
@@ -49,15 +32,6 @@ std::string printed(const std::vector<std::string>& document) {
     bytes += line + "\r\n";
   }
   return bytes;
-}
-
-// Runs the reader as the program does: a run-time error ends in the error stop.
-void read_documentation_or_stop(ProgramState& state, Console& console, DataStream& stream) {
-  try {
-    read_documentation(state, console, stream);
-  } catch (const RunTimeError& error) {
-    stop_with_error(console, error.what(), error.step());
-  }
 }
 
 constexpr const char* kPause = "Press RETURN (or ENTER) to continue";
@@ -192,69 +166,6 @@ TEST(DocumentationReader, APrinterFailureStopsTheProgramBelowTheLineBeingPrinted
     EXPECT_EQ(session.printer().received(),
               printed(numbered_lines(5)).substr(0, c.failing_character));
     EXPECT_EQ(session.printer().offered(), c.failing_character + 1);  // nothing after the failure
-  }
-}
-
-std::string file_contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-TEST(DocumentationReader, APlainFileAsPrinterReceivesTheExactBytes) {
-  const std::string eighty(80, '8');
-  const std::string long_line = std::string(80, 'a') + std::string(80, 'b') + "c";
-  DataStream stream = stream_with_document({"Halifax: 44.6 N, 63.5 W", "", eighty, long_line});
-  TemporaryDirectory directory;
-  const std::string printout = directory.file("printout");
-  std::ofstream(printout) << "";
-
-  RecordingDisplay display;
-  ScriptedKeyboard keyboard("y<cr>");
-  DevicePrinter printer({printout});
-  Console console(display, keyboard, printer);
-  ProgramState state;
-  read_documentation(state, console, stream);
-
-  EXPECT_EQ(file_contents(printout),
-            "Halifax: 44.6 N, 63.5 W\r\n"
-            "\r\n" +
-                eighty + "\r\n\r\n" + std::string(80, 'a') + "\r\n" + std::string(80, 'b') +
-                "\r\nc\r\n");
-}
-
-TEST(DocumentationReader, RealDevicesReportTheirFailureAtTheFirstLine) {
-  TemporaryDirectory directory;
-  const std::string missing = directory.file("missing");
-  const std::string fifo = directory.file("fifo");
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  struct Case {
-    std::string place;
-    const char* message_line;
-  };
-  const std::vector<Case> cases = {
-      {"/dev/full", "Out of Paper in line 1510"},
-      {missing, "Device Unavailable in line 1510"},
-      {fifo, "Device Unavailable in line 1510"},  // a pipe that no one has open for reading
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.place);
-    DataStream stream = stream_with_document({"Halifax: 44.6 N, 63.5 W", "unsent"});
-    RecordingDisplay display;
-    ScriptedKeyboard keyboard("y<cr>");
-    DevicePrinter printer({c.place});
-    Console console(display, keyboard, printer);
-    ProgramState state;
-    EXPECT_THROW(
-        {
-          try {
-            read_documentation_or_stop(state, console, stream);
-          } catch (const ProgramEnd& end) {
-            EXPECT_EQ(end.status(), ExitStatus::error_stop);
-            throw;
-          }
-        },
-        ProgramEnd);
-    EXPECT_EQ(console.screen().text(), screen_of({"Halifax: 44.6 N, 63.5 W", "", c.message_line}));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "arithmetic/fault.h"
+#include "support/run_time_error.h"
 
 namespace meridane {
 namespace {
@@ -95,13 +96,7 @@ TEST(Arcsine, StopsAtItsNumberedStepOnAndBeyondPlusMinusOne) {
       {-1.5, "Illegal function call"},
   };
   for (const Failure& f : kFailures) {
-    try {
-      arcsine(f.argument);
-      ADD_FAILURE() << "no stop for " << f.argument;
-    } catch (const RunTimeError& error) {
-      EXPECT_STREQ(error.what(), f.message) << f.argument;
-      EXPECT_EQ(error.step(), 130) << f.argument;
-    }
+    EXPECT_TRUE(stops_with(f.message, 130, [&] { arcsine(f.argument); })) << f.argument;
   }
 }
 

@@ -9,6 +9,7 @@
 #include "geometry/solar_state.h"
 #include "geometry/surface_insolation_dialogue.h"
 #include "support/dialogue.h"
+#include "support/run_time_error.h"
 
 namespace meridane {
 namespace {
@@ -82,13 +83,7 @@ TEST(SunPositionDialogue, GoesOnIntoTheMirrorAndInsolationLoops) {
 TEST(SunPositionDialogue, AnAbsurdClockTimeStopsAtTheGreenwichHourAngle) {
   TestConsole session("1e38,0<cr>");
   session.state = solar_state(kEquinoxAt45);
-  try {
-    session.run(sun_position);
-    ADD_FAILURE() << "no stop";
-  } catch (const RunTimeError& error) {
-    EXPECT_STREQ(error.what(), "Overflow");
-    EXPECT_EQ(error.step(), 840);
-  }
+  EXPECT_TRUE(stops_with("Overflow", 840, [&] { session.run(sun_position); }));
 }
 
 // The follow-on dialogues with a given sun (degrees, handed over in radians).

@@ -5,6 +5,7 @@
 #include "arithmetic/fault.h"
 #include "geometry/angle_helpers.h"
 #include "geometry/solar_state.h"
+#include "support/run_time_error.h"
 
 namespace meridane {
 namespace {
@@ -94,13 +95,9 @@ TEST(SunDirection, HugeClockTimesWrapAtOnceAndAbsurdOnesOverflowAtTheirStep) {
   for (const Overflow& o : kOverflows) {
     Place huge = kTorontoSummer;
     huge.gmt_offset = o.offset;
-    try {
+    EXPECT_TRUE(stops_with("Overflow", kGreenwichHourAngleStep, [&] {
       sun_at(huge, o.hours, o.minutes);
-      ADD_FAILURE() << "no stop for " << o.hours;
-    } catch (const RunTimeError& error) {
-      EXPECT_STREQ(error.what(), "Overflow");
-      EXPECT_EQ(error.step(), kGreenwichHourAngleStep);
-    }
+    })) << o.hours;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "arithmetic/fault.h"
 #include "geometry/solar_state.h"
+#include "support/run_time_error.h"
 
 namespace meridane {
 namespace {
@@ -70,13 +71,9 @@ TEST(EventTimes, HugeOffsetsWrapAtOnceAndAbsurdOnesOverflowAtTheirStep) {
   }
   v.offset_in_use = 1.7e38;
   v.place.longitude_degrees = 1e38;
-  try {
+  EXPECT_TRUE(stops_with("Overflow", kEventClockTimeStep, [&] {
     event_times(v.units, v.place, v.sun, v.offset_in_use, right_angle);
-    ADD_FAILURE() << "no stop";
-  } catch (const RunTimeError& error) {
-    EXPECT_STREQ(error.what(), "Overflow");
-    EXPECT_EQ(error.step(), kEventClockTimeStep);
-  }
+  }));
 }
 
 }  // namespace

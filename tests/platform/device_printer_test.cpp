@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "support/files.h"
 #include "support/scoped_places.h"
 
 namespace meridane {
@@ -30,10 +31,7 @@ class DevicePrinterTest : public testing::Test {
     EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     return fifo;
   }
-  static std::string contents(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  static std::string contents(const std::string& file) { return read_file(file); }
   static void write_file(const std::string& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
   }

@@ -1,4 +1,4 @@
-// Line mode on pipes: bytes to keys, and output written out only when the screen is shown.
+// Line mode on pipes: bytes to keys, and the transcript written out each time it is shown.
 #include "platform/line_mode.h"
 
 #include <fcntl.h>
@@ -56,13 +56,11 @@ TEST(LineModeKeyboard, TurnsEachByteIntoOneKey) {
   input.write(std::string("y\n\r\r\n\x03\x1b\x7f", 8) + std::string(1, '\0') + "\xff\n\n");
   input.close_writer();
   LineModeKeyboard keyboard(input.reader());
-  EXPECT_TRUE(keyboard.echoes_whole_lines());
   for (const Key& expected :
        {Key("y"), kEnterKey, kEnterKey, kEnterKey, kBreakKey, kEscapeKey, kDeleteCharacterKey,
         Key(1, '\0'), Key("\xff"), kEnterKey, kEnterKey}) {
     EXPECT_EQ(keyboard.wait(), expected);
   }
-  EXPECT_EQ(keyboard.poll(), kNoKey);
   for (int attempt = 0; attempt < 2; ++attempt) {
     try {
       keyboard.wait();
@@ -76,32 +74,23 @@ TEST(LineModeKeyboard, TurnsEachByteIntoOneKey) {
 TEST(LineModeKeyboard, NeverWaitsToSeeWhetherALineFeedFollowsACarriageReturn) {
   Pipe input;
   LineModeKeyboard keyboard(input.reader());
-  EXPECT_EQ(keyboard.poll(), kNoKey);  // nothing waiting: at once
   input.write("1\r");
   EXPECT_EQ(keyboard.wait(), "1");
   EXPECT_EQ(keyboard.wait(), kEnterKey);  // with the writer still open and nothing behind it
-  EXPECT_EQ(keyboard.poll(), kNoKey);
   input.write("\n2");
-  EXPECT_EQ(keyboard.poll(), "2");  // the line feed of "\r\n" was skipped when it came
+  EXPECT_EQ(keyboard.wait(), "2");  // the line feed of "\r\n" was skipped when it came
 }
 
-TEST(LineModeDisplay, WritesTheTranscriptOutEachTimeTheScreenIsShown) {
+TEST(LineModeDisplay, WritesTheTranscriptItIsHandedAndNothingElse) {
   Pipe output;
   LineModeDisplay display(output.writer());
-  const Screen screen;
-  display.screen_cleared();
-  display.character_written('?');
-  display.character_written(' ');
-  display.sound_warning();
-  EXPECT_EQ(output.read_waiting(), "");
-  display.show(screen);
+  EXPECT_EQ(display.key_echo(), KeyEcho::whole_lines);
+  Screen screen;
+  screen.put('x');                  // the screen is drawn by a terminal only
+  display.show({screen, "? ", 1});  // and line mode makes no sound
   EXPECT_EQ(output.read_waiting(), "? ");
-  display.line_moved();
-  display.screen_cleared();
-  display.screen_cleared();
-  display.character_written('a');
-  display.show(screen);
-  display.show(screen);
+  display.show({screen, "", 0});
+  display.show({screen, "\n\fa", 0});
   EXPECT_EQ(output.read_waiting(), "\n\fa");
 }
 

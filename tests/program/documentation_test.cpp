@@ -4,17 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "console/screen.h"
-#include "data/document.h"
 #include "program.h"
 #include "program/session_texts.h"
 #include "support/dialogue.h"
+#include "support/files.h"
 #include "support/process.h"
 #include "support/scoped_places.h"
 
@@ -25,15 +24,6 @@ using namespace session;
 
 constexpr std::size_t kPageLines = 15;
 constexpr const char* kPauseLine = "Press RETURN (or ENTER) to continue";
-
-// The document's lines as shown: each data line without its quotes.
-std::vector<std::string> document_lines() {
-  std::vector<std::string> lines;
-  for (const std::string& data_line : documentation_data_lines()) {
-    lines.push_back(data_line.substr(1, data_line.size() - 2));
-  }
-  return lines;
-}
 
 // Every document line followed by `line_end`.
 std::string document_text(const std::string& line_end) {
@@ -95,8 +85,7 @@ TEST(Documentation, TheBuiltProgramPrintsTheDocumentToTheFileNamedByMeridanePrin
     const PrinterVariable printer(printout);
     result = run_process(MERIDANE_BINARY, {}, "yy\n\n");
   }
-  std::ifstream in(printout, std::ios::binary);
-  const std::string printed{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string printed = read_file(printout);
 
   EXPECT_EQ(printed, document_text("\r\n"));
   EXPECT_EQ(result.output, kTitleAndOffer +

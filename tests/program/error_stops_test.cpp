@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "data/document.h"
 #include "program.h"
 #include "program/session_texts.h"
 #include "support/dialogue.h"
+#include "support/files.h"
 #include "support/process.h"
 #include "support/scoped_places.h"
 
@@ -101,15 +101,7 @@ TEST(ErrorStops, AnAbsurdLongitudeAndOffsetOverflowTheSunriseClockTimeAtAction2)
   EXPECT_EQ(greenwich.run(on_built_in_data(run_program)), ExitStatus::quit);
 }
 
-// The document's lines as shown, and the characters the printer is sent for the first `count`.
-std::vector<std::string> document_lines() {
-  std::vector<std::string> lines;
-  for (const std::string& data_line : documentation_data_lines()) {
-    lines.push_back(data_line.substr(1, data_line.size() - 2));
-  }
-  return lines;
-}
-
+// The characters the printer is sent for the first `count` document lines.
 std::size_t printed_size(const std::vector<std::string>& lines, std::size_t count) {
   std::size_t size = 0;
   for (std::size_t index = 0; index < count; ++index) size += lines[index].size() + 2;  // CR LF

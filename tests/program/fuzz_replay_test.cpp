@@ -4,13 +4,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "fuzz_cases.h"
+#include "support/files.h"
 
 namespace meridane::fuzz {
 
@@ -33,11 +32,6 @@ std::vector<std::filesystem::path> inputs_of(std::string_view case_name) {
   return inputs;
 }
 
-std::string contents(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
 class FuzzReplayTest : public testing::TestWithParam<FuzzCase> {};
 
 TEST_P(FuzzReplayTest, KeptInputsKeepTheRules) {
@@ -45,7 +39,7 @@ TEST_P(FuzzReplayTest, KeptInputsKeepTheRules) {
   ASSERT_FALSE(inputs.empty()) << "no seed corpus for " << GetParam().name;
   for (const std::filesystem::path& input : inputs) {
     try {
-      GetParam().run(contents(input));
+      GetParam().run(read_file(input));
     } catch (const std::exception& failure) {
       ADD_FAILURE() << input << ": " << failure.what();
     }

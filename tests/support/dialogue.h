@@ -23,7 +23,8 @@
 //
 // The transcript is the console's output as line mode writes it: characters as written, "\n"
 // for every move to a new line, a form feed for a clearing that follows some output. Typed
-// lines appear in it once, as taken.
+// lines appear in it once, as taken. The console echoes typed lines as the display asks: key by
+// key, as at a terminal (KeyEcho::each_key), or whole, as in line mode (KeyEcho::whole_lines).
 #pragma once
 
 #include <cstddef>
@@ -40,49 +41,37 @@
 #include "console/keyboard.h"
 #include "console/printer.h"
 #include "console/program_state.h"
-#include "console/transcript.h"
 
 namespace meridane {
 
 // The keys of a script, in order; throws std::invalid_argument for an unknown <token>.
 std::vector<Key> parse_key_script(std::string_view script);
 
-// How typed lines are echoed: key by key, with warning sounds, as at a terminal; or once when the
-// line ends, without sounds, as in line mode.
-enum class KeyEcho { each_key, whole_lines };
-
 class ScriptedKeyboard : public Keyboard {
  public:
-  explicit ScriptedKeyboard(std::string_view script, KeyEcho echo = KeyEcho::each_key);
-  Key poll() override;  // the next key, or kNoKey once the script has run out
+  explicit ScriptedKeyboard(std::string_view script);
   Key wait() override;  // the next key; ProgramEnd(end_of_input) once the script has run out
-  bool echoes_whole_lines() const override { return echo_ == KeyEcho::whole_lines; }
   std::size_t keys_left() const { return keys_.size() - next_; }
 
  private:
   std::vector<Key> keys_;
   std::size_t next_ = 0;
-  KeyEcho echo_;
 };
 
-// Records the console's output as line mode would write it, keeps the screen as last shown (at
-// the latest wait for a key), and counts warning sounds.
+// Keeps what the console showed: the transcript handed over, the screen as last shown (at the
+// latest wait for a key), and the warning sounds.
 class RecordingDisplay : public Display {
  public:
-  void character_written(char character) override;
-  void line_moved() override;
-  void screen_cleared() override;
-  void show(const Screen& screen) override;
-  void sound_warning() override { ++sounds_; }
+  explicit RecordingDisplay(KeyEcho echo = KeyEcho::each_key) : echo_(echo) {}
+  KeyEcho key_echo() const override { return echo_; }
+  void show(const DisplayUpdate& update) override;
 
   const std::string& transcript() const { return transcript_; }
   const Screen& last_shown() const { return last_shown_; }
   int sounds() const { return sounds_; }
 
  private:
-  void collect();
-
-  Transcript record_;
+  KeyEcho echo_;
   std::string transcript_;
   Screen last_shown_;
   int sounds_ = 0;
@@ -106,15 +95,17 @@ class FakePrinter : public Printer {
   PrinterStatus failure_ = PrinterStatus::accepted;
 };
 
-// A console on the doubles above, with one ProgramState, that runs a dialogue.
+// A console on the doubles above, with one ProgramState, that runs a dialogue. Its printer is a
+// FakePrinter, or the one given (a real device, say).
 class TestConsole {
  public:
   explicit TestConsole(std::string_view key_script, KeyEcho echo = KeyEcho::each_key);
+  TestConsole(std::string_view key_script, Printer& printer, KeyEcho echo = KeyEcho::each_key);
 
   ProgramState state;  // all zero and empty, as at the program's start; set fields freely
 
   Console& console() { return console_; }
-  FakePrinter& printer() { return printer_; }
+  FakePrinter& printer() { return fake_printer_; }
 
   // Runs the dialogue on `state`. The exit status when it ended the program (ProgramEnd),
   // std::nullopt when it returned. Other exceptions (RunTimeError among them) pass through.
@@ -124,14 +115,17 @@ class TestConsole {
   // The screen as it stood at the latest wait for a key: with a script that runs out, what the
   // user saw at the prompt where the input ended.
   const Screen& last_shown() const { return display_.last_shown(); }
-  const std::string& transcript() const { return display_.transcript(); }
+  // Everything the console wrote, shown or not yet.
+  std::string transcript() const {
+    return display_.transcript() + std::string(console_.unshown_transcript());
+  }
   int sounds() const { return display_.sounds(); }
   std::size_t keys_left() const { return keyboard_.keys_left(); }
 
  private:
   RecordingDisplay display_;
   ScriptedKeyboard keyboard_;
-  FakePrinter printer_;
+  FakePrinter fake_printer_;
   Console console_;
 };
 

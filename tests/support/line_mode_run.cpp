@@ -6,9 +6,6 @@
 #include <memory>
 #include <stdexcept>
 
-#include "console/console.h"
-#include "console/program_state.h"
-#include "data/built_in_data.h"
 #include "platform/line_mode.h"
 #include "program.h"
 
@@ -21,12 +18,10 @@ class MarkingKeyboard : public Keyboard {
   MarkingKeyboard(Keyboard& keys, const RecordingDisplay& display, std::vector<std::size_t>& waits)
       : keys_(keys), display_(display), waits_(waits) {}
 
-  Key poll() override { return keys_.poll(); }
   Key wait() override {
     waits_.push_back(display_.transcript().size());
     return keys_.wait();
   }
-  bool echoes_whole_lines() const override { return keys_.echoes_whole_lines(); }
 
  private:
   Keyboard& keys_;
@@ -54,18 +49,11 @@ std::unique_ptr<std::FILE, FileCloser> file_holding(const std::string& bytes) {
 LineModeRun run_in_line_mode(const std::string& input) {
   const auto file = file_holding(input);
   LineModeRun run;
-  RecordingDisplay display;
+  RecordingDisplay display(KeyEcho::whole_lines);
   LineModeKeyboard bytes(fileno(file.get()));
   MarkingKeyboard keyboard(bytes, display, run.waits);
   FakePrinter printer;
-  Console console(display, keyboard, printer);
-  ProgramState state;
-  DataStream data = built_in_data_stream();
-  try {
-    run_program(state, console, data);
-  } catch (const ProgramEnd& end) {
-    run.status = end.status();
-  }
+  run.status = meridane::run(display, keyboard, printer);
   run.output = display.transcript();
   run.printed = printer.received();
   return run;

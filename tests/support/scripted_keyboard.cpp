@@ -76,13 +76,7 @@ std::vector<Key> parse_key_script(std::string_view script) {
   return keys;
 }
 
-ScriptedKeyboard::ScriptedKeyboard(std::string_view script, KeyEcho echo)
-    : keys_(parse_key_script(script)), echo_(echo) {}
-
-Key ScriptedKeyboard::poll() {
-  if (next_ == keys_.size()) return kNoKey;
-  return keys_[next_++];
-}
+ScriptedKeyboard::ScriptedKeyboard(std::string_view script) : keys_(parse_key_script(script)) {}
 
 Key ScriptedKeyboard::wait() {
   if (next_ == keys_.size()) throw ProgramEnd(ExitStatus::end_of_input);

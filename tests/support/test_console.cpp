@@ -3,7 +3,10 @@
 namespace meridane {
 
 TestConsole::TestConsole(std::string_view key_script, KeyEcho echo)
-    : keyboard_(key_script, echo), console_(display_, keyboard_, printer_) {}
+    : TestConsole(key_script, fake_printer_, echo) {}
+
+TestConsole::TestConsole(std::string_view key_script, Printer& printer, KeyEcho echo)
+    : display_(echo), keyboard_(key_script), console_(display_, keyboard_, printer) {}
 
 std::optional<ExitStatus> TestConsole::run(
     const std::function<void(ProgramState&, Console&)>& dialogue) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "data/document.h"
 #include "program/session_texts.h"
+#include "support/files.h"
 #include "terminal/dialogue_in_pane.h"
 #include "terminal/program_in_tmux.h"
 #include "terminal/shell_after_program.h"
@@ -93,9 +93,7 @@ const ErrorStop kErrorStops[] = {
        pane.key('6', "Output to printer? (y/n)  > ");
        pane.key('y',
                 "\nMake sure your printer is ready, THEN\nPress RETURN (or ENTER) to continue");
-       const std::string& first_line = documentation_data_lines().front();
-       pane.next_screen(first_line.substr(1, first_line.size() - 2) +
-                        "\n\nOut of Paper in line 1510\n\n$ ");
+       pane.next_screen(document_lines().front() + "\n\nOut of Paper in line 1510\n\n$ ");
      }},
 };
 

@@ -9,10 +9,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <thread>
 #include <vector>
+
+#include "support/files.h"
 
 extern char** environ;
 
@@ -181,10 +182,7 @@ bool ProgramInTmux::wait_for_file(const char* name) const {
 }
 
 std::string ProgramInTmux::read_file(const char* name) const {
-  std::ifstream file(folder_ / name);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
+  return meridane::read_file(folder_ / name);
 }
 
 std::optional<int> ProgramInTmux::exit_status() const {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "data/document.h"
 #include "program/session_texts.h"
+#include "support/files.h"
 #include "terminal/dialogue_in_pane.h"
 #include "terminal/program_in_tmux.h"
 
@@ -27,11 +27,10 @@ const std::string kSlopeBearing =
 // The documentation's pages as the reader shows them: fifteen document lines, each ended.
 std::vector<std::string> document_pages() {
   std::vector<std::string> pages;
-  const std::vector<std::string>& data_lines = documentation_data_lines();
-  for (std::size_t line = 0; line < data_lines.size(); ++line) {
+  const std::vector<std::string> lines = document_lines();
+  for (std::size_t line = 0; line < lines.size(); ++line) {
     if (line % kPageLines == 0) pages.emplace_back();
-    const std::string& quoted = data_lines[line];
-    pages.back() += quoted.substr(1, quoted.size() - 2) + "\n";
+    pages.back() += lines[line] + "\n";
   }
   return pages;
 }

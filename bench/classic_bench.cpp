@@ -1,0 +1,63 @@
+// The classic engine's sun position beside libnova's, the C library that trackers often pick for
+// the job: the time of one position each, for the same place and instants, and their ratio.
+// libnova's position is the sun's apparent equatorial coordinates (its VSOP87 theory of the Earth,
+// nutation and aberration) turned into the horizontal ones for the place and instant.
+#include <libnova/julian_day.h>
+#include <libnova/solar.h>
+#include <libnova/transform.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "meridane/classic.hpp"
+
+namespace {
+
+constexpr int kClassicRuns = 400000;
+constexpr int kLibnovaRuns = 40000;
+constexpr double kMinutesPerDay = 1440.0;
+
+// Toronto on 21 June, minute after minute.
+const meridane::Place kToronto{43.6, -79.3};
+constexpr double kOffset = -5;
+constexpr double kJulianDayOfMidnightUtc = 2460482.5;  // 21 June 2024, 0h UTC
+
+template <typename Work>
+double nanoseconds_each(const char* what, int runs, Work&& work) {
+  double checksum = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < runs; ++i) checksum += work(i);
+  const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
+  const double each = elapsed.count() / runs;
+  std::printf("%-52s %9.0f ns each  (%d runs, checksum %.6g)\n", what, each, runs, checksum);
+  return each;
+}
+
+}  // namespace
+
+int main() {
+  const meridane::SolarDay midsummer = meridane::classic::solar_day(6, 21);
+  nanoseconds_each("classic::solar_day (once a day)", kClassicRuns / 10, [](int i) {
+    return meridane::classic::solar_day(1 + i % 12, 1 + i % 28).declination;
+  });
+  const double classic = nanoseconds_each("classic::sun, one position", kClassicRuns, [&](int i) {
+    const int minute = i % 1440;
+    const meridane::Direction sun =
+        meridane::classic::sun(kToronto, midsummer, kOffset, minute / 60, minute % 60);
+    return sun.elevation + sun.bearing;
+  });
+
+  ln_lnlat_posn observer{kToronto.longitude, kToronto.latitude};  // libnova: east positive too
+  const double libnova =
+      nanoseconds_each("libnova equatorial + horizontal, one position", kLibnovaRuns, [&](int i) {
+        const double julian_day = kJulianDayOfMidnightUtc + (i % 1440) / kMinutesPerDay;
+        ln_equ_posn equatorial{};
+        ln_get_solar_equ_coords(julian_day, &equatorial);
+        ln_hrz_posn horizontal{};
+        ln_get_hrz_from_equ(&equatorial, &observer, julian_day, &horizontal);
+        return horizontal.alt + horizontal.az;
+      });
+  std::printf("%-52s %9.1f times faster (target: at least 20)\n", "classic::sun against libnova",
+              libnova / classic);
+  return 0;
+}

@@ -1,0 +1,150 @@
+// The installed package as a user meets it: installed into a fresh prefix, the stand-alone
+// example configured with find_package(meridane) against that prefix alone, built with every
+// warning fatal and run; and a one-file program built with pkg-config's flags alone.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "meridane/meridane.hpp"
+#include "support/process.h"
+#include "support/scoped_places.h"
+
+namespace meridane {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kWarnings =
+    "-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Werror";
+
+ProcessResult shell(const std::string& command) {
+  return run_process("/bin/sh", {"-c", command}, "");
+}
+
+std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+// Installs this build into the folder's prefix/; fails the test when that does not work.
+fs::path install_into(const TemporaryDirectory& folder) {
+  const fs::path prefix = folder.path() / "prefix";
+  const ProcessResult installed = run_process(
+      MERIDANE_CMAKE, {"--install", MERIDANE_BUILD_DIR, "--prefix", prefix.string()}, "");
+  EXPECT_EQ(installed.status, 0) << installed.output << installed.errors;
+  return prefix;
+}
+
+std::set<std::string> files_below(const fs::path& folder) {
+  std::set<std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) files.insert(fs::relative(entry.path(), folder).string());
+  }
+  return files;
+}
+
+// The example's line for a clock time, as it prints it.
+std::string example_line(const Place& place, const SolarDay& day, double offset, int hours,
+                         int minutes, const Direction& target) {
+  const Direction sun = classic::sun(place, day, offset, hours, minutes);
+  const auto mirror = mirror_aim(sun, target);
+  char line[128];
+  std::snprintf(line, sizeof line, "%02d:%02d  %13.1f  %7.1f  %17.1f  %7.1f\n", hours, minutes,
+                sun.elevation, sun.bearing, mirror->elevation, mirror->bearing);
+  return line;
+}
+
+TEST(PackageTest, InstallsThePublicHeadersConfigsAndBinariesOnly) {
+  const TemporaryDirectory folder;
+  const fs::path prefix = install_into(folder);
+  const std::set<std::string> headers = files_below(prefix / "include");
+  EXPECT_EQ(headers, (std::set<std::string>{"meridane/classic.hpp", "meridane/geometry.hpp",
+                                            "meridane/meridane.hpp", "meridane/precise.hpp",
+                                            "meridane/types.hpp"}));
+  const std::set<std::string> files = files_below(prefix);
+  for (const char* file :
+       {"bin/meridane", "lib/cmake/meridane/meridaneConfig.cmake",
+        "lib/cmake/meridane/meridaneConfigVersion.cmake",
+        "lib/cmake/meridane/meridaneTargets.cmake", "lib/pkgconfig/meridane.pc"}) {
+    EXPECT_EQ(files.count(file), 1U) << file;
+  }
+  EXPECT_TRUE(files.count("lib/libmeridane.a") + files.count("lib/libmeridane.so") == 1);
+  // The installed program runs from its prefix: the menu's way out ends it.
+  const ProcessResult program =
+      run_process((prefix / "bin/meridane").string(), {}, "n0,0\n1,1\n0\n7");
+  EXPECT_EQ(program.status, 0) << program.errors;
+}
+
+TEST(PackageTest, TheHeliostatExampleBuildsAgainstTheInstalledPackageAlone) {
+  const TemporaryDirectory folder;
+  const fs::path prefix = install_into(folder);
+  const fs::path build = folder.path() / "heliostat";
+  const std::string flags = std::string(kWarnings) + " " + MERIDANE_CONSUMER_FLAGS;
+  const ProcessResult configured = run_process(
+      MERIDANE_CMAKE,
+      {"-S", std::string(MERIDANE_SOURCE_DIR) + "/examples/heliostat", "-B", build.string(),
+       "-DCMAKE_PREFIX_PATH=" + prefix.string(), "-DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF",
+       "-DCMAKE_CXX_COMPILER=" MERIDANE_CXX, "-DCMAKE_CXX_FLAGS=" + flags,
+       "-DCMAKE_EXE_LINKER_FLAGS=" MERIDANE_CONSUMER_FLAGS},
+      "");
+  ASSERT_EQ(configured.status, 0) << configured.output << configured.errors;
+  std::ifstream cache(build / "CMakeCache.txt");
+  const std::string cache_text{std::istreambuf_iterator<char>(cache), {}};
+  EXPECT_NE(cache_text.find("meridane_DIR:PATH=" + (prefix / "lib/cmake/meridane").string()),
+            std::string::npos);
+  const ProcessResult built = run_process(MERIDANE_CMAKE, {"--build", build.string()}, "");
+  ASSERT_EQ(built.status, 0) << built.output << built.errors;
+
+  // Toronto at midsummer, a target due north 10 degrees up: a line each half hour of daylight.
+  const ProcessResult day = run_process((build / "heliostat").string(),
+                                        {"43.6", "-79.3", "6", "21", "-5", "0", "10"}, "");
+  ASSERT_EQ(day.status, 0) << day.errors;
+  const Place toronto{43.6, -79.3};
+  const SolarDay midsummer = classic::solar_day(6, 21);
+  std::string expected = "time   sun elevation  bearing   mirror elevation  bearing\n";
+  for (int half_hour = 0; half_hour < 48; ++half_hour) {
+    const int hours = half_hour / 2;
+    const int minutes = half_hour % 2 * 30;
+    if (classic::sun(toronto, midsummer, -5, hours, minutes).elevation < 0) continue;
+    expected += example_line(toronto, midsummer, -5, hours, minutes, {10, 0});
+  }
+  EXPECT_EQ(day.output, expected);
+
+  const ProcessResult refused = run_process((build / "heliostat").string(),
+                                            {"43.6", "-79.3", "13", "1", "-5", "0", "10"}, "");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.errors.find("meridane::classic::solar_day: month 13"), std::string::npos)
+      << refused.errors;
+}
+
+TEST(PackageTest, AOneFileProgramBuildsWithPkgConfigAlone) {
+  const TemporaryDirectory folder;
+  const fs::path prefix = install_into(folder);
+  const fs::path source = folder.path() / "sun.cpp";
+  std::ofstream(source) << "#include <cstdio>\n"
+                           "#include <meridane/meridane.hpp>\n"
+                           "int main() {\n"
+                           "  const meridane::SolarDay day = meridane::classic::solar_day(6, 21);\n"
+                           "  const meridane::Direction sun =\n"
+                           "      meridane::classic::sun({43.6, -79.3}, day, -5, 13, 0);\n"
+                           "  std::printf(\"%.1f %.1f\\n\", sun.elevation, sun.bearing);\n"
+                           "}\n";
+  const fs::path program = folder.path() / "sun";
+  const ProcessResult built = shell(
+      "PKG_CONFIG_PATH=" + quoted(prefix / "lib/pkgconfig") + " && export PKG_CONFIG_PATH && " +
+      MERIDANE_CXX + " -std=c++20 " + kWarnings + " " + MERIDANE_CONSUMER_FLAGS + " " +
+      quoted(source) + " -o " + quoted(program) + " $(pkg-config --cflags --libs meridane)");
+  ASSERT_EQ(built.status, 0) << built.output << built.errors;
+  const Direction sun = classic::sun({43.6, -79.3}, classic::solar_day(6, 21), -5, 13, 0);
+  char expected[64];
+  std::snprintf(expected, sizeof expected, "%.1f %.1f\n", sun.elevation, sun.bearing);
+  const ProcessResult run = run_process(program.string(), {}, "");
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.output, expected);
+}
+
+}  // namespace
+}  // namespace meridane
