@@ -20,12 +20,13 @@ FUZZ_CASES := $(sort $(basename $(notdir $(wildcard fuzz/*.cpp))))
 # when given, is put before it (a staged install for packaging).
 PREFIX ?= /usr/local
 
-.PHONY: all run install test test-plain test-sanitize test-fuzz fuzz fuzz-build fuzz-runtime terminal-test-runtime chart-test-runtime build-runtime bench bench-runtime clean
+.PHONY: all run install test test-plain test-sanitize test-fuzz fuzz fuzz-build fuzz-runtime \
+  terminal-test-runtime chart-test-runtime build-runtime bench bench-runtime accuracy \
+  accuracy-runtime clean
 
-all: $(BUILD)/Makefile
+all: build-runtime $(BUILD)/Makefile
 	cmake --build $(BUILD) -j $(JOBS) --target meridane
 
-# Order-only: the packages are checked before the first configuration, without forcing another.
 $(BUILD)/Makefile: | build-runtime
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
@@ -35,31 +36,32 @@ $(SANITIZE_BUILD)/Makefile: | build-runtime
 run: all
 	./$(BUILD)/meridane
 
-install: $(BUILD)/Makefile
+install: build-runtime $(BUILD)/Makefile
 	cmake --build $(BUILD) -j $(JOBS) --target meridane meridane_library
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 test: test-plain test-sanitize test-fuzz
 
-test-plain: $(BUILD)/Makefile terminal-test-runtime chart-test-runtime
+test-plain: build-runtime $(BUILD)/Makefile terminal-test-runtime chart-test-runtime
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest $(CTEST_FLAGS)
 
-test-sanitize: $(SANITIZE_BUILD)/Makefile terminal-test-runtime chart-test-runtime
+test-sanitize: build-runtime $(SANITIZE_BUILD)/Makefile terminal-test-runtime chart-test-runtime
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ctest $(CTEST_FLAGS)
 
-# Debian packages that a new machine may lack, installed when missing: zlib for the tests' reader
-# of rendered PNG pictures, which every configured build finds; tmux for the tests on a real
-# terminal; a real XML parser (xmllint) and a real SVG renderer (rsvg-convert) for the chart
-# tests; clang and libFuzzer's runtime (in Debian's clang runtime package) for the fuzzers;
-# libnova for the benchmark that sets the classic engine beside it (never a dependency of the
-# library).
-BUILD_PACKAGES := zlib1g-dev
+# Debian packages that a new machine may lack, installed when missing: ERFA for the precise engine,
+# which every build links, and zlib for the tests' reader of rendered PNG pictures, which every
+# configured build finds; tmux for the tests on a real terminal; a real XML parser (xmllint) and a
+# real SVG renderer (rsvg-convert) for the chart tests; clang and libFuzzer's runtime (in Debian's
+# clang runtime package) for the fuzzers; libnova and PyEphem, the engines the benchmarks and the
+# accuracy script compare with (never dependencies of the library).
+BUILD_PACKAGES := liberfa-dev zlib1g-dev
 TERMINAL_TEST_PACKAGES := tmux
 CHART_TEST_PACKAGES := libxml2-utils librsvg2-bin
 FUZZ_PACKAGES := clang libclang-rt-14-dev
-BENCH_PACKAGES := libnova-dev
+BENCH_PACKAGES := libnova-dev python3-ephem
+ACCURACY_PACKAGES := python3-ephem
 AS_ROOT := $(if $(filter 0,$(shell id -u)),,sudo)
 define install_missing
 	@missing=; for package in $(1); do \
@@ -83,7 +85,7 @@ fuzz-runtime:
 	$(call install_missing,$(FUZZ_PACKAGES))
 
 # Configured on every build, so that a new fuzz case is a target at once.
-fuzz-build: fuzz-runtime
+fuzz-build: build-runtime fuzz-runtime
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DMERIDANE_FUZZ=ON -DMERIDANE_WERROR=OFF -DBUILD_TESTING=OFF >/dev/null
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_CASES))
@@ -112,14 +114,22 @@ test-fuzz: fuzz-build
 bench-runtime:
 	$(call install_missing,$(BENCH_PACKAGES))
 
+accuracy-runtime:
+	$(call install_missing,$(ACCURACY_PACKAGES))
+
 # Configured again after the packages, so that a libnova installed just now is found.
-bench: terminal-test-runtime bench-runtime
+bench: build-runtime bench-runtime terminal-test-runtime
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target meridane
 	@for source in bench/*.cpp; do \
 	  name=$$(basename $$source .cpp); \
 	  cmake --build $(BUILD) -j $(JOBS) --target $$name && ./$(BUILD)/$$name || exit 1; \
 	done
+
+# Both engines against PyEphem: the table of the README's "Accuracy" section.
+accuracy: build-runtime accuracy-runtime $(BUILD)/Makefile
+	cmake --build $(BUILD) -j $(JOBS) --target accuracy_probe
+	/usr/bin/python3 bench/accuracy/accuracy.py --probe $(BUILD)/accuracy_probe
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

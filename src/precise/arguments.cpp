@@ -27,16 +27,16 @@ void require_within(const char* name, double value, double low, double high) {
 }
 
 void require_place(const Place& place) {
-  require_within("latitude", place.latitude, -90, 90);
-  require_within("longitude", place.longitude, -180, 180);
+  require_within("place.latitude", place.latitude, -90, 90);
+  require_within("place.longitude", place.longitude, -180, 180);
 }
 
 void require_conditions(const Conditions& conditions) {
-  require_within("height", conditions.height, -1000, 100000);
-  require_within("pressure", conditions.pressure, 0, 1200);
-  require_within("temperature", conditions.temperature, -100, 100);
+  require_within("conditions.height", conditions.height, -1000, 100000);
+  require_within("conditions.pressure", conditions.pressure, 0, 1200);
+  require_within("conditions.temperature", conditions.temperature, -100, 100);
   if (!(std::isfinite(conditions.dut1) && std::abs(conditions.dut1) < kDut1Bound)) {
-    reject("dut1", conditions.dut1, "within (-0.9, 0.9)");
+    reject("conditions.dut1", conditions.dut1, "within (-0.9, 0.9)");
   }
 }
 
