@@ -50,13 +50,14 @@ test-sanitize: build-runtime $(SANITIZE_BUILD)/Makefile terminal-test-runtime ch
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ctest $(CTEST_FLAGS)
 
-# Debian packages that a new machine may lack, installed when missing: ERFA for the precise engine,
-# which every build links, and zlib for the tests' reader of rendered PNG pictures, which every
-# configured build finds; tmux for the tests on a real terminal; a real XML parser (xmllint) and a
-# real SVG renderer (rsvg-convert) for the chart tests; clang and libFuzzer's runtime (in Debian's
-# clang runtime package) for the fuzzers; libnova and PyEphem, the engines the benchmarks and the
-# accuracy script compare with (never dependencies of the library).
-BUILD_PACKAGES := liberfa-dev zlib1g-dev
+# Debian packages that a new machine may lack, installed when missing: ERFA for the precise engine
+# and CLI11 for the command line, which every build needs, and zlib for the tests' reader of
+# rendered PNG pictures, which every configured build finds; tmux for the tests on a real
+# terminal; a real XML parser (xmllint) and a real SVG renderer (rsvg-convert) for the chart
+# tests; clang and libFuzzer's runtime (in Debian's clang runtime package) for the fuzzers;
+# libnova and PyEphem, the engines the benchmarks and the accuracy script compare with (never
+# dependencies of the library).
+BUILD_PACKAGES := liberfa-dev libcli11-dev zlib1g-dev
 TERMINAL_TEST_PACKAGES := tmux
 CHART_TEST_PACKAGES := libxml2-utils librsvg2-bin
 FUZZ_PACKAGES := clang libclang-rt-14-dev

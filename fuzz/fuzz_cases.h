@@ -33,6 +33,9 @@ void data_stream_case(std::string_view input);
 // The whole program in line mode: the input is its standard input.
 void dialogue_case(std::string_view input);
 
+// The command line: the input is an argument vector, its arguments separated by NUL bytes.
+void command_line_case(std::string_view input);
+
 // Every public function of the library: the input is a run of numbers (see fuzz/library.cpp).
 void library_case(std::string_view input);
 
@@ -42,6 +45,7 @@ struct FuzzCase {
 };
 
 inline constexpr FuzzCase kFuzzCases[] = {
+    {"command_line", command_line_case},
     {"data_stream", data_stream_case},
     {"dialogue", dialogue_case},
     {"library", library_case},

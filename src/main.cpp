@@ -9,9 +9,6 @@
 
 #include "arithmetic/fault.h"
 #include "cli/command_line_run.h"
-#include "console/console.h"
-#include "console/program_state.h"
-#include "data/built_in_data.h"
 #include "platform/device_printer.h"
 #include "platform/line_mode.h"
 #include "platform/system_tick_clock.h"

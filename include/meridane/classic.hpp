@@ -1,7 +1,17 @@
 // The classic engine: the calculator's own method and 24-bit arithmetic, so that every result is
-// the very number the interactive calculator computes. Each double argument is taken as the
-// 24-bit value nearest to it; each result is that value as a double. Nothing here prints or ends
-// the process.
+// the very number the interactive calculator computes for the same input. Each double argument is
+// taken as the calculator's number (24 significant bits) nearest to it, every step is the
+// calculator's step in its order, and each result is that number as a double; a result passed
+// back in (a SolarDay, a sun Direction) is taken again exactly as it came out.
+//
+// Units follow the library, not the calculator's screen: longitude EAST positive (the calculator
+// asks for it west positive; the two are exact negations), the equation of time in minutes of time
+// (the calculator holds degrees of arc, four minutes each; an exact scaling). Results are shown by
+// the calculator rounded to the tenth, upward at the half; the values here are unrounded.
+//
+// Nothing here prints or ends the process. Bad arguments throw std::invalid_argument naming the
+// argument: NaN, an infinity, a magnitude beyond the calculator's numbers (about 1.7e38), a
+// latitude or declination beyond a pole. A step without a result throws StepError.
 #pragma once
 
 #include <optional>
@@ -12,8 +22,10 @@
 
 namespace meridane::classic {
 
-// A step of the calculation without a result (an overflow of a huge clock time, say): what() is
-// the calculator's message, e.g. "Overflow in line 840", and step() that step's number.
+// A step of the calculation without a result, where the calculator stops with an error message:
+// what() is that message, e.g. "Overflow in line 840", and step() the step's number. Met only
+// with absurd inputs: clock times or offsets beyond about 1e37 hours (840, in sun), or a longitude
+// and offset both near 1.7e38 (740, in sunrise_sunset).
 class StepError : public std::domain_error {
  public:
   StepError(const std::string& message, int step);
@@ -23,17 +35,73 @@ class StepError : public std::domain_error {
   int step_;
 };
 
+// The calculator's preset solar elevation of sunrise and sunset, degrees: 0.5 below the horizon
+// for refraction and 0.25 because official times refer to the upper edge of the disk.
+inline constexpr double kPresetElevation = -0.75;
+
+// Sunrise and sunset as clock hours, [0, 24): whole hours plus whole minutes / 60, rounded to the
+// nearest minute as the calculator shows them (4.6 is 4:36). The minutes are
+// round((t - floor(t)) * 60).
 struct RiseSet {
-  double sunrise;  // clock hours at the given offset, [0, 24), e.g. 4.6 for 4:36
+  double sunrise;
   double sunset;
 };
 
+// The sun's declination and equation of time for a date, from the calculator's ten-day table.
+//   Given:   month 1 to 12 and day 1 to 31, bounds included. Neither whether the day exists in
+//            the month nor whether the numbers are whole is checked: 31 February is 3 March, a
+//            fraction of a month counts for nothing, a fraction of a day is interpolated. There
+//            are no leap years.
+//   Returns: declination in degrees and equation of time in minutes (see SolarDay).
+//   Throws:  std::invalid_argument for a date the calculator refuses, or a bad number.
 SolarDay solar_day(double month, double day);
+
+// The sun's elevation and bearing at a clock time.
+//   Given:   place (degrees, longitude east positive); day (a solar_day result, or any
+//            declination and equation of time); utc_offset_hours, the offset of the clock from
+//            UTC (local time = UTC + offset; 0 for UTC itself, -5 for Eastern Standard Time);
+//            the clock time as hours and minutes, neither range-checked: minutes of 60 or more
+//            carry into the hour, negative or huge times wrap into the day.
+//   Returns: the direction toward the centre of the sun's disk, geometric (no refraction).
+//   Notes:   at and near the zenith and nadir, where rounding carries the calculator's sines to
+//            or a hair beyond 1, the elevation is +-90 and the bearing that of the sun's side of
+//            the meridian (180 or 0) or due east or west.
+//   Throws:  StepError "Overflow in line 840" for a clock time or offset beyond about 1e37 hours;
+//            std::invalid_argument for a bad number.
 Direction sun(const Place& place, const SolarDay& day, double utc_offset_hours, double hours,
               double minutes);
+
+// The clock times at which the centre of the sun's disk stands at an elevation, rising and setting.
+//   Given:   place, day and utc_offset_hours as for sun; elevation in degrees (kPresetElevation
+//            for the usual sunrise, -6, -12, -18 for civil, nautical and astronomical twilight).
+//   Returns: the times at that offset (see RiseSet); empty when the sun stays above or below the
+//            elevation all day, and at the poles.
+//   Throws:  StepError "Overflow in line 740" when a fifteenth of the longitude plus the offset
+//            exceeds the calculator's numbers; std::invalid_argument for a bad number.
 std::optional<RiseSet> sunrise_sunset(const Place& place, const SolarDay& day,
                                       double utc_offset_hours, double elevation);
+
+// The calculator's aim of a heliostat's mirror (see meridane::mirror_aim for the geometry).
+//   Given:   sun and target in degrees; both are turned into radians as the calculator turns a
+//            typed angle (times its pi / 180).
+//   Returns: the mirror's perpendicular; empty when the sum of the unit vectors toward the sun
+//            and the target is exactly zero (the target opposite the sun).
+//   Notes:   a perpendicular due east or west (no north component) has bearing 90 or 270, one
+//            straight up or down (no horizontal length) bearing 0: the calculator's divisions by
+//            zero, mended. The calculator's own sun position hands its mirror dialogue its
+//            unrounded radians, so an aim from sun()'s degrees can differ from what that dialogue
+//            shows in the last digit, rarely (about 1 in 7000 suns) by a shown tenth.
+//   Throws:  std::invalid_argument for a bad number.
 std::optional<Direction> mirror_aim(const Direction& sun, const Direction& target);
+
+// The calculator's strike angle and insolation on a tilted surface (see
+// meridane::surface_strike for the arguments and the geometry).
+//   Given:   sun in degrees, tilt and slope in degrees, turned into radians as for mirror_aim.
+//   Returns: the strike angle and the percentage; empty when the sun lights the other face.
+//   Notes:   a cosine of incidence that rounding carries a unit beyond 1 is a strike angle of 90,
+//            and the percentage a unit above 100, as the calculator computes it. The same note on
+//            sun()'s degrees as for mirror_aim.
+//   Throws:  std::invalid_argument for a bad number.
 std::optional<Strike> surface_strike(const Direction& sun, double tilt, double slope);
 
 }  // namespace meridane::classic

@@ -1,4 +1,5 @@
-// Heliostat and surface geometry in double precision, for a sun direction from either engine.
+// Heliostat and surface geometry in double precision, for a sun direction from either engine (or
+// from anywhere else).
 #pragma once
 
 #include <optional>
@@ -7,19 +8,28 @@
 
 namespace meridane {
 
-// Given the sun's direction and the target's direction (degrees).
-// Returns the direction of the perpendicular of a flat mirror that reflects the sun's rays onto
-// the target: the bisector of the two directions. Empty when the target lies exactly opposite the
-// sun (no mirror can reflect onto it).
-// Throws std::invalid_argument naming the argument for NaN or an infinity.
+// The aim of a flat mirror that reflects the sun's rays onto a target, as a heliostat needs it.
+//   Given:   sun, target: the directions toward the sun and toward the target, in degrees.
+//   Returns: the direction of the mirror's perpendicular (the way its reflecting face looks): the
+//            bisector of the two directions, elevation [-90, 90], bearing [0, 360).
+//   Notes:   empty when the target lies opposite the sun (to within about 1e-10 degrees): no
+//            mirror can reflect onto it. A perpendicular straight up or down (within about 1e-10
+//            degrees) has no bearing to tell and is given bearing 0. Any finite angles are taken.
+//   Throws:  std::invalid_argument naming the argument ("target.bearing") for NaN or an infinity.
 std::optional<Direction> mirror_aim(const Direction& sun, const Direction& target);
 
-// Given the sun's direction, the surface's tilt from the horizontal (degrees, 0 flat, 90
-// vertical) and the bearing of its downward slope (degrees clockwise from north: the way a ball
-// would roll, which is also the bearing of the upward perpendicular).
-// Returns the angle of the sunlight on the surface and the insolation factor. Empty when the sun
-// is behind the surface.
-// Throws std::invalid_argument naming the argument for NaN or an infinity.
+// The angle of sunlight on a tilted plane surface and its insolation factor.
+//   Given:   sun: the direction toward the sun, in degrees;
+//            tilt: the surface's angle from the horizontal, degrees (0 flat, 90 vertical, beyond
+//            90 an overhang facing down);
+//            slope: the bearing of the surface's downward slope (the way a ball would roll),
+//            degrees clockwise from north, which is also the bearing of its upward perpendicular.
+//   Returns: the strike angle [0, 90] and the percentage [0, 100] (see Strike).
+//   Notes:   empty when the sun lights the other face (its rays meet the upward face from
+//            behind, the cosine of incidence negative). A sun in the plane itself is on the edge:
+//            angle 0 and 0 percent, or empty when rounding puts it a hair behind. The sun below
+//            the horizon is geometry like any other.
+//   Throws:  std::invalid_argument naming the argument for NaN or an infinity.
 std::optional<Strike> surface_strike(const Direction& sun, double tilt, double slope);
 
 }  // namespace meridane

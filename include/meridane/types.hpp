@@ -1,33 +1,43 @@
 // The library's value types: a place on the Earth, a direction in the sky, sunlight on a surface,
-// and the sun's declination and equation of time for a day. Plain structs of doubles, in degrees.
+// and the sun's declination and equation of time for a day. Plain structs of doubles, in degrees
+// (and minutes of time for the equation of time).
 #pragma once
 
 namespace meridane {
 
-// A place on the Earth, in degrees: latitude north positive [-90, 90], longitude EAST positive
-// [-180, 180] (ISO 6709, as maps give it).
+// A place on the Earth, in degrees.
+//   latitude:  north positive, [-90, 90]; beyond a pole a function refuses it.
+//   longitude: EAST positive (ISO 6709, as maps give it), usually [-180, 180]; any finite value
+//              is a meridian (190 is 170 west).
 struct Place {
   double latitude;
   double longitude;
 };
 
-// A direction in the sky, in degrees: elevation above the horizon [-90, 90] (negative below),
-// bearing clockwise from true north [0, 360) (0 north, 90 east, 180 south, 270 west).
+// A direction in the sky, in degrees.
+//   elevation: above the horizon, [-90, 90] (negative below it).
+//   bearing:   clockwise from true north, [0, 360): 0 north, 90 east, 180 south, 270 west.
+// Results always lie in these ranges; as arguments any finite angles are taken.
 struct Direction {
   double elevation;
   double bearing;
 };
 
-// Sunlight on a surface: the angle in degrees between the sun's rays and the plane of the surface
-// [0, 90], and the insolation factor in percent [0, 100]: 100 times the cosine of the angle
-// between the rays and the surface's perpendicular.
+// Sunlight on a flat surface.
+//   angle:   degrees between the sun's rays and the plane of the surface, [0, 90]; 90 when the
+//            sun stands on the surface's perpendicular.
+//   percent: the insolation factor, [0, 100]: the rate at which sunlight falls on the surface as
+//            a percentage of the rate on a surface facing the sun, 100 times the sine of angle.
 struct Strike {
   double angle;
   double percent;
 };
 
-// The sun for a day: declination in degrees (north positive), and the equation of time in minutes
-// of time, positive when the sundial is ahead of the clock.
+// The sun on one day.
+//   declination:      degrees north of the celestial equator, within about [-23.5, 23.5]; as an
+//                     argument any value within [-90, 90].
+//   equation_of_time: minutes of time, within about [-14.5, 16.5]: apparent (sundial) time
+//                     minus mean (clock) time, positive when the sundial is ahead.
 struct SolarDay {
   double declination;
   double equation_of_time;

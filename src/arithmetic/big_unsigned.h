@@ -1,7 +1,7 @@
-// A small unsigned integer of any size, for the exact decimal <-> binary conversions of number
-// text: every value a Real can hold, every halfway point between two of them and every power of
-// ten that number text needs is a ratio of two such integers, so rounding decisions taken on them
-// are exact.
+// A small unsigned integer of any size, for the exact reading of typed numbers: every decimal
+// number typed, every value a Real can hold and every halfway point between two of them is a
+// ratio of two such integers, so rounding decisions taken on them are exact. (Number text goes the
+// other way through std::to_chars.)
 #pragma once
 
 #include <cstdint>

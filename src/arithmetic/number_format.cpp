@@ -3,13 +3,12 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <string>
 #include <string_view>
-
-#include "arithmetic/decimal_scale.h"
 
 namespace meridane {
 namespace {
@@ -22,29 +21,60 @@ constexpr std::uint32_t kShownDigitsLimit = 10000000;
 // The plain form shows at most this many digits before the point and after it.
 constexpr int kPlainDigitsBeforePoint = 7;
 constexpr int kPlainDigitsAfterPoint = 7;
+// The first rounding keeps eight or nine significant digits.
+constexpr int kFirstRoundingDigits = 9;
+// Room for "d.dddddddde-XXX" and more.
+constexpr std::size_t kScientificTextSize = 32;
 
-BinaryParts binary_parts(Real magnitude) {
-  int exponent = 0;
-  const double fraction = std::frexp(magnitude.to_double(), &exponent);
-  return {static_cast<std::uint64_t>(std::ldexp(fraction, kSignificandBits)),
-          exponent - kSignificandBits};
-}
-
-// The decimal digits D and exponent e of a non-zero magnitude: seven significant digits at most,
-// no trailing zero, and magnitude close to D * 10^e.
+// The decimal digits D and exponent e of a non-zero magnitude: D * 10^e.
 struct DecimalDigits {
   std::uint32_t digits;
   int exponent;
 };
 
+// The power of ten 10^k of the first rounding, for a magnitude of binary exponent E
+// (2^(E-1) <= magnitude < 2^E): the smallest one reaching 2^(25 - E), so that the magnitude
+// times 10^k, from 2^24 to below 10 * 2^25, has eight or nine digits. j * log10(2) is a whole
+// number only for j = 0, and for 0 < |j| < 196 no nearer to one than 0.004, so the product in
+// double precision rounds up to the right k for every Real.
+int first_rounding_power(int binary_exponent) {
+  const int j = kSignificandBits + 1 - binary_exponent;
+  return static_cast<int>(std::ceil(j * std::log10(2.0)));
+}
+
+// The magnitude rounded once, to nearest with ties to even, to `count` significant digits, by
+// std::to_chars on the exact double (which holds every Real exactly).
+DecimalDigits rounded_to_significant_digits(double magnitude, int count) {
+  std::array<char, kScientificTextSize> text{};
+  const char* const end = std::to_chars(text.data(), text.data() + text.size(), magnitude,
+                                        std::chars_format::scientific, count - 1)
+                              .ptr;
+  // "d.dddddddde+XX": the digits around the point, then the power of ten with its sign.
+  std::uint32_t digits = 0;
+  const char* position = text.data();
+  for (; *position != 'e'; ++position) {
+    if (*position != '.') digits = digits * kDecimal + static_cast<std::uint32_t>(*position - '0');
+  }
+  const bool negative_power = position[1] == '-';
+  int power = 0;
+  std::from_chars(position + 2, end, power);
+  return {digits, (negative_power ? -power : power) - (count - 1)};
+}
+
+// Seven significant digits at most, no trailing zero, and magnitude close to D * 10^e: first
+// rounded, ties to even, to a whole multiple of 10^-k (nine digits from 10^(8 - k) on, eight
+// below), then to seven digits on the first dropped digit alone.
 DecimalDigits decimal_digits(Real magnitude) {
-  const BinaryParts parts = binary_parts(magnitude);
-  // With magnitude = f * 2^E (0.5 <= f < 1), the scale 10^k is the first power of ten reaching
-  // 2^(25 - E), so that the scaled value has eight or nine digits.
-  const int binary_exponent = parts.exponent + kSignificandBits;
-  const int k = smallest_power_of_ten_reaching(kSignificandBits + 1 - binary_exponent);
-  std::uint32_t digits = scaled_and_rounded(parts, k);
-  int exponent = -k;
+  int binary_exponent = 0;
+  std::frexp(magnitude.to_double(), &binary_exponent);
+  const int k = first_rounding_power(binary_exponent);
+  DecimalDigits rounded =
+      rounded_to_significant_digits(magnitude.to_double(), kFirstRoundingDigits);
+  if (rounded.exponent + k < 0) {
+    rounded = rounded_to_significant_digits(magnitude.to_double(), kFirstRoundingDigits - 1);
+  }
+  std::uint32_t digits = rounded.digits;
+  int exponent = rounded.exponent;
 
   // Second rounding, to seven digits, on the first dropped digit alone.
   std::uint32_t first_dropped = 0;

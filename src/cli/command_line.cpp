@@ -73,85 +73,114 @@ struct Commands {
   CLI::App* chart;
 };
 
+// The help's descriptions, broken into lines that fit 80 columns beside the option's name.
+constexpr std::size_t kDescriptionWidth = 48;
+constexpr std::size_t kLineWidth = 79;
+
+std::string wrapped(std::string_view text, std::size_t width) {
+  std::string lines;
+  std::size_t line_length = 0;
+  while (!text.empty()) {
+    const std::size_t blank = text.find(' ');
+    const std::string_view word = text.substr(0, blank);
+    if (line_length > 0 && line_length + 1 + word.size() > width) {
+      lines += '\n';
+      line_length = 0;
+    } else if (line_length > 0) {
+      lines += ' ';
+      ++line_length;
+    }
+    lines += word;
+    line_length += word.size();
+    text = blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1);
+  }
+  return lines;
+}
+
+CLI::Option* add(CLI::App& command, const char* name, std::string& text,
+                 std::string_view description, const char* value_name) {
+  return command.add_option(name, text, wrapped(description, kDescriptionWidth))
+      ->type_name(value_name);
+}
+
 void add_output_options(CLI::App& command, OptionTexts& texts) {
-  command.add_option("--engine", texts.engine, kEngineHelp)->type_name("ENGINE");
-  command.add_option("--format", texts.format, kFormatHelp)->type_name("FORMAT");
+  add(command, "--engine", texts.engine, kEngineHelp, "ENGINE");
+  add(command, "--format", texts.format, kFormatHelp, "FORMAT");
 }
 
 void add_clock_options(CLI::App& command, OptionTexts& texts) {
-  CLI::Option* offset = command.add_option("--offset", texts.offset, kOffsetHelp)->type_name("H");
-  CLI::Option* zone = command.add_option("--tz", texts.zone, kZoneHelp)->type_name("ZONE");
+  CLI::Option* offset = add(command, "--offset", texts.offset, kOffsetHelp, "H");
+  CLI::Option* zone = add(command, "--tz", texts.zone, kZoneHelp, "ZONE");
   offset->excludes(zone);
 }
 
 void add_condition_options(CLI::App& command, OptionTexts& texts) {
-  command
-      .add_option("--pressure", texts.pressure,
-                  "air pressure, hPa, for refraction (default 0: "
-                  "no refraction, the geometric position)")
-      ->type_name("HPA");
-  command
-      .add_option("--temperature", texts.temperature,
-                  "air temperature, degrees Celsius, for refraction (default 10)")
-      ->type_name("C");
-  command.add_option("--height", texts.height, "height above sea level, metres (default 0)")
-      ->type_name("M");
-  command.add_option("--dut1", texts.dut1, "UT1 - UTC, seconds, when known (default 0)")
-      ->type_name("S");
+  add(command, "--pressure", texts.pressure,
+      "air pressure, hPa, for refraction (default 0: no refraction, the geometric position)",
+      "HPA");
+  add(command, "--temperature", texts.temperature,
+      "air temperature, degrees Celsius, for refraction (default 10)", "C");
+  add(command, "--height", texts.height, "height above sea level, metres (default 0)", "M");
+  add(command, "--dut1", texts.dut1, "UT1 - UTC, seconds, when known (default 0)", "S");
 }
 
-// A command about a place: its place, clock, engine, format and conditions.
+// A command about a place: its place first; its own options come next, then the shared ones.
 CLI::App* add_place_command(CLI::App& app, const char* name, const char* description,
                             OptionTexts& texts) {
-  CLI::App* command = app.add_subcommand(name, description);
-  command->add_option("--place", texts.place, kPlaceHelp)->type_name("PLACE");
-  add_clock_options(*command, texts);
-  add_output_options(*command, texts);
-  add_condition_options(*command, texts);
+  CLI::App* command = app.add_subcommand(name, wrapped(description, kLineWidth));
+  add(*command, "--place", texts.place, kPlaceHelp, "PLACE");
   return command;
+}
+
+void add_shared_options(CLI::App& command, OptionTexts& texts) {
+  add_clock_options(command, texts);
+  add_output_options(command, texts);
+  add_condition_options(command, texts);
 }
 
 Commands add_commands(CLI::App& app, OptionTexts& texts) {
   Commands commands{};
   commands.sun =
       add_place_command(app, "sun", "The sun's elevation and bearing at an instant.", texts);
-  commands.sun->add_option("--at", texts.at, kTimeHelp)->type_name("TIME");
+  add(*commands.sun, "--at", texts.at, kTimeHelp, "TIME");
+  add_shared_options(*commands.sun, texts);
 
   commands.mirror = add_place_command(
       app, "mirror",
-      "The aim of a heliostat's flat mirror (its perpendicular) that throws sunlight onto a "
-      "target.",
+      "The aim of a heliostat's flat mirror (the direction of its perpendicular) that throws "
+      "sunlight onto a target.",
       texts);
-  commands.mirror->add_option("--at", texts.at, kTimeHelp)->type_name("TIME");
-  commands.mirror->add_option("--target", texts.target, kTargetHelp)->type_name("E,B");
+  add(*commands.mirror, "--at", texts.at, kTimeHelp, "TIME");
+  add(*commands.mirror, "--target", texts.target, kTargetHelp, "E,B");
+  add_shared_options(*commands.mirror, texts);
 
   commands.surface = add_place_command(
       app, "surface",
       "The angle at which sunlight strikes a tilted surface, and its insolation factor (percent "
       "of the sunlight on a surface facing the sun).",
       texts);
-  commands.surface->add_option("--at", texts.at, kTimeHelp)->type_name("TIME");
-  commands.surface->add_option("--surface", texts.surface, kSurfaceHelp)->type_name("T,S");
+  add(*commands.surface, "--at", texts.at, kTimeHelp, "TIME");
+  add(*commands.surface, "--surface", texts.surface, kSurfaceHelp, "T,S");
+  add_shared_options(*commands.surface, texts);
 
   commands.sunrise = add_place_command(
       app, "sunrise",
       "Sunrise, sunset and the day's length on a local date (the date at --offset or --tz). Polar "
       "day and night are said in words, never as made-up times.",
       texts);
-  commands.sunrise->add_option("--date", texts.date, "the local date, YYYY-MM-DD")
-      ->type_name("DATE");
-  commands.sunrise
-      ->add_option("--elevation", texts.elevation,
-                   "the sun centre's elevation at sunrise and sunset, degrees: -0.8333 (precise "
-                   "default, refraction and semidiameter), -0.75 (classic default), -6, -12, -18 "
-                   "for the twilights")
-      ->type_name("DEG");
+  add(*commands.sunrise, "--date", texts.date, "the local date, YYYY-MM-DD", "DATE");
+  add(*commands.sunrise, "--elevation", texts.elevation,
+      "the sun centre's elevation at sunrise and sunset, degrees: -0.8333 (precise default: "
+      "refraction and semidiameter), -0.75 (classic default), -6, -12, -18 for the twilights",
+      "DEG");
+  add_shared_options(*commands.sunrise, texts);
 
   commands.day = app.add_subcommand(
-      "day",
-      "The sun's declination and the equation of time (minutes, positive when the sundial is "
-      "ahead of the clock) at local noon of a date (12:00 UTC without --offset or --tz).");
-  commands.day->add_option("--date", texts.date, "the date, YYYY-MM-DD")->type_name("DATE");
+      "day", wrapped("The sun's declination and the equation of time (minutes, positive when the "
+                     "sundial is ahead of the clock) at local noon of a date (12:00 UTC without "
+                     "--offset or --tz).",
+                     kLineWidth));
+  add(*commands.day, "--date", texts.date, "the date, YYYY-MM-DD", "DATE");
   add_clock_options(*commands.day, texts);
   add_output_options(*commands.day, texts);
 
@@ -160,15 +189,13 @@ Commands add_commands(CLI::App& app, OptionTexts& texts) {
       "Rows of the sun (and, when asked, the mirror aim and the surface's strike) from --from up "
       "to and including --to at steps of --step. Streams: any length in constant memory.",
       texts);
-  commands.table
-      ->add_option("--from", texts.from, "the first row's time: " + std::string(kTimeHelp))
-      ->type_name("TIME");
-  commands.table->add_option("--to", texts.to, "the last row's time at the latest")
-      ->type_name("TIME");
-  commands.table->add_option("--step", texts.step, "30s, 10m, 1h, 1d (s when no unit)")
-      ->type_name("STEP");
-  commands.table->add_option("--target", texts.target, kTargetHelp)->type_name("E,B");
-  commands.table->add_option("--surface", texts.surface, kSurfaceHelp)->type_name("T,S");
+  add(*commands.table, "--from", texts.from, "the first row's time: " + std::string(kTimeHelp),
+      "TIME");
+  add(*commands.table, "--to", texts.to, "the last row's time at the latest", "TIME");
+  add(*commands.table, "--step", texts.step, "30s, 10m, 1h, 1d (seconds without a unit)", "STEP");
+  add(*commands.table, "--target", texts.target, kTargetHelp, "E,B");
+  add(*commands.table, "--surface", texts.surface, kSurfaceHelp, "T,S");
+  add_shared_options(*commands.table, texts);
 
   commands.track = add_place_command(
       app, "track",
@@ -176,39 +203,34 @@ Commands add_commands(CLI::App& app, OptionTexts& texts) {
       "--every in UTC), one row of the time, the sun and the mirror aim, written at once. "
       "SIGINT or SIGTERM end it after the current row, with status 0.",
       texts);
-  commands.track->add_option("--target", texts.target, kTargetHelp)->type_name("E,B");
-  commands.track->add_option("--every", texts.every, "the tick: 1s (default), 0.5s, 1m, ...")
-      ->type_name("STEP");
-  commands.track->add_option("--count", texts.count, "end after this many rows")->type_name("N");
+  add(*commands.track, "--target", texts.target, kTargetHelp, "E,B");
+  add(*commands.track, "--every", texts.every, "the tick: 1s (default), 0.5s, 1m, ...", "STEP");
+  add(*commands.track, "--count", texts.count, "end after this many rows", "N");
+  add_shared_options(*commands.track, texts);
 
-  commands.chart = app.add_subcommand(
-      "chart",
-      "The sun-path chart of a place: the sun's paths on 21 June, 21 March, 23 September, 21 "
+  commands.chart = add_place_command(
+      app, "chart",
+      "The sun-path chart of a place: the sun's paths on 21 June, 21 March, 23 September and 21 "
       "December (and --date), the figure-eights of the clock's hours through the year, the "
-      "sunrise and sunset bearings, and the target. As an SVG picture or as text of 80x24.");
-  commands.chart->add_option("--place", texts.place, kPlaceHelp)->type_name("PLACE");
-  commands.chart
-      ->add_option("--year", texts.year,
-                   "the year of the solstices and equinoxes, 1901 to 2099 (default: the year of "
-                   "--date, else this year)")
-      ->type_name("YEAR");
-  commands.chart->add_option("--date", texts.date, "a day to draw besides them, YYYY-MM-DD")
-      ->type_name("DATE");
+      "sunrise and sunset bearings, and the target; an SVG picture, or text of 80x24.",
+      texts);
+  add(*commands.chart, "--year", texts.year,
+      "the year of the solstices and equinoxes, 1901 to 2099 (default: the year of --date, else "
+      "this year)",
+      "YEAR");
+  add(*commands.chart, "--date", texts.date, "a day to draw besides them, YYYY-MM-DD", "DATE");
+  add(*commands.chart, "--target", texts.target, kTargetHelp, "E,B");
+  add(*commands.chart, "--output", texts.output, "the file to write (default: standard output)",
+      "FILE");
   add_clock_options(*commands.chart, texts);
-  commands.chart->add_option("--target", texts.target, kTargetHelp)->type_name("E,B");
-  commands.chart->add_option("--engine", texts.engine, kEngineHelp)->type_name("ENGINE");
-  commands.chart
-      ->add_option("--format", texts.format,
-                   "svg (an SVG 1.1 picture of 800x500) or text (80 columns by 24 lines); "
-                   "default svg when --output ends in .svg, else text")
-      ->type_name("FORMAT");
-  commands.chart
-      ->add_option("--output", texts.output, "the file to write (default: standard output)")
-      ->type_name("FILE");
+  add(*commands.chart, "--engine", texts.engine, kEngineHelp, "ENGINE");
+  add(*commands.chart, "--format", texts.format,
+      "svg (an SVG 1.1 picture of 800x500) or text (80 columns by 24 lines); default svg when "
+      "--output ends in .svg, else text",
+      "FORMAT");
   return commands;
 }
 
-// Whether the line gave the option; false for one the command does not have.
 bool given(const CLI::App& command, const char* option) {
   const CLI::Option* found = command.get_option_no_throw(option);
   return found != nullptr && found->count() > 0;
@@ -463,9 +485,8 @@ Request parse_command_line(std::span<const std::string> arguments, Instant now) 
   CLI::App app(kDescription, "meridane");
   OptionTexts texts;
   app.add_flag("--precise", texts.precise, "the interactive calculator on the precise engine");
-  app.add_option("--year", texts.year,
-                 "with --precise: the year of the dates typed (default: this year)")
-      ->type_name("YEAR");
+  add(app, "--year", texts.year, "with --precise: the year of the dates typed (default: this year)",
+      "YEAR");
   app.require_subcommand(0, 1);
   const Commands commands = add_commands(app, texts);
 

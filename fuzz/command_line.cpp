@@ -1,0 +1,114 @@
+// The command line on arbitrary argument vectors. Rules checked for every vector:
+// - reading it either gives a request or refuses it with one line that starts "meridane";
+//   nothing else escapes;
+// - running it (the one-shot commands, a table of at most a few thousand rows, a feed of a few
+//   ticks on a clock that takes no time) ends with status 0, or with status 2 after exactly one
+//   line on standard error and nothing on standard output.
+#include "cli/command_line.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "cli/command_line_run.h"
+#include "cli/refusal.h"
+#include "fuzz_cases.h"
+
+namespace meridane::fuzz {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::size_t kMostArguments = 40;
+constexpr long long kMostTableRows = 2000;
+constexpr int kFeedTicks = 3;
+const cli::Instant kNow = std::chrono::sys_days(std::chrono::year(2026) / 6 / 21) + 12h + 345ms;
+
+// A clock that never waits: each wait moves it on to the instant; a stop after a few.
+class InstantClock : public TickClock {
+ public:
+  void catch_stop_requests() override {}
+  Instant now() override { return now_; }
+  bool wait_until(Instant instant) override {
+    if (++waits_ > kFeedTicks) return false;
+    if (instant > now_) now_ = instant;
+    return true;
+  }
+
+ private:
+  Instant now_ = kNow;
+  int waits_ = 0;
+};
+
+std::vector<std::string> arguments_of(std::string_view input) {
+  std::vector<std::string> arguments;
+  while (!input.empty() && arguments.size() < kMostArguments) {
+    const std::size_t end = input.find('\0');
+    arguments.emplace_back(input.substr(0, end));
+    input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
+  }
+  return arguments;
+}
+
+bool quick_to_run(const cli::Request& request) {
+  if (request.command == cli::Command::calculator) return false;
+  if (request.command != cli::Command::table) return true;
+  return (request.to - request.from) / request.step < kMostTableRows;
+}
+
+// What a stream collected.
+class Collected {
+ public:
+  Collected() : stream_(open_memstream(&buffer_, &size_)) {}
+  ~Collected() {
+    std::fclose(stream_);
+    std::free(buffer_);
+  }
+  Collected(const Collected&) = delete;
+  Collected& operator=(const Collected&) = delete;
+  std::FILE* stream() { return stream_; }
+  std::string text() {
+    std::fflush(stream_);
+    return std::string(buffer_, size_);
+  }
+
+ private:
+  char* buffer_ = nullptr;
+  std::size_t size_ = 0;
+  std::FILE* stream_;
+};
+
+}  // namespace
+
+void command_line_case(std::string_view input) {
+  const std::vector<std::string> arguments = arguments_of(input);
+  cli::Request request;
+  try {
+    request = cli::parse_command_line(arguments, kNow);
+  } catch (const cli::Refusal& refusal) {
+    const std::string line = refusal.what();
+    require(line.starts_with("meridane") && line.find('\n') == std::string::npos,
+            "a refusal of one line that starts with the program's name: " + line);
+    return;
+  }
+  if (request.help || !quick_to_run(request)) return;
+  Collected out, errors;
+  InstantClock clock;
+  const int status = cli::run_command_line(arguments, out.stream(), errors.stream(), clock).status;
+  const std::string written = out.text();
+  const std::string complaint = errors.text();
+  if (status == cli::kRefused) {
+    require(written.empty(), "nothing on standard output after a refusal");
+    require(!complaint.empty() && complaint.find('\n') == complaint.size() - 1,
+            "one line on standard error after a refusal: " + complaint);
+    return;
+  }
+  require(status == cli::kSucceeded,
+          "status 0 or 2, not " + std::to_string(status) + ": " + complaint);
+  require(complaint.empty(), "nothing on standard error after success: " + complaint);
+  require(!written.empty() && written.back() == '\n', "whole lines on standard output");
+}
+
+}  // namespace meridane::fuzz

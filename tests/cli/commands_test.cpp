@@ -1,0 +1,269 @@
+// Each command end to end, in each format, on places north and south, east and west, at the
+// equator and in polar day and night: the numbers written are the library's, rounded as the
+// format shows them; the CSV reads with a standard CSV reader and each JSON line with a JSON
+// parser.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/civil_time.h"
+#include "command_output.h"
+#include "meridane/meridane.hpp"
+
+namespace meridane::cli {
+namespace {
+
+using namespace std::chrono_literals;
+using std::chrono::sys_days;
+
+struct NamedPlace {
+  const char* text;
+  Place place;
+};
+
+const NamedPlace kPlaces[] = {
+    {"43.6N,79.3W", {43.6, -79.3}},    // Toronto: north and west
+    {"33.9S,151.2E", {-33.9, 151.2}},  // Sydney: south and east
+    {"0.2,-78.5", {0.2, -78.5}},       // Quito: on the equator
+    {"69.6N,18.9E", {69.6, 18.9}},     // Tromso: polar day and night
+    {"77.8S,166.7E", {-77.8, 166.7}},  // McMurdo
+};
+
+constexpr const char* kInstants[] = {"2026-06-21T12:00:00Z", "2026-12-21T03:30:00Z",
+                                     "2026-03-20T18:45:10Z"};
+
+double rounded(double value, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  return std::round(value * scale) / scale;
+}
+
+Instant instant_of(const char* text) {
+  const TimeText read = time_argument("--at", text);
+  return read.local - *read.offset;
+}
+
+// The value in a CSV record (a string) or a JSON line (a number) as a double.
+double number_in(const nlohmann::json& record, const char* key) {
+  const nlohmann::json& value = record.at(key);
+  return value.is_string() ? std::stod(value.get<std::string>()) : value.get<double>();
+}
+
+TEST(SunCommand, ThePreciseEnginesNumbersInEachFormat) {
+  for (const NamedPlace& place : kPlaces) {
+    for (const char* at : kInstants) {
+      const Direction sun = precise::sun(place.place, instant_of(at));
+      const ProcessResult json =
+          meridane_run({"sun", "--place", place.text, "--at", at, "--format", "json"});
+      const ProcessResult csv =
+          meridane_run({"sun", "--place", place.text, "--at", at, "--format", "csv"});
+      ASSERT_EQ(json.status, 0) << json.errors;
+      ASSERT_EQ(csv.status, 0) << csv.errors;
+      const std::vector<nlohmann::json> lines = json_lines(json.output);
+      const std::vector<nlohmann::json> records = csv_records(csv.output);
+      ASSERT_EQ(lines.size(), 1u);
+      ASSERT_EQ(records.size(), 1u);
+      for (const nlohmann::json& record : {lines[0], records[0]}) {
+        EXPECT_EQ(record.at("time"), at);
+        EXPECT_NEAR(number_in(record, "elevation"), sun.elevation, 0.00005) << place.text << at;
+        EXPECT_NEAR(number_in(record, "bearing"), sun.bearing, 0.00005) << place.text << at;
+      }
+      const ProcessResult text = meridane_run({"sun", "--place", place.text, "--at", at});
+      char expected[128];
+      std::snprintf(expected, sizeof expected, "%-25s  %9.2f  %7.2f\n", at,
+                    rounded(sun.elevation, 2) + 0.0, rounded(sun.bearing, 2));
+      EXPECT_EQ(text.output,
+                std::string("time                       elevation  bearing\n") + expected);
+    }
+  }
+}
+
+TEST(SunCommand, TheClassicEngineReadsTheLocalClock) {
+  // The calculator's own numbers for 21 June at 12:00 five hours behind Greenwich.
+  const Place toronto{43.6, -79.3};
+  const Direction sun = classic::sun(toronto, classic::solar_day(6, 21), -5, 12, 0);
+  for (const char* at : {"2026-06-21T12:00-05:00", "1990-06-21T17:00Z"}) {
+    const std::vector<std::string> arguments = {"sun",      "--place", "43.6N,79.3W", "--at", at,
+                                                "--engine", "classic", "--format",    "json"};
+    std::vector<std::string> with_offset = arguments;
+    if (std::string(at).ends_with("Z")) with_offset.insert(with_offset.end(), {"--offset", "-5"});
+    const ProcessResult run = meridane_run(with_offset);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const nlohmann::json line = json_lines(run.output).at(0);
+    EXPECT_EQ(line["elevation"].get<double>(), rounded(sun.elevation, 4)) << at;
+    EXPECT_EQ(line["bearing"].get<double>(), rounded(sun.bearing, 4)) << at;
+    EXPECT_TRUE(line["time"].get<std::string>().ends_with("12:00:00-05:00")) << at;
+  }
+}
+
+TEST(MirrorAndSurface, TheLibrarysGeometryOnThePreciseSun) {
+  const char* at = "2026-06-21T16:00:00Z";
+  for (const NamedPlace& place : kPlaces) {
+    const Direction sun = precise::sun(place.place, instant_of(at));
+    const ProcessResult mirror = meridane_run(
+        {"mirror", "--place", place.text, "--at", at, "--target", "10,45", "--format", "json"});
+    const ProcessResult surface = meridane_run(
+        {"surface", "--place", place.text, "--at", at, "--surface", "30,180", "--format", "csv"});
+    ASSERT_EQ(mirror.status, 0) << mirror.errors;
+    ASSERT_EQ(surface.status, 0) << surface.errors;
+    const nlohmann::json aim_line = json_lines(mirror.output).at(0);
+    const nlohmann::json strike_record = csv_records(surface.output).at(0);
+    if (sun.elevation < 0) {
+      EXPECT_TRUE(aim_line["mirror_elevation"].is_null()) << place.text;
+      EXPECT_EQ(aim_line["note"], "sun below the horizon") << place.text;
+      EXPECT_EQ(strike_record["strike_angle"], "") << place.text;
+      EXPECT_EQ(strike_record["note"], "sun below the horizon") << place.text;
+      continue;
+    }
+    const std::optional<Direction> aim = mirror_aim(sun, {10, 45});
+    ASSERT_TRUE(aim);
+    EXPECT_NEAR(aim_line["mirror_elevation"].get<double>(), aim->elevation, 0.00005);
+    EXPECT_NEAR(aim_line["mirror_bearing"].get<double>(), aim->bearing, 0.00005);
+    EXPECT_TRUE(aim_line["note"].is_null());
+    const std::optional<Strike> strike = surface_strike(sun, 30, 180);
+    if (strike) {
+      EXPECT_NEAR(number_in(strike_record, "strike_angle"), strike->angle, 0.00005);
+      EXPECT_NEAR(number_in(strike_record, "insolation"), strike->percent, 0.00005);
+    } else {
+      EXPECT_EQ(strike_record["note"], "sun behind the surface") << place.text;
+    }
+  }
+}
+
+TEST(SunriseCommand, TimesAtTheOffsetInForceAndPolarDaysInWords) {
+  const ProcessResult toronto =
+      meridane_run({"sunrise", "--place", "43.6N,79.3W", "--date", "2026-06-21", "--tz",
+                    "America/Toronto", "--format", "json"});
+  ASSERT_EQ(toronto.status, 0) << toronto.errors;
+  const precise::RiseSetDay day =
+      precise::sunrise_sunset({43.6, -79.3}, std::chrono::year(2026) / 6 / 21, -4h);
+  const nlohmann::json line = json_lines(toronto.output).at(0);
+  EXPECT_EQ(line["sunrise"],
+            iso_time(std::chrono::round<std::chrono::seconds>(*day.sunrise), -4h, false).view());
+  EXPECT_EQ(line["sunset"],
+            iso_time(std::chrono::round<std::chrono::seconds>(*day.sunset), -4h, false).view());
+  EXPECT_EQ(line["day_length"], "15:26:15");
+  EXPECT_TRUE(line["note"].is_null());
+
+  struct Polar {
+    const char* date;
+    const char* note;
+    const char* length;
+  };
+  for (const Polar& polar : {Polar{"2026-06-21", "polar day", "24:00:00"},
+                             Polar{"2026-12-21", "polar night", "00:00:00"}}) {
+    for (const char* engine : {"precise", "classic"}) {
+      const std::vector<std::string> arguments = {"sunrise", "--place",  "69.6N,18.9E",
+                                                  "--date",  polar.date, "--offset",
+                                                  "1",       "--engine", engine};
+      std::vector<std::string> csv = arguments, json = arguments;
+      csv.insert(csv.end(), {"--format", "csv"});
+      json.insert(json.end(), {"--format", "json"});
+      const ProcessResult text_run = meridane_run(arguments);
+      EXPECT_EQ(text_run.output,
+                "date        sunrise                    sunset                     day_length  "
+                "note\n" +
+                    std::string(polar.date) +
+                    "  -                          -                          " + polar.length +
+                    "    " + polar.note + "\n")
+          << engine;
+      const nlohmann::json record = csv_records(meridane_run(csv).output).at(0);
+      EXPECT_EQ(record["sunrise"], "");
+      EXPECT_EQ(record["sunset"], "");
+      EXPECT_EQ(record["note"], polar.note);
+      const nlohmann::json object = json_lines(meridane_run(json).output).at(0);
+      EXPECT_TRUE(object["sunrise"].is_null());
+      EXPECT_TRUE(object["sunset"].is_null());
+      EXPECT_EQ(object["note"], polar.note);
+    }
+  }
+}
+
+TEST(DayCommand, DeclinationAndEquationOfTimeByEitherEngine) {
+  const ProcessResult precise_run =
+      meridane_run({"day", "--date", "2026-02-11", "--format", "json"});
+  ASSERT_EQ(precise_run.status, 0) << precise_run.errors;
+  const SolarDay precise_day = precise::solar_day(sys_days(std::chrono::year(2026) / 2 / 11) + 12h);
+  const nlohmann::json line = json_lines(precise_run.output).at(0);
+  EXPECT_EQ(line["time"], "2026-02-11T12:00:00Z");
+  EXPECT_NEAR(line["declination"].get<double>(), precise_day.declination, 0.00005);
+  EXPECT_NEAR(line["equation_of_time"].get<double>(), precise_day.equation_of_time, 0.00005);
+  EXPECT_LT(line["equation_of_time"].get<double>(), -14);  // the sundial slowest in February
+
+  const ProcessResult classic_run =
+      meridane_run({"day", "--date", "2026-02-11", "--engine", "classic", "--format", "csv"});
+  const SolarDay classic_day = classic::solar_day(2, 11);
+  const nlohmann::json record = csv_records(classic_run.output).at(0);
+  EXPECT_EQ(record["time"], "");  // the calculator's values belong to the date, not an instant
+  EXPECT_EQ(number_in(record, "declination"), rounded(classic_day.declination, 4));
+  EXPECT_EQ(number_in(record, "equation_of_time"), rounded(classic_day.equation_of_time, 4));
+}
+
+std::vector<std::string> times_of(const std::string& csv) {
+  std::vector<std::string> times;
+  for (const nlohmann::json& record : csv_records(csv)) times.push_back(record["time"]);
+  return times;
+}
+
+TEST(TableCommand, RowsAcrossTheChangesOfDaylightSavingTime) {
+  const ProcessResult spring = meridane_run(
+      {"table", "--place", "43.6N,79.3W", "--from", "2026-03-08T00:30", "--to", "2026-03-08T04:00",
+       "--step", "30m", "--tz", "America/Toronto", "--format", "csv"});
+  ASSERT_EQ(spring.status, 0) << spring.errors;
+  EXPECT_EQ(times_of(spring.output),
+            (std::vector<std::string>{"2026-03-08T00:30:00-05:00", "2026-03-08T01:00:00-05:00",
+                                      "2026-03-08T01:30:00-05:00", "2026-03-08T03:00:00-04:00",
+                                      "2026-03-08T03:30:00-04:00", "2026-03-08T04:00:00-04:00"}));
+  const ProcessResult autumn = meridane_run(
+      {"table", "--place", "43.6N,79.3W", "--from", "2026-11-01T00:30", "--to", "2026-11-01T02:00",
+       "--step", "30m", "--tz", "America/Toronto", "--format", "csv"});
+  EXPECT_EQ(times_of(autumn.output),
+            (std::vector<std::string>{"2026-11-01T00:30:00-04:00", "2026-11-01T01:00:00-04:00",
+                                      "2026-11-01T01:30:00-04:00", "2026-11-01T01:00:00-05:00",
+                                      "2026-11-01T01:30:00-05:00", "2026-11-01T02:00:00-05:00"}));
+}
+
+TEST(TableCommand, AcrossTheChangeOfYearWithMirrorAndSurface) {
+  const ProcessResult run =
+      meridane_run({"table", "--place", "33.9S,151.2E", "--from", "2026-12-31T22:00Z", "--to",
+                    "2027-01-01T02:10Z", "--step", "1h", "--target", "5,200", "--surface", "20,0",
+                    "--format", "json"});
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const std::vector<nlohmann::json> lines = json_lines(run.output);
+  ASSERT_EQ(lines.size(), 5u);  // up to and including the last step before --to
+  Instant instant = instant_of("2026-12-31T22:00Z");
+  for (const nlohmann::json& line : lines) {
+    EXPECT_EQ(line["time"], iso_time(instant, 0s, true).view());
+    const Direction sun = precise::sun({-33.9, 151.2}, instant);
+    // The table's Tracker stays within 0.0001 degrees of the stateless sun.
+    EXPECT_NEAR(line["elevation"].get<double>(), sun.elevation, 0.00015);
+    EXPECT_NEAR(line["bearing"].get<double>(), sun.bearing, 0.00015);
+    const std::optional<Direction> aim = mirror_aim(sun, {5, 200});
+    EXPECT_NEAR(line["mirror_elevation"].get<double>(), aim->elevation, 0.0003);
+    const std::optional<Strike> strike = surface_strike(sun, 20, 0);
+    EXPECT_NEAR(line["insolation"].get<double>(), strike->percent, 0.0003);
+    instant += 1h;
+  }
+}
+
+TEST(TableCommand, TextRowsStayAlignedWithTheHeader) {
+  const ProcessResult run =
+      meridane_run({"table", "--place", "78.2N,15.6E", "--from", "2026-04-01T00:00+02:00", "--to",
+                    "2026-04-01T23:00+02:00", "--step", "1h", "--target", "-20,10"});
+  ASSERT_EQ(run.status, 0) << run.errors;
+  std::istringstream lines(run.output);
+  std::string header;
+  std::getline(lines, header);
+  const std::size_t bearing_end = header.find("bearing") + 7;
+  int rows = 0;
+  for (std::string line; std::getline(lines, line); ++rows) {
+    EXPECT_EQ(line[bearing_end - 1] >= '0' && line[bearing_end - 1] <= '9', true) << line;
+    EXPECT_EQ(line[bearing_end], ' ') << line;
+  }
+  EXPECT_EQ(rows, 24);
+}
+
+}  // namespace
+}  // namespace meridane::cli

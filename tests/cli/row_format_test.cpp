@@ -1,0 +1,86 @@
+// The three formats on fixed values: numbers rounded as each format shows them, empty cells, the
+// bearing that rounds to 360, and alignment that holds without looking ahead.
+#include "cli/row_format.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace meridane::cli {
+namespace {
+
+constexpr Column kColumns[] = {{"time", ColumnKind::time},
+                               {"elevation", ColumnKind::degrees},
+                               {"bearing", ColumnKind::bearing},
+                               {"insolation", ColumnKind::percent},
+                               {"note", ColumnKind::note}};
+
+std::string written(Format format, std::initializer_list<std::array<Cell, 5>> rows) {
+  const auto writer = row_writer(format, kColumns);
+  std::string out;
+  writer->header(out);
+  for (const auto& row : rows) writer->row(row, out);
+  return out;
+}
+
+Cell number(double value) { return Cell{value, {}}; }
+Cell text(std::string_view value) { return Cell{std::nullopt, value}; }
+
+const std::array<Cell, 5> kDay = {text("2026-06-21T12:00:00-05:00"), number(69.46449),
+                                  number(167.45), number(93.349), Cell{}};
+const std::array<Cell, 5> kNight = {text("2026-06-21T00:00:00-05:00"), number(-0.000001),
+                                    number(359.99999), Cell{}, text("sun below the horizon")};
+
+TEST(RowFormat, TextIsAlignedWithMissingValuesAsDashes) {
+  EXPECT_EQ(written(Format::text, {kDay, kNight}),
+            "time                       elevation  bearing  insolation  note\n"
+            "2026-06-21T12:00:00-05:00      69.46   167.45        93.3\n"
+            "2026-06-21T00:00:00-05:00       0.00     0.00           -  sun below the horizon\n");
+}
+
+TEST(RowFormat, CsvHasOneHeaderAndEmptyFields) {
+  EXPECT_EQ(written(Format::csv, {kDay, kNight}),
+            "time,elevation,bearing,insolation,note\n"
+            "2026-06-21T12:00:00-05:00,69.4645,167.4500,93.3490,\n"
+            "2026-06-21T00:00:00-05:00,0.0000,0.0000,,sun below the horizon\n");
+}
+
+TEST(RowFormat, JsonLinesKeyedAsTheCsvHeaderWithNulls) {
+  const std::string out = written(Format::json, {kDay, kNight});
+  EXPECT_EQ(out,
+            "{\"time\":\"2026-06-21T12:00:00-05:00\",\"elevation\":69.4645,\"bearing\":167.4500,"
+            "\"insolation\":93.3490,\"note\":null}\n"
+            "{\"time\":\"2026-06-21T00:00:00-05:00\",\"elevation\":0.0000,\"bearing\":0.0000,"
+            "\"insolation\":null,\"note\":\"sun below the horizon\"}\n");
+  const nlohmann::json night = nlohmann::json::parse(out.substr(out.find('\n') + 1));
+  EXPECT_TRUE(night["insolation"].is_null());
+  EXPECT_EQ(night["bearing"].get<double>(), 0);
+}
+
+TEST(RowFormat, RoundingAtTheShownDigit) {
+  struct Case {
+    double value;
+    int decimals;
+    ColumnKind kind;
+    const char* text;
+  };
+  const Case cases[] = {
+      {-0.004, 2, ColumnKind::degrees, "0.00"},
+      {-0.005, 2, ColumnKind::degrees, "-0.01"},
+      {359.995, 2, ColumnKind::bearing, "0.00"},
+      {359.994, 2, ColumnKind::bearing, "359.99"},
+      {359.995, 2, ColumnKind::degrees, "360.00"},
+      {360.0, 4, ColumnKind::bearing, "0.0000"},
+      {-179.99996, 4, ColumnKind::degrees, "-180.0000"},
+      {1e-300, 4, ColumnKind::degrees, "0.0000"},
+  };
+  for (const Case& each : cases) {
+    std::string out;
+    append_number(out, each.value, each.decimals, each.kind);
+    EXPECT_EQ(out, each.text) << each.value;
+  }
+}
+
+}  // namespace
+}  // namespace meridane::cli
