@@ -222,7 +222,16 @@ Commands add_commands(CLI::App& app, OptionTexts& texts) {
   add(*commands.chart, "--target", texts.target, kTargetHelp, "E,B");
   add(*commands.chart, "--output", texts.output, "the file to write (default: standard output)",
       "FILE");
-  add_clock_options(*commands.chart, texts);
+  CLI::Option* offset = add(*commands.chart, "--offset", texts.offset,
+                            "the clock of the hours and the days: hours from UTC, east positive "
+                            "(-5, 5.5, 5:45; default 0)",
+                            "H");
+  CLI::Option* zone = add(*commands.chart, "--tz", texts.zone,
+                          "an IANA time zone (America/Toronto) whose standard time is the clock "
+                          "of the hours and the days: daylight-saving time would cut the "
+                          "figure-eights in two",
+                          "ZONE");
+  offset->excludes(zone);
   add(*commands.chart, "--engine", texts.engine, kEngineHelp, "ENGINE");
   add(*commands.chart, "--format", texts.format,
       "svg (an SVG 1.1 picture of 800x500) or text (80 columns by 24 lines); default svg when "

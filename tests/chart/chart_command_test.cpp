@@ -173,6 +173,33 @@ TEST(ChartCommand, RefusesBadArgumentsInOneLineWritingNothing) {
   }
 }
 
+TEST(ChartCommand, TheReadmeAndTheExamplePictureAreWhatTheProgramDrawsNow) {
+  const ProcessResult text =
+      chart({"--place", "43.65N,79.38W", "--tz", "America/Toronto", "--year", "2026"});
+  ASSERT_EQ(text.status, 0) << text.errors;
+  std::string indented;  // as the README shows it, a code block
+  std::istringstream lines(text.output);
+  for (std::string line; std::getline(lines, line);) {
+    indented += line.empty() ? "\n" : "    " + line + "\n";
+  }
+  while (indented.ends_with("\n\n")) indented.pop_back();
+  EXPECT_NE(file_text(std::string(MERIDANE_SOURCE_DIR) + "/README.md").find(indented),
+            std::string::npos)
+      << indented;
+
+  // The example's command, as its desc element and the README give it, written elsewhere.
+  const TemporaryDirectory folder;
+  const ProcessResult picture =
+      chart({"--place", "43.65N,79.38W", "--tz", "America/Toronto", "--year", "2026", "--date",
+             "2026-11-10", "--target", "30,200", "--output", folder.file("example.svg")});
+  ASSERT_EQ(picture.status, 0) << picture.errors;
+  std::string drawn = file_text(folder.file("example.svg"));
+  const std::string written_to = folder.file("example.svg");
+  drawn.replace(drawn.find(written_to), written_to.size(), "docs/sun-path-toronto.svg");
+  EXPECT_TRUE(drawn == file_text(std::string(MERIDANE_SOURCE_DIR) + "/docs/sun-path-toronto.svg"))
+      << "docs/sun-path-toronto.svg is not what its command draws now";
+}
+
 TEST(ChartCommand, HelpDescribesTheCommand) {
   const ProcessResult result = chart({"--help"});
   EXPECT_EQ(result.status, 0);
