@@ -81,6 +81,30 @@ bool ever_above_horizon(const HourLine& line) {
 
 }  // namespace
 
+std::vector<const DayPath*> days_in_drawing_order(const SunPaths& paths) {
+  const auto rank = [](DayRole role) {
+    switch (role) {
+      case DayRole::december_solstice: return 0;
+      case DayRole::equinox: return 1;
+      case DayRole::june_solstice: return 2;
+      case DayRole::chosen: return 3;
+    }
+    return 0;
+  };
+  std::vector<const DayPath*> days;
+  for (const DayPath& day : paths.days) days.push_back(&day);
+  std::stable_sort(days.begin(), days.end(), [rank](const DayPath* a, const DayPath* b) {
+    return rank(a->role) < rank(b->role);
+  });
+  return days;
+}
+
+Direction highest_point(const std::vector<Direction>& track) {
+  return *std::max_element(track.begin(), track.end(), [](const Direction& a, const Direction& b) {
+    return a.elevation < b.elevation;
+  });
+}
+
 Instant local_instant(year_month_day date, minutes utc_offset, minutes clock_time) {
   return Instant{sys_days{date} + clock_time - utc_offset};
 }

@@ -73,6 +73,13 @@ struct SunPaths {
 // winter's edge) has no sunrise before its sunset; each is reported as found.
 SunPaths sun_paths(const ChartRequest& request, const SunDirection& sun);
 
+// The days in the order the drawings lay them down, so that the solstices lie over the
+// equinoxes and the chosen day over all: December, the equinoxes, June, the chosen day.
+std::vector<const DayPath*> days_in_drawing_order(const SunPaths& paths);
+
+// The highest point of a track (the first of equals); the track must not be empty.
+Direction highest_point(const std::vector<Direction>& track);
+
 // The instant of the given local clock time (minutes after 00:00) on a local date.
 Instant local_instant(std::chrono::year_month_day date, std::chrono::minutes utc_offset,
                       std::chrono::minutes clock_time);

@@ -135,10 +135,8 @@ void draw_hour_labels(SvgWriter& svg, const SunPaths& paths, BearingAxis axis) {
       svg.open("g", {{"font-family", kFont}});
     }
     for (const HourLine& hour : paths.hours) {
-      const auto top = std::max_element(
-          hour.track.begin(), hour.track.end(),
-          [](const Direction& a, const Direction& b) { return a.elevation < b.elevation; });
-      const SvgPoint at = plot_point({axis_position(axis, top->bearing), top->elevation});
+      const Direction top = highest_point(hour.track);
+      const SvgPoint at = plot_point({axis_position(axis, top.bearing), top.elevation});
       text(svg, {at.x, std::max(at.y - 6.0, kPlotTop + 10.0)}, "middle", 11,
            std::to_string(hour.hour));
     }
@@ -146,22 +144,8 @@ void draw_hour_labels(SvgWriter& svg, const SunPaths& paths, BearingAxis axis) {
   }
 }
 
-int drawing_rank(DayRole role) {
-  switch (role) {
-    case DayRole::december_solstice: return 0;
-    case DayRole::equinox: return 1;
-    case DayRole::june_solstice: return 2;
-    case DayRole::chosen: return 3;
-  }
-  return 0;
-}
-
 void draw_days(SvgWriter& svg, const SunPaths& paths, BearingAxis axis) {
-  std::vector<const DayPath*> days;
-  for (const DayPath& day : paths.days) days.push_back(&day);
-  std::stable_sort(days.begin(), days.end(), [](const DayPath* a, const DayPath* b) {
-    return drawing_rank(a->role) < drawing_rank(b->role);
-  });
+  const std::vector<const DayPath*> days = days_in_drawing_order(paths);
   svg.open("g", {{"id", "days"}});
   for (const DayPath* day : days) {
     const PathStyle style = svg_path_style(day->role);

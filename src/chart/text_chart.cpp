@@ -107,11 +107,9 @@ bool free_for_label(const Grid& grid, int line, int first, int length) {
 // The hour's digits by the highest point of its figure-eight, where they find room: just above
 // it, a line higher, beside it on the side away from the chart's middle, or above that.
 void label_hour(Grid& grid, const HourLine& hour, BearingAxis axis) {
-  const auto top = std::max_element(
-      hour.track.begin(), hour.track.end(),
-      [](const Direction& a, const Direction& b) { return a.elevation < b.elevation; });
-  const double x = axis_position(axis, top->bearing);
-  const TextCell cell = cell_of({x, top->elevation});
+  const Direction top = highest_point(hour.track);
+  const double x = axis_position(axis, top.bearing);
+  const TextCell cell = cell_of({x, top.elevation});
   const std::string label = std::to_string(hour.hour);
   const int length = static_cast<int>(label.size());
   const int centred = cell.column - length / 2;
@@ -163,17 +161,6 @@ void draw_legend(Grid& grid, const SunPaths& paths) {
   }
 }
 
-// The order of drawing, so that the solstices lie over the equinoxes and the chosen day over all.
-int drawing_rank(DayRole role) {
-  switch (role) {
-    case DayRole::december_solstice: return 0;
-    case DayRole::equinox: return 1;
-    case DayRole::june_solstice: return 2;
-    case DayRole::chosen: return 3;
-  }
-  return 0;
-}
-
 }  // namespace
 
 char text_path_character(DayRole role) {
@@ -198,11 +185,7 @@ std::vector<std::string> text_chart(const SunPaths& paths) {
   for (const HourLine& hour : paths.hours) {
     for (const PlotRun& run : visible_runs(hour.track, axis)) trace(grid, run, kHourCharacter);
   }
-  std::vector<const DayPath*> days;
-  for (const DayPath& day : paths.days) days.push_back(&day);
-  std::stable_sort(days.begin(), days.end(), [](const DayPath* a, const DayPath* b) {
-    return drawing_rank(a->role) < drawing_rank(b->role);
-  });
+  const std::vector<const DayPath*> days = days_in_drawing_order(paths);
   for (const DayPath* day : days) {
     for (const PlotRun& run : visible_runs(day->track, axis)) {
       trace(grid, run, text_path_character(day->role));
