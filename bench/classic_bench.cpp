@@ -1,5 +1,6 @@
 // The classic engine's sun position beside libnova's, the C library that trackers often pick for
-// the job: the time of one position each, for the same place and instants, and their ratio.
+// the job: the time of one position each, for the same place and instants, and their ratio. Then
+// the heliostat and surface geometry of both precisions, for a tracker's budget.
 // libnova's position is the sun's apparent equatorial coordinates (its VSOP87 theory of the Earth,
 // nutation and aberration) turned into the horizontal ones for the place and instant.
 #include <libnova/julian_day.h>
@@ -10,6 +11,7 @@
 #include <cstdio>
 
 #include "meridane/classic.hpp"
+#include "meridane/geometry.hpp"
 
 namespace {
 
@@ -59,5 +61,21 @@ int main() {
       });
   std::printf("%-52s %9.1f times faster (target: at least 20)\n", "classic::sun against libnova",
               libnova / classic);
+
+  const meridane::Direction target{10, 0};
+  const auto sun_at = [](int i) { return meridane::Direction{10.0 + i % 70, 7.0 * i}; };
+  nanoseconds_each("mirror_aim (double precision)", kClassicRuns,
+                   [&](int i) { return meridane::mirror_aim(sun_at(i), target)->bearing; });
+  nanoseconds_each("classic::mirror_aim", kClassicRuns, [&](int i) {
+    return meridane::classic::mirror_aim(sun_at(i), target)->bearing;
+  });
+  nanoseconds_each("surface_strike (double precision)", kClassicRuns, [&](int i) {
+    return meridane::surface_strike(sun_at(i), 30, 180).value_or(meridane::Strike{0, 0}).percent;
+  });
+  nanoseconds_each("classic::surface_strike", kClassicRuns, [&](int i) {
+    return meridane::classic::surface_strike(sun_at(i), 30, 180)
+        .value_or(meridane::Strike{0, 0})
+        .percent;
+  });
   return 0;
 }

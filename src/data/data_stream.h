@@ -18,10 +18,6 @@
 
 namespace meridane {
 
-// A failed read reports kReadNumberStep or kReadTextStep: a read past the last item ("Out of
-// DATA"), an item followed by anything but a comma or the end of its line ("Syntax error"), a
-// number item beyond the largest Real ("Overflow").
-
 class DataStream {
  public:
   explicit DataStream(std::vector<std::string> lines);

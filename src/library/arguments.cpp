@@ -3,7 +3,6 @@
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
-#include <string>
 
 namespace meridane::library {
 namespace {
@@ -24,9 +23,9 @@ void require_finite(double value, std::string_view function, std::string_view ar
 }
 
 void require_direction(const Direction& direction, std::string_view function,
-                       std::string_view argument) {
-  require_finite(direction.elevation, function, std::string(argument) + ".elevation");
-  require_finite(direction.bearing, function, std::string(argument) + ".bearing");
+                       const DirectionNames& names) {
+  require_finite(direction.elevation, function, names.elevation);
+  require_finite(direction.bearing, function, names.bearing);
 }
 
 void require_latitude(double value, std::string_view function, std::string_view argument) {

@@ -12,9 +12,17 @@ namespace meridane::library {
 // Throws std::invalid_argument("<function>: <argument> is not a finite number (<value>)").
 void require_finite(double value, std::string_view function, std::string_view argument);
 
-// Both fields finite; `argument` names the Direction ("sun", "target").
+// The names of a Direction argument's fields, as the messages give them.
+struct DirectionNames {
+  std::string_view elevation;
+  std::string_view bearing;
+};
+inline constexpr DirectionNames kSunNames{"sun.elevation", "sun.bearing"};
+inline constexpr DirectionNames kTargetNames{"target.elevation", "target.bearing"};
+
+// Both fields finite.
 void require_direction(const Direction& direction, std::string_view function,
-                       std::string_view argument);
+                       const DirectionNames& names);
 
 // Finite and within [-90, 90]: a latitude, or the sun's declination.
 void require_latitude(double value, std::string_view function, std::string_view argument);

@@ -47,17 +47,17 @@ SolarInputs solar_inputs(const Place& place, const SolarDay& day, const char* fu
       SunOfDay{declination * deg_to_rad, equation_minutes * kDegreesPerMinuteOfTime}};
 }
 
-// A direction in degrees as the calculator takes a typed one: times deg_to_rad.
+// A direction in degrees as the calculator takes a typed one: each angle the Real nearest to it,
+// times deg_to_rad.
 struct Radians {
   Real elevation;
   Real bearing;
 };
 
-Radians radians_of(const Direction& direction, const char* function, const char* argument) {
-  library::require_direction(direction, function, argument);
-  const std::string name(argument);
-  const Real elevation = to_real(direction.elevation, function, name + ".elevation");
-  const Real bearing = to_real(direction.bearing, function, name + ".bearing");
+Radians radians_of(const Direction& direction, const char* function,
+                   const library::DirectionNames& names) {
+  const Real elevation = to_real(direction.elevation, function, names.elevation);
+  const Real bearing = to_real(direction.bearing, function, names.bearing);
   const Real deg_to_rad = classic_constants().deg_to_rad;
   return Radians{elevation * deg_to_rad, bearing * deg_to_rad};
 }
@@ -113,10 +113,10 @@ std::optional<RiseSet> sunrise_sunset(const Place& place, const SolarDay& day,
 
 std::optional<Direction> mirror_aim(const Direction& sun, const Direction& target) {
   constexpr const char* kFunction = "meridane::classic::mirror_aim";
-  const Radians sun_radians = radians_of(sun, kFunction, "sun");
-  library::require_direction(target, kFunction, "target");
-  const Real target_bearing = to_real(target.bearing, kFunction, "target.bearing");
-  const Real target_elevation = to_real(target.elevation, kFunction, "target.elevation");
+  const Radians sun_radians = radians_of(sun, kFunction, library::kSunNames);
+  const Real target_bearing = to_real(target.bearing, kFunction, library::kTargetNames.bearing);
+  const Real target_elevation =
+      to_real(target.elevation, kFunction, library::kTargetNames.elevation);
   const auto aim = classic_steps([&] {
     return meridane::mirror_aim(classic_constants(), sun_radians.elevation, sun_radians.bearing,
                                 target_bearing, target_elevation);
@@ -127,7 +127,7 @@ std::optional<Direction> mirror_aim(const Direction& sun, const Direction& targe
 
 std::optional<Strike> surface_strike(const Direction& sun, double tilt, double slope) {
   constexpr const char* kFunction = "meridane::classic::surface_strike";
-  const Radians sun_radians = radians_of(sun, kFunction, "sun");
+  const Radians sun_radians = radians_of(sun, kFunction, library::kSunNames);
   const Real tilt_degrees = to_real(tilt, kFunction, "tilt");
   const Real slope_degrees = to_real(slope, kFunction, "slope");
   const auto strike = classic_steps([&] {

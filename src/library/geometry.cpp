@@ -23,8 +23,8 @@ constexpr double kPercent = 100.0;
 
 std::optional<Direction> mirror_aim(const Direction& sun, const Direction& target) {
   constexpr const char* kFunction = "meridane::mirror_aim";
-  library::require_direction(sun, kFunction, "sun");
-  library::require_direction(target, kFunction, "target");
+  library::require_direction(sun, kFunction, library::kSunNames);
+  library::require_direction(target, kFunction, library::kTargetNames);
 
   const SkyVector to_sun = library::unit_vector(sun.elevation, sun.bearing);
   const SkyVector to_target = library::unit_vector(target.elevation, target.bearing);
@@ -37,7 +37,7 @@ std::optional<Direction> mirror_aim(const Direction& sun, const Direction& targe
 
 std::optional<Strike> surface_strike(const Direction& sun, double tilt, double slope) {
   constexpr const char* kFunction = "meridane::surface_strike";
-  library::require_direction(sun, kFunction, "sun");
+  library::require_direction(sun, kFunction, library::kSunNames);
   library::require_finite(tilt, kFunction, "tilt");
   library::require_finite(slope, kFunction, "slope");
 

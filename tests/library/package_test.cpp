@@ -41,7 +41,8 @@ fs::path install_into(const TemporaryDirectory& folder) {
 std::set<std::string> files_below(const fs::path& folder) {
   std::set<std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file()) files.insert(fs::relative(entry.path(), folder).string());
+    // Lexically: a shared library's names are links to its versioned file, kept as they are.
+    if (entry.is_regular_file()) files.insert(entry.path().lexically_relative(folder).string());
   }
   return files;
 }
@@ -71,7 +72,8 @@ TEST(PackageTest, InstallsThePublicHeadersConfigsAndBinariesOnly) {
         "lib/cmake/meridane/meridaneTargets.cmake", "lib/pkgconfig/meridane.pc"}) {
     EXPECT_EQ(files.count(file), 1U) << file;
   }
-  EXPECT_TRUE(files.count("lib/libmeridane.a") + files.count("lib/libmeridane.so") == 1);
+  EXPECT_EQ(files.count("lib/libmeridane.a") + files.count("lib/libmeridane.so"), 1U)
+      << testing::PrintToString(files);
   // The installed program runs from its prefix: the menu's way out ends it.
   const ProcessResult program =
       run_process((prefix / "bin/meridane").string(), {}, "n0,0\n1,1\n0\n7");
@@ -141,7 +143,9 @@ TEST(PackageTest, AOneFileProgramBuildsWithPkgConfigAlone) {
   const Direction sun = classic::sun({43.6, -79.3}, classic::solar_day(6, 21), -5, 13, 0);
   char expected[64];
   std::snprintf(expected, sizeof expected, "%.1f %.1f\n", sun.elevation, sun.bearing);
-  const ProcessResult run = run_process(program.string(), {}, "");
+  // A shared library in a prefix of its own is found as users find it there.
+  const ProcessResult run =
+      shell("LD_LIBRARY_PATH=" + quoted(prefix / "lib") + " " + quoted(program));
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(run.output, expected);
 }
