@@ -1,6 +1,7 @@
 # Thin wrapper over CMake: `make` builds build/meridane, `make run` starts it, `make test` builds
 # and runs every test (plainly and under AddressSanitizer and UndefinedBehaviorSanitizer) and a
-# short run of every fuzzer; `make fuzz` runs the fuzzers for longer.
+# short run of every fuzzer; `make fuzz` runs the fuzzers for longer, `make bench` the benchmarks,
+# `make accuracy` the comparison of both engines with PyEphem.
 JOBS ?= $(shell nproc)
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
@@ -119,7 +120,7 @@ accuracy-runtime:
 	$(call install_missing,$(ACCURACY_PACKAGES))
 
 # Configured again after the packages, so that a libnova installed just now is found.
-bench: build-runtime bench-runtime terminal-test-runtime
+bench: build-runtime terminal-test-runtime bench-runtime
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target meridane
 	@for source in bench/*.cpp; do \

@@ -3,6 +3,7 @@
 // its node evaluations included), the classic engine (its sun of the day taken once a day, as the
 // calculator does, outside the loop), libnova (the sun's equatorial place and its horizontal
 // transform), and PyEphem (one Python process timing its own loop); with their ratios.
+#include <erfa.h>
 #include <libnova/solar.h>
 #include <libnova/transform.h>
 #include <libnova/utility.h>
@@ -63,6 +64,23 @@ double precise_sun(const std::vector<Request>& all) {
   return microseconds_each(kPositions, [&] {
     double sum = 0;
     for (const Request& request : all) sum += precise::sun(request.place, request.instant).bearing;
+    return sum;
+  });
+}
+
+// ERFA's Earth ephemeris alone at the same instants (TT taken as UTC here): the bulk of one
+// stateless position.
+double earth_ephemeris(const std::vector<Request>& all) {
+  return microseconds_each(kPositions, [&] {
+    double sum = 0;
+    for (const Request& request : all) {
+      double heliocentric[2][3];
+      double barycentric[2][3];
+      eraEpv00(kUnixEpochJulianDate,
+               static_cast<double>(request.instant.time_since_epoch().count()) / 86400e6,
+               heliocentric, barycentric);
+      sum += heliocentric[0][0];
+    }
     return sum;
   });
 }
@@ -170,11 +188,13 @@ int main() {
       "at one-minute steps\n",
       kPositions, kTrackedDays);
   const double stateless = precise_sun(all);
+  const double ephemeris = earth_ephemeris(all);
   const double tracked = tracker_days(all);
   const double classic_each = classic_sun(all);
   const double libnova = libnova_sun(all);
   const double pyephem = pyephem_sun();
   row("precise::sun", stateless);
+  row("  of which ERFA's eraEpv00 (Earth ephemeris)", ephemeris);
   row("precise::Tracker::sun (a day, one-minute steps)", tracked);
   row("classic::sun (solar_day once a day)", classic_each);
   row("libnova (solar equatorial + horizontal)", libnova);

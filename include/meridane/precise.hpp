@@ -9,7 +9,7 @@
 // Nothing here prints or ends the process. Every function throws std::invalid_argument, naming
 // the argument, for NaN, an infinity or a value outside its documented range, and
 // std::domain_error for an instant or date outside 1900-01-01 to 2100-12-31 (UTC), the span over
-// which ERFA's Earth ephemeris is fitted.
+// which ERFA's Earth ephemeris is fitted. Longitudes are east positive, as in the whole library.
 #pragma once
 
 #include <chrono>
@@ -32,26 +32,34 @@ struct Conditions {
   double dut1 = 0;          // UT1 - UTC in seconds, (-0.9, 0.9), when the user knows it
 };
 
-// Given a place (latitude [-90, 90], longitude east positive [-180, 180]), an instant and the
-// conditions.
-// Returns the direction of the sun's centre: the apparent topocentric place (the Earth's
-// position and velocity, light time, annual and diurnal aberration, bias-precession-nutation
-// IAU 2000B, the Earth rotation angle, the observer's height and the diurnal parallax), as
-// elevation above the geometric horizon and bearing from true north, [0, 360).
-// With pressure > 0 the elevation is refracted by Saemundsson's formula (Sky and Telescope 72,
-// 1986, p. 70; about 0.1 arcminute against Bennett's tables from the zenith down to the
-// horizon), scaled by pressure / 1010 hPa and 283 K / temperature; below -1 degree, where no
-// sunlight reaches the observer, it is tapered linearly to nothing at the nadir so that the
-// elevation stays continuous and increasing.
-// Notes: polar motion (under half an arcsecond) is neglected. With the sun straight up or down
-// the bearing is 0. Costs about 40 microseconds; for many positions at one place use Tracker.
+// The sun's apparent direction from a place at an instant.
+//   Given:   place (degrees; longitude east positive, any finite value a meridian); instant (UTC);
+//            conditions (the observer's height, and the air for refraction).
+//   Returns: the direction toward the centre of the sun's disk, its apparent topocentric place
+//            (the Earth's position and velocity, light time, annual and diurnal aberration, the
+//            IAU 2000B bias-precession-nutation, the Earth rotation angle, the observer's height
+//            and the diurnal parallax): elevation above the geometric horizon [-90, 90], bearing
+//            from true north [0, 360).
+//   Notes:   with pressure > 0 the elevation is refracted by Saemundsson's formula (Sky and
+//            Telescope 72, 1986, p. 70: within about 0.1 arcminute of Bennett's tables from the
+//            zenith down to the horizon), scaled by pressure / 1010 hPa and 283 K / temperature;
+//            below -1 degree, where no sunlight reaches the observer, it is tapered linearly to
+//            nothing at the nadir, so that the elevation stays continuous and increasing. Polar
+//            motion (under half an arcsecond) is neglected. With the sun straight up or down the
+//            bearing is 0. Costs some 40 to 70 microseconds, most of it ERFA's Earth ephemeris;
+//            for many positions at one place use Tracker.
+//   Throws:  std::invalid_argument naming the argument ("place.latitude", "conditions.dut1")
+//            for NaN, an infinity or a value beyond its range; std::domain_error for an instant
+//            outside 1900-2100.
 Direction sun(const Place& place, Instant instant, const Conditions& conditions = {});
 
-// Given an instant.
-// Returns the sun's apparent geocentric declination (degrees, true equator of date) and the
-// equation of time (minutes of time, positive when the sundial is ahead): the Greenwich
-// apparent solar time, from the sun's hour angle on the Earth rotation angle, less UT1 (taken
-// equal to UTC).
+// The sun's declination and the equation of time at an instant.
+//   Given:   instant (UTC).
+//   Returns: the apparent geocentric declination (degrees, true equator of date) and the
+//            equation of time (minutes of time, positive when the sundial is ahead): Greenwich
+//            apparent solar time, from the sun's hour angle on the Earth rotation angle, less UT1
+//            (taken equal to UTC).
+//   Throws:  std::domain_error for an instant outside 1900-2100.
 SolarDay solar_day(Instant instant);
 
 // The sun's crossings of an elevation within one local civil day.
@@ -61,32 +69,39 @@ struct RiseSetDay {
   bool down_all_day = false;  // no crossing: the sun stays below it (polar night)
 };
 
-// Given a place, a local calendar date, the local clock's offset from UTC ([-18 h, 18 h], east
-// positive), the elevation of the sun's centre to cross (degrees, [-90, 90]) and the conditions.
-// Returns the instants within [00:00, 24:00) local time at which the sun's centre, as sun()
-// computes it with the same conditions, rises above or sinks below the elevation, to a
-// millisecond. -0.8333 is the conventional sunrise and sunset (34' of refraction and 16' of
-// semidiameter, so leave pressure at 0 with it; with pressure > 0 use -0.2667); -6, -12 and -18
-// are civil, nautical and astronomical twilight.
-// Notes: near the polar circles a day may hold a sunrise but no sunset or the reverse; then only
-// the one is set, and neither flag. A day with two crossings of one kind reports the first. The
-// local date itself must lie within 1900 to 2100.
+// Sunrise and sunset (or twilight) on a local date.
+//   Given:   place; local_date (1900-01-01 to 2100-12-31); utc_offset, the local clock's offset
+//            from UTC (local time = UTC + offset), [-18 h, 18 h]; elevation of the sun's centre
+//            to cross, degrees [-90, 90]; conditions, as sun() takes them.
+//   Returns: the instants within [00:00, 24:00) local time at which the sun's centre, as sun()
+//            computes it with the same conditions, rises above or sinks below the elevation, to
+//            a millisecond; or, when it crosses neither way, whether it stays up or down.
+//   Notes:   -0.8333 is the conventional sunrise and sunset (34' of refraction and 16' of
+//            semidiameter: leave pressure at 0 with it; with pressure > 0 use -0.2667); -6, -12
+//            and -18 are civil, nautical and astronomical twilight. Near the polar circles a day
+//            may hold a sunrise but no sunset or the reverse: then only the one is set, and
+//            neither flag. A day with two crossings of one kind reports the first. A sunset after
+//            local midnight belongs to the day it falls in.
+//   Throws:  std::invalid_argument naming the argument ("local_date", "utc_offset",
+//            "elevation", or as sun() does); std::domain_error for a date outside 1900-2100.
 RiseSetDay sunrise_sunset(const Place& place, std::chrono::year_month_day local_date,
                           std::chrono::minutes utc_offset, double elevation = -0.8333,
                           const Conditions& conditions = {});
 
 // Many positions for one place and one set of conditions, as a sun tracker asks for them.
-// Caches, for two consecutive days (0h TT to 0h TT), ERFA's Earth position and velocity
-// (heliocentric and barycentric) and the celestial-to-intermediate matrix; between them it
-// interpolates the position by a cubic Hermite fit of position and velocity (good to some tens
-// of metres), the velocity by that fit's derivative and the matrix linearly (good to about a
-// milliarcsecond). The Earth rotation angle and everything after it are evaluated exactly at each
-// instant. Results are within a few milliarcseconds of sun() for the same instant, always within
-// 0.0001 degrees, at any instant in the range, in any order; moving to another day costs one
-// fresh evaluation (two after a jump), about 40 microseconds each, and a day at one-minute steps
-// costs a fraction of a microsecond per position. One per thread: sun() updates the cache.
-// Throws as sun() does: the place and conditions at construction, the instant at each call; a
-// moved-from Tracker throws std::logic_error.
+//   Given:   place and conditions at construction, as sun() takes them; an instant at each call.
+//   Returns: sun(place, instant, conditions), to within 0.0001 degrees (in practice a few
+//            milliarcseconds), at any instant in the range, in any order.
+//   Notes:   caches, for two consecutive days (0h TT to 0h TT), ERFA's Earth position and
+//            velocity (heliocentric and barycentric) and the celestial-to-intermediate matrix.
+//            Between them it interpolates the position by a cubic Hermite fit of position and
+//            velocity (good to some tens of metres), the velocity by that fit's derivative and
+//            the matrix linearly (good to about a milliarcsecond); the Earth rotation angle and
+//            everything after it are exact at each instant. Moving to another day costs one fresh
+//            evaluation (two after a jump), some 40 microseconds each; a day at one-minute steps
+//            costs under half a microsecond per position. One per thread: sun() updates the cache.
+//   Throws:  as sun() does: for the place and conditions at construction, for the instant at
+//            each call; a moved-from Tracker throws std::logic_error.
 class Tracker {
  public:
   explicit Tracker(const Place& place, const Conditions& conditions = {});

@@ -73,7 +73,8 @@ Vector apparent_sun(const SkyState& sky, double turn, const Vector& position,
 }  // namespace
 
 Observer observer_at(const Place& place, double height) {
-  const double longitude = place.longitude * ERFA_DD2R;
+  // Any finite longitude is a meridian; the remainder is exact, so 190 is -170 to the last bit.
+  const double longitude = std::remainder(place.longitude, 360.0) * ERFA_DD2R;
   const double latitude = place.latitude * ERFA_DD2R;
   double geocentric[3];
   // WGS84 is always a valid ellipsoid and the latitude is checked before, so this cannot fail.
@@ -104,7 +105,7 @@ Direction topocentric_sun(const SkyState& sky, const Observer& observer, const J
                     observer.sin_latitude * hour_angle_declination[2];
 
   const double bearing = (south != 0.0 || east != 0.0) ? std::atan2(east, -south) * ERFA_DR2D : 0.0;
-  const double elevation = std::atan2(up, std::hypot(south, east)) * ERFA_DR2D;
+  const double elevation = std::atan2(up, std::sqrt(south * south + east * east)) * ERFA_DR2D;
   // Adding 360 to a bearing just below 0 can round to 360 itself.
   const double wrapped = bearing < 0 ? bearing + 360 : bearing;
   return {elevation, wrapped < 360 ? wrapped : 0.0};

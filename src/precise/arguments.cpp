@@ -12,7 +12,7 @@ constexpr double kDut1Bound = 0.9;
 
 [[noreturn]] void reject(const char* name, double value, const char* range) {
   std::ostringstream message;
-  message << "meridane::precise: " << name << " must be a finite number " << range << ", not "
+  message << "meridane::precise: " << name << " must be a finite number" << range << ", not "
           << value;
   throw std::invalid_argument(message.str());
 }
@@ -22,13 +22,13 @@ constexpr double kDut1Bound = 0.9;
 void require_within(const char* name, double value, double low, double high) {
   if (std::isfinite(value) && value >= low && value <= high) return;
   std::ostringstream range;
-  range << "within [" << low << ", " << high << "]";
+  range << " within [" << low << ", " << high << "]";
   reject(name, value, range.str().c_str());
 }
 
 void require_place(const Place& place) {
   require_within("place.latitude", place.latitude, -90, 90);
-  require_within("place.longitude", place.longitude, -180, 180);
+  if (!std::isfinite(place.longitude)) reject("place.longitude", place.longitude, "");
 }
 
 void require_conditions(const Conditions& conditions) {
@@ -36,7 +36,7 @@ void require_conditions(const Conditions& conditions) {
   require_within("conditions.pressure", conditions.pressure, 0, 1200);
   require_within("conditions.temperature", conditions.temperature, -100, 100);
   if (!(std::isfinite(conditions.dut1) && std::abs(conditions.dut1) < kDut1Bound)) {
-    reject("conditions.dut1", conditions.dut1, "within (-0.9, 0.9)");
+    reject("conditions.dut1", conditions.dut1, " within (-0.9, 0.9)");
   }
 }
 

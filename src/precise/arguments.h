@@ -10,7 +10,7 @@ namespace meridane::precise {
 // Throws std::invalid_argument unless the value is finite and within the range.
 void require_within(const char* name, double value, double low, double high);
 
-// The place's latitude [-90, 90] and longitude [-180, 180].
+// The place's latitude [-90, 90] and a finite longitude (any meridian).
 void require_place(const Place& place);
 
 // The ranges documented with Conditions; dut1 strictly within (-0.9, 0.9).

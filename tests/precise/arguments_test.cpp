@@ -2,6 +2,7 @@
 // date outside 1900-2100 a std::domain_error, from every entry point.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <stdexcept>
@@ -40,7 +41,7 @@ TEST(Arguments, RefusesABadPlaceEverywhere) {
   static const BadPlace kCases[] = {
       {{kNaN, 0}, "place.latitude"},       {{90.000001, 0}, "place.latitude"},
       {{-kInfinity, 0}, "place.latitude"}, {{0, kNaN}, "place.longitude"},
-      {{0, 180.5}, "place.longitude"},     {{0, kInfinity}, "place.longitude"},
+      {{0, -kNaN}, "place.longitude"},     {{0, kInfinity}, "place.longitude"},
   };
   for (const BadPlace& c : kCases) {
     expect_error_naming<std::invalid_argument>([&] { sun(c.place, kSomeInstant); }, c.name);
@@ -85,6 +86,18 @@ TEST(Arguments, RefusesBadConditionsEverywhere) {
         },
         c.name);
   }
+}
+
+// Any finite longitude is a meridian, as everywhere in the library.
+TEST(Arguments, TakesAnyFiniteLongitudeAsAMeridian) {
+  const Direction west = sun({40, -170}, kSomeInstant);
+  for (const double same_meridian : {190.0, 550.0, -530.0}) {
+    const Direction there = sun({40, same_meridian}, kSomeInstant);
+    EXPECT_EQ(there.elevation, west.elevation) << same_meridian;
+    EXPECT_EQ(there.bearing, west.bearing) << same_meridian;
+  }
+  const Direction far = sun({40, 1e300}, kSomeInstant);
+  EXPECT_TRUE(std::isfinite(far.elevation) && far.bearing >= 0 && far.bearing < 360);
 }
 
 TEST(Arguments, RefusesABadDayOffsetOrElevationForSunriseAndSunset) {
