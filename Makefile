@@ -22,16 +22,16 @@ FUZZ_CASES := $(sort $(basename $(notdir $(wildcard fuzz/*.cpp))))
 PREFIX ?= /usr/local
 
 .PHONY: all run install test test-plain test-sanitize test-fuzz fuzz fuzz-build fuzz-runtime \
-  terminal-test-runtime chart-test-runtime build-runtime bench bench-runtime accuracy \
-  accuracy-runtime clean
+  terminal-test-runtime build-runtime test-runtime bench bench-runtime accuracy accuracy-runtime clean
 
 all: build-runtime $(BUILD)/Makefile
 	cmake --build $(BUILD) -j $(JOBS) --target meridane
 
-$(BUILD)/Makefile: | build-runtime
+# The tests are configured with the program, so their packages are needed from the first build.
+$(BUILD)/Makefile: | build-runtime test-runtime
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-$(SANITIZE_BUILD)/Makefile: | build-runtime
+$(SANITIZE_BUILD)/Makefile: | build-runtime test-runtime
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMERIDANE_SANITIZE=ON
 
 run: all
@@ -43,24 +43,25 @@ install: build-runtime $(BUILD)/Makefile
 
 test: test-plain test-sanitize test-fuzz
 
-test-plain: build-runtime $(BUILD)/Makefile terminal-test-runtime chart-test-runtime
+test-plain: build-runtime test-runtime $(BUILD)/Makefile terminal-test-runtime
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest $(CTEST_FLAGS)
 
-test-sanitize: build-runtime $(SANITIZE_BUILD)/Makefile terminal-test-runtime chart-test-runtime
+test-sanitize: build-runtime test-runtime $(SANITIZE_BUILD)/Makefile terminal-test-runtime
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ctest $(CTEST_FLAGS)
 
 # Debian packages that a new machine may lack, installed when missing: ERFA for the precise engine
 # and CLI11 for the command line, which every build needs, and zlib for the tests' reader of
-# rendered PNG pictures, which every configured build finds; tmux for the tests on a real
-# terminal; a real XML parser (xmllint) and a real SVG renderer (rsvg-convert) for the chart
-# tests; clang and libFuzzer's runtime (in Debian's clang runtime package) for the fuzzers;
-# libnova and PyEphem, the engines the benchmarks and the accuracy script compare with (never
+# rendered PNG pictures, which every configured build finds; for the tests a JSON parser, Python
+# (its csv module reads the CSV), groff (the manual page's check), a real XML parser (xmllint) and
+# a real SVG renderer (rsvg-convert) for the charts; tmux for the tests on a real terminal; clang
+# and libFuzzer's runtime (in Debian's clang runtime package) for the fuzzers; libnova and
+# PyEphem, which the benchmarks and the accuracy script set beside the engines (never
 # dependencies of the library).
 BUILD_PACKAGES := liberfa-dev libcli11-dev zlib1g-dev
+TEST_PACKAGES := nlohmann-json3-dev python3 groff-base libxml2-utils librsvg2-bin
 TERMINAL_TEST_PACKAGES := tmux
-CHART_TEST_PACKAGES := libxml2-utils librsvg2-bin
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 BENCH_PACKAGES := libnova-dev python3-ephem
 ACCURACY_PACKAGES := python3-ephem
@@ -77,11 +78,11 @@ endef
 build-runtime:
 	$(call install_missing,$(BUILD_PACKAGES))
 
+test-runtime:
+	$(call install_missing,$(TEST_PACKAGES))
+
 terminal-test-runtime:
 	$(call install_missing,$(TERMINAL_TEST_PACKAGES))
-
-chart-test-runtime:
-	$(call install_missing,$(CHART_TEST_PACKAGES))
 
 fuzz-runtime:
 	$(call install_missing,$(FUZZ_PACKAGES))

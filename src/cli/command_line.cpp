@@ -488,6 +488,21 @@ std::string one_line(std::string text) {
   return text;
 }
 
+// The first argument that neither the program nor the command took, in the words the program has
+// always used for it.
+std::string unexpected_argument(const CLI::App& app, const CLI::ExtrasError& error) {
+  for (const CLI::App* command : app.get_subcommands()) {
+    const std::vector<std::string> extras = command->remaining();
+    if (!extras.empty()) {
+      const std::string name = "meridane " + command->get_name();
+      return name + ": unexpected argument '" + extras.front() + "' (see " + name + " --help)";
+    }
+  }
+  const std::vector<std::string> extras = app.remaining();
+  if (extras.empty()) return "meridane: " + one_line(error.what());
+  return "meridane: unexpected argument '" + extras.front() + "' (see meridane --help)";
+}
+
 }  // namespace
 
 Request parse_command_line(std::span<const std::string> arguments, Instant now) {
@@ -522,6 +537,8 @@ Request parse_command_line(std::span<const std::string> arguments, Instant now) 
     Request request;
     request.help = app.help();
     return request;
+  } catch (const CLI::ExtrasError& error) {
+    throw Refusal(unexpected_argument(app, error));
   } catch (const CLI::ParseError& error) {
     throw Refusal("meridane: " + one_line(error.what()));
   } catch (const Refusal& refusal) {
