@@ -495,12 +495,13 @@ std::string unexpected_argument(const CLI::App& app, const CLI::ExtrasError& err
     const std::vector<std::string> extras = command->remaining();
     if (!extras.empty()) {
       const std::string name = "meridane " + command->get_name();
-      return name + ": unexpected argument '" + extras.front() + "' (see " + name + " --help)";
+      return one_line(name + ": unexpected argument '" + extras.front() + "' (see " + name +
+                      " --help)");
     }
   }
   const std::vector<std::string> extras = app.remaining();
   if (extras.empty()) return "meridane: " + one_line(error.what());
-  return "meridane: unexpected argument '" + extras.front() + "' (see meridane --help)";
+  return one_line("meridane: unexpected argument '" + extras.front() + "' (see meridane --help)");
 }
 
 }  // namespace
