@@ -1,7 +1,6 @@
 #include "chart/sun_paths.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace meridane::chart {
 namespace {

@@ -24,7 +24,7 @@ using SunDirection = std::function<Direction(Instant)>;
 // horizon and the sun's semidiameter together.
 inline constexpr double kSunriseElevation = -0.8333;
 
-// The minutes between two points of a day's track: a quarter of a degree of the sun's motion,
+// The minutes between two points of a day's track: at most half a degree of the sun's motion,
 // finer than either drawing shows.
 inline constexpr int kTrackStepMinutes = 2;
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
 
 #include "chart/chart_frame.h"
 #include "chart/chart_labels.h"
