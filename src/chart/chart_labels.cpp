@@ -58,11 +58,13 @@ std::string chart_title(const ChartRequest& request, Characters characters) {
          std::to_string(request.year) + ", clock hours at " + offset_label(request.utc_offset);
 }
 
-std::string day_label(std::chrono::year_month_day date) {
+std::string day_label(std::chrono::year_month_day date, int chart_year) {
   static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  const int year = static_cast<int>(date.year());
   return std::to_string(static_cast<unsigned>(date.day())) + " " +
-         kMonths[static_cast<unsigned>(date.month()) - 1];
+         kMonths[static_cast<unsigned>(date.month()) - 1] +
+         (year == chart_year ? "" : " " + std::to_string(year));
 }
 
 std::string horizon_summary(const DayPath& day, Characters characters) {

@@ -23,8 +23,8 @@ std::string offset_label(std::chrono::minutes utc_offset);
 // "Sun paths at 43.65N 79.38W, 2026, clock hours at UTC-05:00".
 std::string chart_title(const ChartRequest& request, Characters characters);
 
-// "21 Jun".
-std::string day_label(std::chrono::year_month_day date);
+// "21 Jun", or "1 May 2030" for a date outside the chart's year.
+std::string day_label(std::chrono::year_month_day date, int chart_year);
 
 // What the day's sun does at the horizon: "rise 57, set 303" (with degree signs in unicode),
 // "rise 190" or "set 170" (a day with only one crossing), "up all day", "below the horizon all

@@ -190,9 +190,10 @@ void draw_legend(SvgWriter& svg, const SunPaths& paths) {
   };
   std::vector<Entry> entries;
   for (const DayPath& day : paths.days) {
-    entries.push_back({svg_path_style(day.role),
-                       day_label(day.date) + ": " + horizon_summary(day, Characters::unicode),
-                       false});
+    entries.push_back(
+        {svg_path_style(day.role),
+         day_label(day.date, paths.request.year) + ": " + horizon_summary(day, Characters::unicode),
+         false});
   }
   if (paths.request.target) {
     std::string words = "target: " + direction_label(*paths.request.target);

@@ -125,9 +125,9 @@ void label_hour(Grid& grid, const HourLine& hour, BearingAxis axis) {
   }
 }
 
-std::string legend_entry(const DayPath& day) {
-  return std::string(1, text_path_character(day.role)) + " " + day_label(day.date) + " " +
-         horizon_summary(day, Characters::ascii);
+std::string legend_entry(const DayPath& day, int chart_year) {
+  return std::string(1, text_path_character(day.role)) + " " + day_label(day.date, chart_year) +
+         " " + horizon_summary(day, Characters::ascii);
 }
 
 // The entries side by side, two spaces apart, over as many lines as they need.
@@ -146,7 +146,7 @@ std::vector<std::string> packed(const std::vector<std::string>& entries) {
 
 void draw_legend(Grid& grid, const SunPaths& paths) {
   std::vector<std::string> entries;
-  for (const DayPath& day : paths.days) entries.push_back(legend_entry(day));
+  for (const DayPath& day : paths.days) entries.push_back(legend_entry(day, paths.request.year));
   if (paths.request.target) {
     std::string entry =
         std::string(1, kTargetCharacter) + " target " + direction_label(*paths.request.target);

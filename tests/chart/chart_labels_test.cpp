@@ -18,7 +18,8 @@ TEST(ChartLabels, PlacesWithHemisphereLettersAndOffsetsAsClocksShowThem) {
   EXPECT_EQ(chart_title({{43.65, -79.38}, 2026, minutes{-300}, std::nullopt, std::nullopt},
                         Characters::ascii),
             "Sun paths at 43.65N 79.38W, 2026, clock hours at UTC-05:00");
-  EXPECT_EQ(day_label(std::chrono::year{2026} / std::chrono::September / 23), "23 Sep");
+  EXPECT_EQ(day_label(std::chrono::year{2026} / std::chrono::September / 23, 2026), "23 Sep");
+  EXPECT_EQ(day_label(std::chrono::year{2030} / std::chrono::May / 1, 2026), "1 May 2030");
 }
 
 TEST(ChartLabels, WhatTheSunDoesAtTheHorizonInWholeDegrees) {
