@@ -9,6 +9,7 @@
 // (the calculator holds degrees of arc, four minutes each; an exact scaling). Results are shown by
 // the calculator rounded to the tenth, upward at the half; the values here are unrounded.
 //
+// Every function is a pure function of its arguments, safe to call from several threads at once.
 // Nothing here prints or ends the process. Bad arguments throw std::invalid_argument naming the
 // argument: NaN, an infinity, a magnitude beyond the calculator's numbers (about 1.7e38), a
 // latitude or declination beyond a pole. A step without a result throws StepError.

@@ -1,5 +1,5 @@
 // Heliostat and surface geometry in double precision, for a sun direction from either engine (or
-// from anywhere else).
+// from anywhere else). Pure functions of their arguments, safe to call from several threads.
 #pragma once
 
 #include <optional>

@@ -8,7 +8,9 @@
 
 namespace meridane {
 
-struct Place {
+// The calculator's own entries (longitude west positive, equation of time in degrees of arc);
+// named apart from the library's public meridane::Place, which the same programs link.
+struct PlaceAndDay {
   double latitude = 0;          // degrees north
   double longitude = 0;         // degrees west
   double declination = 0;       // degrees
@@ -34,7 +36,7 @@ struct SolarValues {
   Real offset_in_use;
 };
 
-inline SolarValues solar_values(const Place& place) {
+inline SolarValues solar_values(const PlaceAndDay& place) {
   const AngleUnits units = program_units();
   return {units,
           {radians(units, place.latitude), place.longitude},
@@ -42,7 +44,7 @@ inline SolarValues solar_values(const Place& place) {
           place.gmt_offset};
 }
 
-inline ProgramState solar_state(const Place& place) {
+inline ProgramState solar_state(const PlaceAndDay& place) {
   const SolarValues values = solar_values(place);
   ProgramState state;
   state.pi = values.units.pi;

@@ -14,12 +14,12 @@
 namespace meridane {
 namespace {
 
-const Place kToronto{43.6, 79.3, 23.4, -0.4, -5};
-const Place kEquinoxAt45{45, 0, 0, 0, 0};
+const PlaceAndDay kToronto{43.6, 79.3, 23.4, -0.4, -5};
+const PlaceAndDay kEquinoxAt45{45, 0, 0, 0, 0};
 
 TEST(SunPositionDialogue, AsksLocalOrGreenwichOnlyWithAnOffset) {
   const struct {
-    Place place;
+    PlaceAndDay place;
     const char* script;
     std::initializer_list<std::string_view> screen;
   } cases[] = {

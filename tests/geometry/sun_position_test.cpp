@@ -10,17 +10,17 @@
 namespace meridane {
 namespace {
 
-const Place kEquinoxAt45{45, 0, 0, 0, 0};
-const Place kTropicsAt10{10, 0, 20, 0, 0};
-const Place kTorontoSummer{43.6, 79.3, 23.4, -0.4, -5};
+const PlaceAndDay kEquinoxAt45{45, 0, 0, 0, 0};
+const PlaceAndDay kTropicsAt10{10, 0, 20, 0, 0};
+const PlaceAndDay kTorontoSummer{43.6, 79.3, 23.4, -0.4, -5};
 
-SunDirection sun_at(const Place& place, Real hours, Real minutes) {
+SunDirection sun_at(const PlaceAndDay& place, Real hours, Real minutes) {
   const SolarValues v = solar_values(place);
   return sun_direction(v.units, v.place, v.sun, v.offset_in_use, {hours, minutes});
 }
 
 struct Case {
-  Place place;
+  PlaceAndDay place;
   double hours;
   double minutes;
   double elevation;  // as shown, after round_tenth
@@ -93,7 +93,7 @@ TEST(SunDirection, HugeClockTimesWrapAtOnceAndAbsurdOnesOverflowAtTheirStep) {
       {1e37, 1.7e38, 0},     // plus the minutes
   };
   for (const Overflow& o : kOverflows) {
-    Place huge = kTorontoSummer;
+    PlaceAndDay huge = kTorontoSummer;
     huge.gmt_offset = o.offset;
     EXPECT_TRUE(stops_with("Overflow", kGreenwichHourAngleStep, [&] {
       sun_at(huge, o.hours, o.minutes);

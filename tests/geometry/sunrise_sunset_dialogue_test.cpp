@@ -11,7 +11,7 @@
 namespace meridane {
 namespace {
 
-const Place kToronto{43.6, 79.3, 23.4, -0.4, -5};
+const PlaceAndDay kToronto{43.6, 79.3, 23.4, -0.4, -5};
 
 TEST(SunriseSunsetDialogue, ShowsThePresetAndTheTimesInLocalOrGreenwichTime) {
   const struct {

@@ -9,11 +9,11 @@
 namespace meridane {
 namespace {
 
-const Place kEquator{0, 0, 0, 0, 0};
-const Place kTorontoSummer{43.6, 79.3, 23.4, -0.4, -5};
+const PlaceAndDay kEquator{0, 0, 0, 0, 0};
+const PlaceAndDay kTorontoSummer{43.6, 79.3, 23.4, -0.4, -5};
 
 struct Case {
-  Place place;
+  PlaceAndDay place;
   double elevation;
   int sunrise_hours, sunrise_minutes, sunset_hours, sunset_minutes;
 };

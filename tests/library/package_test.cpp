@@ -1,11 +1,12 @@
 // The installed package as a user meets it: installed into a fresh prefix, the stand-alone
 // example configured with find_package(meridane) against that prefix alone, built with every
-// warning fatal and run; and a one-file program built with pkg-config's flags alone.
+// warning fatal and run; and the README's example built with pkg-config's flags alone.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -122,32 +123,50 @@ TEST(PackageTest, TheHeliostatExampleBuildsAgainstTheInstalledPackageAlone) {
       << refused.errors;
 }
 
-TEST(PackageTest, AOneFileProgramBuildsWithPkgConfigAlone) {
+// The README's example and the output it shows under it ("prints", then indented lines).
+struct ReadmeExample {
+  std::string source;
+  std::string output;
+};
+
+ReadmeExample readme_example() {
+  std::ifstream file(std::string(MERIDANE_SOURCE_DIR) + "/README.md");
+  const std::string text{std::istreambuf_iterator<char>(file), {}};
+  const std::size_t section = text.find("\n## Library\n");
+  const std::size_t code = text.find("```cpp\n", section);
+  const std::size_t code_end = text.find("```\n", code + 7);
+  const std::size_t prints = text.find("\nprints\n\n", code_end);
+  if (section == std::string::npos || code == std::string::npos || code_end == std::string::npos ||
+      prints == std::string::npos) {
+    ADD_FAILURE() << "no example with its output in the README's Library section";
+    return {};
+  }
+  ReadmeExample example{text.substr(code + 7, code_end - code - 7), ""};
+  std::istringstream lines(text.substr(prints + 9));
+  for (std::string line; std::getline(lines, line) && line.rfind("    ", 0) == 0;) {
+    example.output += line.substr(4) + "\n";
+  }
+  return example;
+}
+
+TEST(PackageTest, TheReadmeExampleBuildsWithPkgConfigAloneAndPrintsWhatTheReadmeShows) {
+  const ReadmeExample example = readme_example();
+  ASSERT_FALSE(example.output.empty());
   const TemporaryDirectory folder;
   const fs::path prefix = install_into(folder);
   const fs::path source = folder.path() / "sun.cpp";
-  std::ofstream(source) << "#include <cstdio>\n"
-                           "#include <meridane/meridane.hpp>\n"
-                           "int main() {\n"
-                           "  const meridane::SolarDay day = meridane::classic::solar_day(6, 21);\n"
-                           "  const meridane::Direction sun =\n"
-                           "      meridane::classic::sun({43.6, -79.3}, day, -5, 13, 0);\n"
-                           "  std::printf(\"%.1f %.1f\\n\", sun.elevation, sun.bearing);\n"
-                           "}\n";
+  std::ofstream(source) << example.source;
   const fs::path program = folder.path() / "sun";
   const ProcessResult built = shell(
       "PKG_CONFIG_PATH=" + quoted(prefix / "lib/pkgconfig") + " && export PKG_CONFIG_PATH && " +
       MERIDANE_CXX + " -std=c++20 " + kWarnings + " " + MERIDANE_CONSUMER_FLAGS + " " +
       quoted(source) + " -o " + quoted(program) + " $(pkg-config --cflags --libs meridane)");
   ASSERT_EQ(built.status, 0) << built.output << built.errors;
-  const Direction sun = classic::sun({43.6, -79.3}, classic::solar_day(6, 21), -5, 13, 0);
-  char expected[64];
-  std::snprintf(expected, sizeof expected, "%.1f %.1f\n", sun.elevation, sun.bearing);
   // A shared library in a prefix of its own is found as users find it there.
   const ProcessResult run =
       shell("LD_LIBRARY_PATH=" + quoted(prefix / "lib") + " " + quoted(program));
   EXPECT_EQ(run.status, 0) << run.errors;
-  EXPECT_EQ(run.output, expected);
+  EXPECT_EQ(run.output, example.output);
 }
 
 }  // namespace
