@@ -28,7 +28,7 @@ SolarDay solar_day(Instant instant) {
       eraEra00(scales.ut1.day_start, scales.ut1.fraction) - place.right_ascension;
   const double apparent_solar_time = hour_angle / ERFA_D2PI + 0.5;
   const double mean_solar_time = scales.ut1.fraction;
-  double difference = std::remainder(apparent_solar_time - mean_solar_time, 1.0);
+  const double difference = std::remainder(apparent_solar_time - mean_solar_time, 1.0);
   return {place.declination * ERFA_DR2D, difference * ERFA_DAYSEC / 60};
 }
 

@@ -3,7 +3,6 @@
 #include <erfa.h>
 #include <erfam.h>
 
-#include <cmath>
 #include <iomanip>
 #include <optional>
 #include <sstream>
