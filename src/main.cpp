@@ -26,8 +26,10 @@ Elevation and bearing of the sun, heliostat mirror aim, insolation of a sloping
 surface, sunrise and sunset, declination and equation of time; built-in
 documentation that can go to a printer.
 
-Usage: meridane [--help | --version]    the interactive calculator
-       meridane COMMAND [OPTIONS]        one answer, a table or a live feed
+Usage: meridane [--help | --version]   the interactive calculator
+       meridane --precise [--year Y]    the calculator on the precise engine,
+                                        the dates typed being in the year Y
+       meridane COMMAND [OPTIONS]       one answer, a table or a live feed
 
 Commands (meridane COMMAND --help describes each):
   sun      --place P --at T                 the sun's elevation and bearing
@@ -63,7 +65,7 @@ argument or a terminal too small, 3 when the input ran out, 129 after a hang-up
 
 // Terminal mode. The terminal's settings come back when `terminal` goes out of scope, which every
 // way out of the program passes through.
-ExitStatus run_in_terminal(meridane::Printer& printer) {
+ExitStatus run_in_terminal(meridane::Printer& printer, int precise_year) {
   const std::string refusal =
       meridane::terminal_size_refusal(meridane::terminal_size(STDOUT_FILENO));
   if (!refusal.empty()) {
@@ -72,7 +74,7 @@ ExitStatus run_in_terminal(meridane::Printer& printer) {
   }
   try {
     meridane::Terminal terminal(STDIN_FILENO, STDOUT_FILENO);
-    return meridane::run(terminal, terminal, printer);
+    return meridane::run(terminal, terminal, printer, precise_year);
   } catch (...) {
     // Only a fault of the program itself comes here. Catching it unwinds the stack, so the
     // terminal is restored before the program dies of it.
@@ -80,16 +82,17 @@ ExitStatus run_in_terminal(meridane::Printer& printer) {
   }
 }
 
-ExitStatus run_meridane() {
+// The calculator; on the precise engine for dates in precise_year unless that is 0.
+ExitStatus run_meridane(int precise_year = 0) {
   meridane::DevicePrinter printer(
       meridane::printer_places(std::getenv(meridane::kPrinterVariable)));
   ExitStatus status;
   if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
-    status = run_in_terminal(printer);
+    status = run_in_terminal(printer, precise_year);
   } else {
     meridane::LineModeDisplay display(STDOUT_FILENO);
     meridane::LineModeKeyboard keyboard(STDIN_FILENO);
-    status = meridane::run(display, keyboard, printer);
+    status = meridane::run(display, keyboard, printer, precise_year);
   }
   if (status == ExitStatus::end_of_input) std::fputs("meridane: end of input\n", stderr);
   return status;
@@ -112,7 +115,12 @@ int main(int argc, char** argv) {
   if (!first_is_known) {
     meridane::SystemTickClock clock;
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    return meridane::cli::run_command_line(arguments, stdout, stderr, clock).status;
+    const meridane::cli::CommandLineOutcome outcome =
+        meridane::cli::run_command_line(arguments, stdout, stderr, clock);
+    if (outcome.precise_calculator_year) {
+      return static_cast<int>(run_meridane(*outcome.precise_calculator_year));
+    }
+    return outcome.status;
   }
   std::fprintf(stderr, "meridane: unexpected argument '%s' (see meridane --help)\n",
                first_is_known ? argv[2] : argv[1]);

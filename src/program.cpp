@@ -69,9 +69,10 @@ void run_action(char key, ProgramState& state, Console& console, DataStream& dat
 
 }  // namespace
 
-ExitStatus run(Display& display, Keyboard& keyboard, Printer& printer) {
+ExitStatus run(Display& display, Keyboard& keyboard, Printer& printer, int precise_year) {
   Console console(display, keyboard, printer);
   ProgramState state;
+  state.precise_year = precise_year;
   DataStream data = built_in_data_stream();
   try {
     run_program(state, console, data);

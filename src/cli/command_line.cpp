@@ -1,7 +1,6 @@
 #include "cli/command_line.h"
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -353,8 +352,9 @@ Request read_place_command(Command kind, const CLI::App& command, const OptionTe
     case Command::table: {
       require(command, {"--from", "--to", "--step"});
       request.from = read_instant("--from", texts.from, clock, now, request.clock);
-      ClockZone unused = request.clock;
-      request.to = read_instant("--to", texts.to, clock, now, unused);
+      // The rows are shown on the clock of --from; the one --to was written on does not matter.
+      ClockZone clock_of_to = request.clock;
+      request.to = read_instant("--to", texts.to, clock, now, clock_of_to);
       request.step = duration_argument("--step", texts.step);
       if (request.to < request.from) throw Refusal("--to", "comes before --from");
       break;
@@ -481,13 +481,6 @@ Request read_calculator(const CLI::App& app, const OptionTexts& texts, Instant n
   return request;
 }
 
-// One line for standard error, whatever the parser's message held.
-std::string one_line(std::string text) {
-  std::replace(text.begin(), text.end(), '\n', ' ');
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
-
 // The first argument that neither the program nor the command took, in the words the program has
 // always used for it.
 std::string unexpected_argument(const CLI::App& app, const CLI::ExtrasError& error) {
@@ -495,13 +488,12 @@ std::string unexpected_argument(const CLI::App& app, const CLI::ExtrasError& err
     const std::vector<std::string> extras = command->remaining();
     if (!extras.empty()) {
       const std::string name = "meridane " + command->get_name();
-      return one_line(name + ": unexpected argument '" + extras.front() + "' (see " + name +
-                      " --help)");
+      return name + ": unexpected argument '" + extras.front() + "' (see " + name + " --help)";
     }
   }
   const std::vector<std::string> extras = app.remaining();
   if (extras.empty()) return "meridane: " + one_line(error.what());
-  return one_line("meridane: unexpected argument '" + extras.front() + "' (see meridane --help)");
+  return "meridane: unexpected argument '" + extras.front() + "' (see meridane --help)";
 }
 
 }  // namespace
@@ -539,7 +531,7 @@ Request parse_command_line(std::span<const std::string> arguments, Instant now) 
     request.help = app.help();
     return request;
   } catch (const CLI::ExtrasError& error) {
-    throw Refusal(unexpected_argument(app, error));
+    throw Refusal(one_line(unexpected_argument(app, error)));
   } catch (const CLI::ParseError& error) {
     throw Refusal("meridane: " + one_line(error.what()));
   } catch (const Refusal& refusal) {

@@ -47,14 +47,14 @@ CommandLineOutcome run_command_line(std::span<const std::string> arguments, std:
     run_request(request, output, clock);
     output.flush();
   } catch (const Refusal& refusal) {
-    std::fprintf(errors, "%s%s\n", who.c_str(), refusal.what());
+    std::fprintf(errors, "%s\n", one_line(who + refusal.what()).c_str());
     return {kRefused, std::nullopt};
   } catch (const OutputFailure& failure) {
-    std::fprintf(errors, "%s%s\n", who.c_str(), failure.what());
+    std::fprintf(errors, "%s\n", one_line(who + failure.what()).c_str());
     return {kFailed, std::nullopt};
   } catch (const std::exception& failure) {
     // An engine's fault in the middle of a table: what was written stands, the rest is missing.
-    std::fprintf(errors, "%s%s\n", who.c_str(), failure.what());
+    std::fprintf(errors, "%s\n", one_line(who + failure.what()).c_str());
     return {kFailed, std::nullopt};
   }
   return {kSucceeded, std::nullopt};

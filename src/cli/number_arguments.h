@@ -8,7 +8,7 @@
 
 namespace meridane::cli {
 
-// A closed range of accepted values, with the word for what the number is.
+// A closed range of accepted values.
 struct NumberRange {
   double low;
   double high;

@@ -1,7 +1,5 @@
 #include "cli/posix_zone_rule.h"
 
-#include <cstdint>
-
 namespace meridane::cli {
 namespace {
 

@@ -9,6 +9,17 @@
 
 namespace meridane::cli {
 
+// The text as one printable line: each control character (a line break, say, inside an argument
+// echoed back) becomes '?', so that a refusal is always one line.
+inline std::string one_line(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  for (char& character : text) {
+    const auto code = static_cast<unsigned char>(character);
+    if (code < 0x20 || code == 0x7f) character = '?';
+  }
+  return text;
+}
+
 class Refusal : public std::runtime_error {
  public:
   explicit Refusal(const std::string& line) : std::runtime_error(line) {}

@@ -3,7 +3,6 @@
 // command's clock, with that clock's offset.
 #pragma once
 
-#include <chrono>
 #include <map>
 #include <optional>
 #include <utility>

@@ -102,8 +102,6 @@ std::optional<TimeZone> TimeZone::from_tzif(std::string_view bytes) {
   return zone;
 }
 
-TimeZone TimeZone::utc() { return TimeZone(); }
-
 seconds TimeZone::offset_at(sys_seconds instant) const {
   const std::int64_t count = instant.time_since_epoch().count();
   if (transitions_.empty() || count < transitions_.front()) {

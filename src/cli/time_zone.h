@@ -18,9 +18,6 @@ class TimeZone {
   // Returns the zone, or nothing when the bytes are not such a file.
   static std::optional<TimeZone> from_tzif(std::string_view bytes);
 
-  // The zone that is UTC at every instant.
-  static TimeZone utc();
-
   // Given an instant (whole seconds, UTC). Returns the offset east of UTC in force then.
   std::chrono::seconds offset_at(std::chrono::sys_seconds instant) const;
 

@@ -26,6 +26,8 @@ struct ProgramState {
   Real equation_of_time;     // degrees of arc (4 minutes of time each), positive: sundial ahead
   Real latitude_rad;         // latitude * deg_to_rad
   Real offset_in_use;        // hours added to Greenwich time for the current calculation
+  int precise_year = 0;      // the year of the dates typed when the precise engine answers
+                             // (meridane --precise); 0 for the calculator's own method
 
   // The values the calculations take, as the state holds them (after date entry, for the sun).
   AngleUnits angle_units() const { return {pi, deg_to_rad}; }

@@ -4,6 +4,7 @@
 
 #include "ephemeris/date_entry.h"
 #include "geometry/angle_helpers.h"
+#include "geometry/precise_values.h"
 
 namespace meridane {
 namespace {
@@ -17,7 +18,11 @@ void enter_date(ProgramState& state, Console& console, DataStream& data) {
     const std::vector<Real> entry = console.input_numbers("Date: (month#, day)", 2);
     state.month = entry[0];
     state.day = entry[1];
-    if (is_accepted_date(state.month, state.day)) break;
+    // The precise engine takes the date in its year, so it must be a date of that year.
+    const bool accepted =
+        is_accepted_date(state.month, state.day) &&
+        (state.precise_year == 0 || precise_date(state.precise_year, state.month, state.day));
+    if (accepted) break;
     console.print_text("Invalid Entry!");
     console.end_line();
   }
@@ -26,6 +31,12 @@ void enter_date(ProgramState& state, Console& console, DataStream& data) {
   state.day_number = ephemeris.day_number;
   state.declination = ephemeris.declination;
   state.equation_of_time = ephemeris.equation_of_time;
+  if (state.precise_year != 0) {
+    const SolarDay day =
+        precise_solar_day(*precise_date(state.precise_year, state.month, state.day));
+    state.declination = Real(day.declination);
+    state.equation_of_time = Real(day.equation_of_time / kMinutesPerDegreeOfArc);
+  }
 
   console.print_text("solar declination: ");
   console.print_number(round_tenth(state.declination));
