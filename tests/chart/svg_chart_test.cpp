@@ -60,6 +60,14 @@ TEST(SvgChart, TheTargetIsMarkedAndAPolarNightIsSaidInTheLegend) {
   const Rgba centre = pixel_at(chart.png, svg_point(polar.place, *request.target));
   EXPECT_TRUE(close_colour(centre, {0, 0, 0, 255}, 60)) << describe(centre);
   EXPECT_NE(chart.svg.find("21 Dec: below the horizon all day"), std::string::npos);
+  // ... and is not drawn: no path of its colour, only the legend's sample.
+  const std::string december_stroke =
+      std::string("stroke=\"") + svg_path_style(DayRole::december_solstice).colour + "\"";
+  for (std::size_t at = chart.svg.find("<polyline"); at != std::string::npos;
+       at = chart.svg.find("<polyline", at + 1)) {
+    const std::string element = chart.svg.substr(at, chart.svg.find("/>", at) - at);
+    EXPECT_EQ(element.find(december_stroke), std::string::npos) << element.substr(0, 120);
+  }
   EXPECT_NE(chart.svg.find("21 Jun: up all day"), std::string::npos);
   EXPECT_NE(chart.svg.find("target: elevation 30, bearing 200"), std::string::npos);
 }
