@@ -4,6 +4,7 @@
 // parser.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -263,6 +264,57 @@ TEST(TableCommand, TextRowsStayAlignedWithTheHeader) {
     EXPECT_EQ(line[bearing_end], ' ') << line;
   }
   EXPECT_EQ(rows, 24);
+}
+
+}  // namespace
+}  // namespace meridane::cli
+
+namespace meridane::cli {
+namespace {
+
+// Every command in every format: the CSV's header names are the JSON objects' keys, in order, row
+// for row; the text has the same rows under one header.
+TEST(EveryCommand, TheSameRowsInEachFormat) {
+  const std::vector<std::vector<std::string>> commands = {
+      {"sun", "--place", "43.6N,79.3W", "--at", "2026-06-21T12:00", "--tz", "America/Toronto"},
+      {"mirror", "--place", "-33.9,151.2", "--at", "2026-06-21T02:00Z", "--target", "10,45"},
+      {"surface", "--place", "0.2S,78.5W", "--at", "2026-03-20T17:00Z", "--surface", "30,90"},
+      {"sunrise", "--place", "69.6N,18.9E", "--date", "2026-12-21", "--tz", "Europe/Oslo"},
+      {"day", "--date", "2026-09-23", "--offset", "5:45"},
+      {"table", "--place", "51.5N,0.1W", "--from", "2026-10-25T00:00", "--to", "2026-10-25T03:00",
+       "--step", "30m", "--tz", "Europe/London", "--target", "20,180", "--surface", "35,180"},
+      {"track", "--place", "43.6N,79.3W", "--every", "0.1s", "--count", "2", "--target", "5,0"},
+  };
+  for (const std::vector<std::string>& command : commands) {
+    std::vector<std::string> csv = command, json = command;
+    csv.insert(csv.end(), {"--format", "csv"});
+    json.insert(json.end(), {"--format", "json"});
+    const ProcessResult text_run = meridane_run(command);
+    const ProcessResult csv_run = meridane_run(csv);
+    const ProcessResult json_run = meridane_run(json);
+    for (const ProcessResult* run : {&text_run, &csv_run, &json_run}) {
+      EXPECT_EQ(run->status, 0) << command[0] << run->errors;
+      EXPECT_EQ(run->errors, "") << command[0];
+    }
+    const std::vector<nlohmann::json> records = csv_records(csv_run.output);
+    const std::vector<nlohmann::json> lines = json_lines(json_run.output);
+    ASSERT_FALSE(records.empty()) << command[0];
+    ASSERT_EQ(records.size(), lines.size()) << command[0];
+    const std::string header = csv_run.output.substr(0, csv_run.output.find('\n'));
+    std::istringstream json_text(json_run.output);
+    for (std::string line; std::getline(json_text, line);) {
+      // Parsed keeping the keys in their written order.
+      const nlohmann::ordered_json object = nlohmann::ordered_json::parse(line);
+      std::string keys;
+      for (const auto& [key, value] : object.items()) {
+        keys += (keys.empty() ? "" : ",") + key;
+      }
+      EXPECT_EQ(keys, header) << command[0];
+    }
+    const std::size_t text_lines =
+        static_cast<std::size_t>(std::count(text_run.output.begin(), text_run.output.end(), '\n'));
+    EXPECT_EQ(text_lines, records.size() + 1) << command[0];
+  }
 }
 
 }  // namespace
