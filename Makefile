@@ -84,13 +84,15 @@ test-sanitize: build-runtime test-runtime $(SANITIZE_BUILD)/Makefile terminal-te
 	$(call run_ctest,$(SANITIZE_BUILD))
 
 # Debian packages that a new machine may lack, installed when missing: ERFA for the precise engine
-# and CLI11 for the command line, which every build needs; for the command line's tests a JSON
-# parser, Python (its csv module reads the CSV) and groff (the manual page's check); tmux for the
-# tests on a real terminal; clang and libFuzzer's runtime (in Debian's clang runtime package) for
-# the fuzzers; libnova and PyEphem, which the benchmarks and the accuracy script set beside the
-# engines (never dependencies of the library).
+# and CLI11 for the command line, which every build needs, and zlib for the tests' reader of
+# rendered PNG pictures, which every configured build finds; for the tests a JSON parser, Python
+# (its csv module reads the CSV), groff (the manual page's check), a real XML parser (xmllint) and
+# a real SVG renderer (rsvg-convert) for the charts; tmux for the tests on a real terminal; clang
+# and libFuzzer's runtime (in Debian's clang runtime package) for the fuzzers; libnova and
+# PyEphem, which the benchmarks and the accuracy script set beside the engines (never
+# dependencies of the library).
 BUILD_PACKAGES := liberfa-dev libcli11-dev
-TEST_PACKAGES := nlohmann-json3-dev python3 groff-base
+TEST_PACKAGES := nlohmann-json3-dev python3 groff-base libxml2-utils librsvg2-bin zlib1g-dev
 TERMINAL_TEST_PACKAGES := tmux
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 BENCH_PACKAGES := libnova-dev python3-ephem
@@ -159,7 +161,7 @@ accuracy-runtime:
 	$(call install_missing,$(ACCURACY_PACKAGES))
 
 # Configured again after the packages, so that a libnova installed just now is found.
-bench: build-runtime bench-runtime terminal-test-runtime
+bench: build-runtime terminal-test-runtime bench-runtime
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target meridane
 	@for source in bench/*.cpp; do \

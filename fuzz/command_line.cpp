@@ -54,6 +54,7 @@ std::vector<std::string> arguments_of(std::string_view input) {
 
 bool quick_to_run(const cli::Request& request) {
   if (request.command == cli::Command::calculator) return false;
+  if (!request.output_path.empty()) return false;  // a chart's file: the fuzzer writes none
   if (request.command != cli::Command::table) return true;
   return (request.to - request.from) / request.step < kMostTableRows;
 }

@@ -41,6 +41,8 @@ Commands (meridane COMMAND --help describes each):
   day      --date D                         declination, equation of time
   table    --place P --from T --to T --step S [--target E,B] [--surface T,S]
   track    --place P [--target E,B] [--every S] [--count N]
+  chart    --place P [--year Y] [--date D] [--target E,B] [--format svg|text]
+                                            the sun's paths through the year
 
 Keys: a menu choice or a yes/no answer is one key, without Enter. Numbers are
 typed and ended with Enter; two numbers on one line are separated by a comma.

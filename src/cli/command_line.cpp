@@ -57,7 +57,7 @@ constexpr const char* kSurfaceHelp =
 // The text of every option, whichever command it belongs to: only one command is read.
 struct OptionTexts {
   std::string engine, format, place, at, date, offset, zone, target, surface, elevation;
-  std::string from, to, step, every, count, pressure, temperature, height, dut1, year;
+  std::string from, to, step, every, count, pressure, temperature, height, dut1, year, output;
   bool precise = false;
 };
 
@@ -69,6 +69,7 @@ struct Commands {
   CLI::App* day;
   CLI::App* table;
   CLI::App* track;
+  CLI::App* chart;
 };
 
 // The help's descriptions, broken into lines that fit 80 columns beside the option's name.
@@ -205,6 +206,36 @@ Commands add_commands(CLI::App& app, OptionTexts& texts) {
   add(*commands.track, "--every", texts.every, "the tick: 1s (default), 0.5s, 1m, ...", "STEP");
   add(*commands.track, "--count", texts.count, "end after this many rows", "N");
   add_shared_options(*commands.track, texts);
+
+  commands.chart = add_place_command(
+      app, "chart",
+      "The sun-path chart of a place: the sun's paths on 21 June, 21 March, 23 September and 21 "
+      "December (and --date), the figure-eights of the clock's hours through the year, the "
+      "sunrise and sunset bearings, and the target; an SVG picture, or text of 80x24.",
+      texts);
+  add(*commands.chart, "--year", texts.year,
+      "the year of the solstices and equinoxes, 1901 to 2099 (default: the year of --date, else "
+      "this year)",
+      "YEAR");
+  add(*commands.chart, "--date", texts.date, "a day to draw besides them, YYYY-MM-DD", "DATE");
+  add(*commands.chart, "--target", texts.target, kTargetHelp, "E,B");
+  add(*commands.chart, "--output", texts.output, "the file to write (default: standard output)",
+      "FILE");
+  CLI::Option* offset = add(*commands.chart, "--offset", texts.offset,
+                            "the clock of the hours and the days: hours from UTC, east positive "
+                            "(-5, 5.5, 5:45; default 0)",
+                            "H");
+  CLI::Option* zone = add(*commands.chart, "--tz", texts.zone,
+                          "an IANA time zone (America/Toronto) whose standard time is the clock "
+                          "of the hours and the days: daylight-saving time would cut the "
+                          "figure-eights in two",
+                          "ZONE");
+  offset->excludes(zone);
+  add(*commands.chart, "--engine", texts.engine, kEngineHelp, "ENGINE");
+  add(*commands.chart, "--format", texts.format,
+      "svg (an SVG 1.1 picture of 800x500) or text (80 columns by 24 lines); default svg when "
+      "--output ends in .svg, else text",
+      "FORMAT");
   return commands;
 }
 
@@ -226,7 +257,7 @@ void read_clock(const CLI::App& command, const OptionTexts& texts,
   if (given(command, "--tz")) clock = ClockZone::named(zone_named(texts.zone));
 }
 
-void read_output(const CLI::App& command, const OptionTexts& texts, Request& request) {
+void read_engine(const CLI::App& command, const OptionTexts& texts, Request& request) {
   if (given(command, "--engine")) {
     if (texts.engine == "precise") {
       request.engine = Engine::precise;
@@ -236,6 +267,10 @@ void read_output(const CLI::App& command, const OptionTexts& texts, Request& req
       throw Refusal("--engine", "'" + texts.engine + "' is neither precise nor classic");
     }
   }
+}
+
+void read_output(const CLI::App& command, const OptionTexts& texts, Request& request) {
+  read_engine(command, texts, request);
   if (given(command, "--format")) {
     static const std::map<std::string, Format> kFormats = {
         {"text", Format::text}, {"csv", Format::csv}, {"json", Format::json}};
@@ -329,7 +364,8 @@ Request read_place_command(Command kind, const CLI::App& command, const OptionTe
       if (given(command, "--count")) request.count = count_argument(texts.count);
       break;
     case Command::calculator:
-    case Command::day: break;
+    case Command::day:
+    case Command::chart: break;
   }
   if (given(command, "--target")) request.target = target_argument(texts.target);
   if (given(command, "--surface")) request.surface = surface_argument(texts.surface);
@@ -346,6 +382,85 @@ Request read_day_command(const CLI::App& command, const OptionTexts& texts) {
   read_clock(command, texts, clock);
   request.clock = clock.value_or(ClockZone::utc());
   request.date = date_argument("--date", texts.date);
+  return request;
+}
+
+// The chart's hours and days are on the clock's standard time: with --tz, the smaller of the
+// offsets in force at the solstices, so that the figure-eights are not cut in two by the changes
+// of daylight-saving time.
+std::chrono::minutes chart_offset(const ClockZone& clock, int year) {
+  using namespace std::chrono;
+  const auto at_noon = [year](month m) {
+    return Instant{sys_days{std::chrono::year{year} / m / 21} + hours{12}};
+  };
+  return floor<minutes>(
+      std::min(clock.offset_at(at_noon(June)), clock.offset_at(at_noon(December))));
+}
+
+// A year of the chart: its hour lines run from 1 January to 1 January of the next, local time,
+// all within the precise engine's span.
+int chart_year_argument(const std::string& text) {
+  const double year = number_argument("--year", text, {kFirstYear + 1, kLastYear - 1});
+  if (year != std::floor(year)) throw Refusal("--year", "'" + text + "' is not a year");
+  return static_cast<int>(year);
+}
+
+// The command line as a shell would take it back: arguments with blanks or quotes in single
+// quotes.
+std::string shell_words(std::span<const std::string> arguments) {
+  std::string line = "meridane";
+  for (const std::string& argument : arguments) {
+    const bool plain = !argument.empty() &&
+                       argument.find_first_of(" \t\n'\"\\$`;&|<>()*?[]#~") == std::string::npos;
+    if (plain) {
+      line += " " + argument;
+      continue;
+    }
+    line += " '";
+    for (const char c : argument) line += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    line += "'";
+  }
+  return line;
+}
+
+Request read_chart_command(const CLI::App& command, const OptionTexts& texts,
+                           std::span<const std::string> arguments, Instant now) {
+  using namespace std::chrono;
+  Request request;
+  request.command = Command::chart;
+  request.name = command.get_name();
+  request.chart_command = shell_words(arguments);
+  require(command, {"--place"});
+  request.place = place_argument(texts.place);
+  read_engine(command, texts, request);
+  if (given(command, "--format")) {
+    if (texts.format == "svg") {
+      request.chart_format = ChartFormat::svg;
+    } else if (texts.format != "text") {
+      throw Refusal("--format", "'" + texts.format + "' is neither svg nor text");
+    }
+  } else if (texts.output.ends_with(".svg")) {
+    request.chart_format = ChartFormat::svg;
+  }
+  if (given(command, "--output")) {
+    if (texts.output.empty()) throw Refusal("--output", "an empty file name");
+    request.output_path = texts.output;
+  }
+  request.year = static_cast<int>(year_month_day(floor<days>(now)).year());
+  if (given(command, "--date")) {
+    request.chart_day = date_argument("--date", texts.date);
+    const int year = static_cast<int>(request.chart_day->year());
+    if (year <= kFirstYear || year >= kLastYear) {
+      throw Refusal("--date", "'" + texts.date + "' lies outside 1901 to 2099");
+    }
+    request.year = year;
+  }
+  if (given(command, "--year")) request.year = chart_year_argument(texts.year);
+  std::optional<ClockZone> clock;
+  read_clock(command, texts, clock);
+  request.clock = clock.value_or(ClockZone::utc());
+  request.chart_offset = chart_offset(request.clock, request.year);
+  if (given(command, "--target")) request.target = target_argument(texts.target);
   return request;
 }
 
@@ -405,6 +520,7 @@ Request parse_command_line(std::span<const std::string> arguments, Instant now) 
       throw Refusal(texts.precise ? "--precise" : "--year", "not with a command");
     }
     if (&command == commands.day) return read_day_command(command, texts);
+    if (&command == commands.chart) return read_chart_command(command, texts, arguments, now);
     const std::map<const CLI::App*, Command> kinds = {
         {commands.sun, Command::sun},         {commands.mirror, Command::mirror},
         {commands.surface, Command::surface}, {commands.sunrise, Command::sunrise},

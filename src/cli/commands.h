@@ -18,6 +18,9 @@ void run_table(const Request& request, Output& output);
 // Ends after --count rows or when the clock reports a stop request.
 void run_track(const Request& request, Output& output, TickClock& clock);
 
+// The sun-path chart, to standard output or to the --output file.
+void run_chart(const Request& request, Output& output);
+
 // One row of sight at --at: the sun, and the mirror or the surface when the request has them.
 void run_sight_at(const Request& request, Output& output);
 

@@ -14,9 +14,11 @@
 
 namespace meridane::cli {
 
-enum class Command { calculator, sun, mirror, surface, sunrise, day, table, track };
+enum class Command { calculator, sun, mirror, surface, sunrise, day, table, track, chart };
 
 enum class Engine { precise, classic };
+
+enum class ChartFormat { text, svg };
 
 struct Request {
   Command command = Command::calculator;
@@ -36,8 +38,13 @@ struct Request {
   double event_elevation = 0;          // sunrise: the sun's elevation at the crossings
   std::optional<Direction> target;     // the mirror's target
   std::optional<Orientation> surface;  // the surface struck
-  int year = 0;                        // the calculator on the precise engine
-  std::optional<std::string> help;     // set when help was asked for: it is all the output
+  int year = 0;                        // the calculator on the precise engine; chart: its year
+  std::optional<std::chrono::year_month_day> chart_day;  // chart: the day drawn besides the four
+  ChartFormat chart_format = ChartFormat::text;          // chart
+  std::string output_path;               // chart: the file to write; empty for standard output
+  std::chrono::minutes chart_offset{0};  // chart: the clock of its hours and days
+  std::string chart_command;             // chart: the command line that asked for it
+  std::optional<std::string> help;       // set when help was asked for: it is all the output
 };
 
 }  // namespace meridane::cli

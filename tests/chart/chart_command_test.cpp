@@ -1,0 +1,214 @@
+// The chart command through the built program: its output in both formats, and its refusals.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "chart/chart_tools.h"
+#include "support/process.h"
+#include "support/scoped_places.h"
+
+namespace meridane::chart {
+namespace {
+
+std::string file_text(const std::string& path) {
+  std::ifstream file(path);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+std::string golden(const std::string& name) {
+  return file_text(std::string(MERIDANE_SOURCE_DIR) + "/tests/chart/golden/" + name + ".txt");
+}
+
+ProcessResult chart(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), "chart");
+  return run_process(MERIDANE_BINARY, arguments, "");
+}
+
+TEST(ChartCommand, DrawsTheReviewedTextChartsOnTheZonesStandardTime) {
+  // The command of each reviewed chart, and the same through the zone's name: the hours and
+  // days of a chart are on standard time whatever daylight-saving time does.
+  struct Case {
+    const char* golden;
+    const char* place;
+    const char* offset;
+    const char* zone;
+  };
+  static const Case kCases[] = {
+      {"toronto", "43.65,-79.38", "-5", "America/Toronto"},
+      {"sydney", "-33.87,151.21", "10", "Australia/Sydney"},
+      {"mumbai", "19.08,72.88", "5.5", "Asia/Kolkata"},
+      {"longyearbyen", "78.22,15.65", "1", "Arctic/Longyearbyen"},
+  };
+  for (const Case& c : kCases) {
+    for (const std::vector<std::string>& clock : {std::vector<std::string>{"--offset", c.offset},
+                                                  std::vector<std::string>{"--tz", c.zone}}) {
+      std::vector<std::string> arguments = {"--place", c.place,    "--year",
+                                            "2026",    "--format", "text"};
+      arguments.insert(arguments.end(), clock.begin(), clock.end());
+      const ProcessResult result = chart(arguments);
+      EXPECT_EQ(result.status, 0) << c.golden << " " << clock[0] << ": " << result.errors;
+      EXPECT_EQ(result.output, golden(c.golden)) << c.golden << " " << clock[0];
+      EXPECT_EQ(result.errors, "");
+    }
+  }
+}
+
+TEST(ChartCommand, WritesAnSvgFileThatNamesTheCommandThatMadeIt) {
+  const TemporaryDirectory folder;
+  const std::string file = folder.file("toronto.svg");
+  const ProcessResult result =
+      chart({"--place", "43.65N,79.38W", "--tz", "America/Toronto", "--year", "2026", "--date",
+             "2026-11-10", "--target", "30,200", "--output", file});
+  ASSERT_EQ(result.status, 0) << result.errors;
+  EXPECT_EQ(result.output, "");  // the picture went to the file
+  EXPECT_EQ(xml_complaints(file), "");
+  const std::string svg = file_text(file);
+  EXPECT_NE(svg.find("<desc>Made by: meridane chart --place 43.65N,79.38W --tz America/Toronto "
+                     "--year 2026 --date 2026-11-10 --target 30,200 --output " +
+                     file + "</desc>"),
+            std::string::npos);
+  EXPECT_NE(svg.find("10 Nov: rise "), std::string::npos);
+  EXPECT_NE(svg.find("target: elevation 30, bearing 200"), std::string::npos);
+}
+
+TEST(ChartCommand, TheFormatFollowsTheFileNameUnlessGiven) {
+  const TemporaryDirectory folder;
+  struct Case {
+    std::vector<std::string> arguments;
+    bool svg;
+  };
+  const Case kCases[] = {
+      {{"--output", folder.file("a.svg")}, true},
+      {{"--output", folder.file("a.txt")}, false},
+      {{"--output", folder.file("b.svg"), "--format", "text"}, false},
+      {{"--output", folder.file("b.txt"), "--format", "svg"}, true},
+      {{}, false},
+      {{"--format", "svg"}, true},
+  };
+  for (const Case& c : kCases) {
+    std::vector<std::string> arguments = {"--place", "-33.9,151.2", "--year", "2026"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const ProcessResult result = chart(arguments);
+    ASSERT_EQ(result.status, 0) << result.errors;
+    const std::string written = c.arguments.size() >= 2 && c.arguments[0] == "--output"
+                                    ? file_text(c.arguments[1])
+                                    : result.output;
+    EXPECT_EQ(written.rfind("<?xml", 0) == 0, c.svg) << written.substr(0, 80);
+    EXPECT_EQ(written.rfind("Sun paths at 33.90S 151.20E, 2026", 0) == 0, !c.svg)
+        << written.substr(0, 80);
+  }
+}
+
+TEST(ChartCommand, TheClassicEngineDrawsTheSameSkyToAFewCells) {
+  const std::vector<std::string> arguments = {"--place", "43.65,-79.38", "--year",
+                                              "2026",    "--offset",     "-5"};
+  std::vector<std::string> classic_arguments = arguments;
+  classic_arguments.insert(classic_arguments.end(), {"--engine", "classic"});
+  const ProcessResult precise = chart(arguments);
+  const ProcessResult classic = chart(classic_arguments);
+  ASSERT_EQ(classic.status, 0) << classic.errors;
+  // The methods differ by tenths of a degree, which moves a path into the next cell here and
+  // there: a few cells of the 1,400 in the sky.
+  std::istringstream classic_lines(classic.output);
+  std::istringstream precise_lines(precise.output);
+  std::string a, b;
+  std::size_t differing = 0;
+  while (std::getline(classic_lines, a) && std::getline(precise_lines, b)) {
+    a.resize(80, ' ');
+    b.resize(80, ' ');
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (a[i] != b[i]) ++differing;
+    }
+  }
+  EXPECT_FALSE(std::getline(precise_lines, b)) << "more lines in the precise chart";
+  EXPECT_LT(differing, 40u) << classic.output;
+}
+
+TEST(ChartCommand, RefusesBadArgumentsInOneLineWritingNothing) {
+  const TemporaryDirectory folder;
+  const std::string file = folder.file("refused.svg");
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string refusal;
+  };
+  const Case kCases[] = {
+      {{}, "meridane chart: --place: missing"},
+      {{"--place", "95,0"}, "meridane chart: --place: latitude 95 is beyond 90"},
+      {{"--place", "1,1", "--format", "pdf"},
+       "meridane chart: --format: 'pdf' is neither svg nor text"},
+      {{"--place", "1,1", "--year", "1800"},
+       "meridane chart: --year: 1800 is outside 1901 to 2099"},
+      {{"--place", "1,1", "--year", "2026.5"}, "meridane chart: --year: '2026.5' is not a year"},
+      {{"--place", "1,1", "--date", "2026-02-30"},
+       "meridane chart: --date: no such date: '2026-02-30'"},
+      {{"--place", "1,1", "--date", "2100-01-01"},
+       "meridane chart: --date: '2100-01-01' lies outside 1901 to 2099"},
+      {{"--place", "1,1", "--offset", "-5", "--tz", "America/Toronto"},
+       "meridane: --offset excludes --tz"},
+      {{"--place", "1,1", "--tz", "Mars/Olympus"},
+       "meridane chart: --tz: no time zone 'Mars/Olympus' in /usr/share/zoneinfo"},
+      {{"--place", "1,1", "--target", "30"},
+       "meridane chart: --target: give elevation,bearing in degrees"},
+      {{"--place", "1,1", "--engine", "fast"},
+       "meridane chart: --engine: 'fast' is neither precise nor classic"},
+      {{"--place", "1,1", "--output", folder.file("no/such/folder.svg")},
+       "meridane chart: --output: cannot write '" + folder.file("no/such/folder.svg") +
+           "': No such file or directory"},
+  };
+  for (const Case& c : kCases) {
+    std::vector<std::string> arguments = c.arguments;
+    // Each refusal comes before the file is made, wherever --output stands.
+    if (c.arguments.empty() || c.arguments.back().find("folder.svg") == std::string::npos) {
+      arguments.insert(arguments.end(), {"--output", file});
+    }
+    const ProcessResult result = chart(arguments);
+    EXPECT_EQ(result.status, 2) << c.refusal;
+    EXPECT_EQ(result.errors, c.refusal + "\n");
+    EXPECT_EQ(result.output, "") << c.refusal;
+    EXPECT_FALSE(std::filesystem::exists(file)) << c.refusal;
+  }
+}
+
+TEST(ChartCommand, TheReadmeAndTheExamplePictureAreWhatTheProgramDrawsNow) {
+  const ProcessResult text =
+      chart({"--place", "43.65N,79.38W", "--tz", "America/Toronto", "--year", "2026"});
+  ASSERT_EQ(text.status, 0) << text.errors;
+  std::string indented;  // as the README shows it, a code block
+  std::istringstream lines(text.output);
+  for (std::string line; std::getline(lines, line);) {
+    indented += line.empty() ? "\n" : "    " + line + "\n";
+  }
+  while (indented.ends_with("\n\n")) indented.pop_back();
+  EXPECT_NE(file_text(std::string(MERIDANE_SOURCE_DIR) + "/README.md").find(indented),
+            std::string::npos)
+      << indented;
+
+  // The example's command, as its desc element and the README give it, written elsewhere.
+  const TemporaryDirectory folder;
+  const ProcessResult picture =
+      chart({"--place", "43.65N,79.38W", "--tz", "America/Toronto", "--year", "2026", "--date",
+             "2026-11-10", "--target", "30,200", "--output", folder.file("example.svg")});
+  ASSERT_EQ(picture.status, 0) << picture.errors;
+  std::string drawn = file_text(folder.file("example.svg"));
+  const std::string written_to = folder.file("example.svg");
+  drawn.replace(drawn.find(written_to), written_to.size(), "docs/sun-path-toronto.svg");
+  EXPECT_TRUE(drawn == file_text(std::string(MERIDANE_SOURCE_DIR) + "/docs/sun-path-toronto.svg"))
+      << "docs/sun-path-toronto.svg is not what its command draws now";
+}
+
+TEST(ChartCommand, HelpDescribesTheCommand) {
+  const ProcessResult result = chart({"--help"});
+  EXPECT_EQ(result.status, 0);
+  for (const char* option : {"--place", "--year", "--date", "--offset", "--tz", "--target",
+                             "--engine", "--format", "--output"}) {
+    EXPECT_NE(result.output.find(option), std::string::npos) << option;
+  }
+  EXPECT_NE(run_process(MERIDANE_BINARY, {"--help"}, "").output.find("chart"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace meridane::chart
