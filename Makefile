@@ -84,10 +84,10 @@ test-sanitize: build-runtime test-runtime $(SANITIZE_BUILD)/Makefile terminal-te
 	$(call run_ctest,$(SANITIZE_BUILD))
 
 # Debian packages that a new machine may lack, installed when missing: ERFA for the precise engine
-# and CLI11 for the command line, which every build needs, and zlib for the tests' reader of
-# rendered PNG pictures, which every configured build finds; for the tests a JSON parser, Python
-# (its csv module reads the CSV), groff (the manual page's check), a real XML parser (xmllint) and
-# a real SVG renderer (rsvg-convert) for the charts; tmux for the tests on a real terminal; clang
+# and CLI11 for the command line, which every build needs; for the tests (configured with every
+# build) a JSON parser, Python (its csv module reads the CSV), groff (the manual page's check), a
+# real XML parser (xmllint), a real SVG renderer (rsvg-convert) and zlib for the tests' reader of
+# the rendered charts; tmux for the tests on a real terminal; clang
 # and libFuzzer's runtime (in Debian's clang runtime package) for the fuzzers; libnova and
 # PyEphem, which the benchmarks and the accuracy script set beside the engines (never
 # dependencies of the library).
