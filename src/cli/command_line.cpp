@@ -107,9 +107,12 @@ void add_output_options(CLI::App& command, OptionTexts& texts) {
   add(command, "--format", texts.format, kFormatHelp, "FORMAT");
 }
 
-void add_clock_options(CLI::App& command, OptionTexts& texts) {
-  CLI::Option* offset = add(command, "--offset", texts.offset, kOffsetHelp, "H");
-  CLI::Option* zone = add(command, "--tz", texts.zone, kZoneHelp, "ZONE");
+// --offset or --tz, never both; the chart says in words of its own what its clock is for.
+void add_clock_options(CLI::App& command, OptionTexts& texts,
+                       std::string_view offset_help = kOffsetHelp,
+                       std::string_view zone_help = kZoneHelp) {
+  CLI::Option* offset = add(command, "--offset", texts.offset, offset_help, "H");
+  CLI::Option* zone = add(command, "--tz", texts.zone, zone_help, "ZONE");
   offset->excludes(zone);
 }
 
@@ -131,6 +134,14 @@ CLI::App* add_place_command(CLI::App& app, const char* name, const char* descrip
   return command;
 }
 
+// A command about the sun at one instant: its place, then the instant.
+CLI::App* add_instant_command(CLI::App& app, const char* name, const char* description,
+                              OptionTexts& texts) {
+  CLI::App* command = add_place_command(app, name, description, texts);
+  add(*command, "--at", texts.at, kTimeHelp, "TIME");
+  return command;
+}
+
 void add_shared_options(CLI::App& command, OptionTexts& texts) {
   add_clock_options(command, texts);
   add_output_options(command, texts);
@@ -140,25 +151,22 @@ void add_shared_options(CLI::App& command, OptionTexts& texts) {
 Commands add_commands(CLI::App& app, OptionTexts& texts) {
   Commands commands{};
   commands.sun =
-      add_place_command(app, "sun", "The sun's elevation and bearing at an instant.", texts);
-  add(*commands.sun, "--at", texts.at, kTimeHelp, "TIME");
+      add_instant_command(app, "sun", "The sun's elevation and bearing at an instant.", texts);
   add_shared_options(*commands.sun, texts);
 
-  commands.mirror = add_place_command(
+  commands.mirror = add_instant_command(
       app, "mirror",
       "The aim of a heliostat's flat mirror (the direction of its perpendicular) that throws "
       "sunlight onto a target.",
       texts);
-  add(*commands.mirror, "--at", texts.at, kTimeHelp, "TIME");
   add(*commands.mirror, "--target", texts.target, kTargetHelp, "E,B");
   add_shared_options(*commands.mirror, texts);
 
-  commands.surface = add_place_command(
+  commands.surface = add_instant_command(
       app, "surface",
       "The angle at which sunlight strikes a tilted surface, and its insolation factor (percent "
       "of the sunlight on a surface facing the sun).",
       texts);
-  add(*commands.surface, "--at", texts.at, kTimeHelp, "TIME");
   add(*commands.surface, "--surface", texts.surface, kSurfaceHelp, "T,S");
   add_shared_options(*commands.surface, texts);
 
@@ -221,16 +229,12 @@ Commands add_commands(CLI::App& app, OptionTexts& texts) {
   add(*commands.chart, "--target", texts.target, kTargetHelp, "E,B");
   add(*commands.chart, "--output", texts.output, "the file to write (default: standard output)",
       "FILE");
-  CLI::Option* offset = add(*commands.chart, "--offset", texts.offset,
-                            "the clock of the hours and the days: hours from UTC, east positive "
-                            "(-5, 5.5, 5:45; default 0)",
-                            "H");
-  CLI::Option* zone = add(*commands.chart, "--tz", texts.zone,
-                          "an IANA time zone (America/Toronto) whose standard time is the clock "
-                          "of the hours and the days: daylight-saving time would cut the "
-                          "figure-eights in two",
-                          "ZONE");
-  offset->excludes(zone);
+  add_clock_options(*commands.chart, texts,
+                    "the clock of the hours and the days: hours from UTC, east positive "
+                    "(-5, 5.5, 5:45; default 0)",
+                    "an IANA time zone (America/Toronto) whose standard time is the clock "
+                    "of the hours and the days: daylight-saving time would cut the "
+                    "figure-eights in two");
   add(*commands.chart, "--engine", texts.engine, kEngineHelp, "ENGINE");
   add(*commands.chart, "--format", texts.format,
       "svg (an SVG 1.1 picture of 800x500) or text (80 columns by 24 lines); default svg when "
@@ -251,10 +255,10 @@ void require(const CLI::App& command, std::initializer_list<const char*> options
 }
 
 // Only the options that the line gave are read; the others keep the request's defaults.
-void read_clock(const CLI::App& command, const OptionTexts& texts,
-                std::optional<ClockZone>& clock) {
-  if (given(command, "--offset")) clock = ClockZone::fixed(offset_argument(texts.offset));
-  if (given(command, "--tz")) clock = ClockZone::named(zone_named(texts.zone));
+std::optional<ClockZone> read_clock(const CLI::App& command, const OptionTexts& texts) {
+  if (given(command, "--offset")) return ClockZone::fixed(offset_argument(texts.offset));
+  if (given(command, "--tz")) return ClockZone::named(zone_named(texts.zone));
+  return std::nullopt;
 }
 
 void read_engine(const CLI::App& command, const OptionTexts& texts, Request& request) {
@@ -326,8 +330,7 @@ Request read_place_command(Command kind, const CLI::App& command, const OptionTe
   read_output(command, texts, request);
   read_conditions(command, texts, request);
   request.place = place_argument(texts.place);
-  std::optional<ClockZone> clock;
-  read_clock(command, texts, clock);
+  const std::optional<ClockZone> clock = read_clock(command, texts);
   request.clock = clock.value_or(ClockZone::utc());
 
   switch (kind) {
@@ -378,8 +381,7 @@ Request read_day_command(const CLI::App& command, const OptionTexts& texts) {
   request.name = command.get_name();
   require(command, {"--date"});
   read_output(command, texts, request);
-  std::optional<ClockZone> clock;
-  read_clock(command, texts, clock);
+  const std::optional<ClockZone> clock = read_clock(command, texts);
   request.clock = clock.value_or(ClockZone::utc());
   request.date = date_argument("--date", texts.date);
   return request;
@@ -397,10 +399,15 @@ std::chrono::minutes chart_offset(const ClockZone& clock, int year) {
       std::min(clock.offset_at(at_noon(June)), clock.offset_at(at_noon(December))));
 }
 
-// A year of the chart: its hour lines run from 1 January to 1 January of the next, local time,
-// all within the precise engine's span.
-int chart_year_argument(const std::string& text) {
-  const double year = number_argument("--year", text, {kFirstYear + 1, kLastYear - 1});
+// The year of the system clock's date in UTC.
+int this_year(Instant now) {
+  using namespace std::chrono;
+  return static_cast<int>(year_month_day(floor<days>(now)).year());
+}
+
+// The text of --year: a whole year within `years`.
+int year_argument(const std::string& text, NumberRange years) {
+  const double year = number_argument("--year", text, years);
   if (year != std::floor(year)) throw Refusal("--year", "'" + text + "' is not a year");
   return static_cast<int>(year);
 }
@@ -425,7 +432,6 @@ std::string shell_words(std::span<const std::string> arguments) {
 
 Request read_chart_command(const CLI::App& command, const OptionTexts& texts,
                            std::span<const std::string> arguments, Instant now) {
-  using namespace std::chrono;
   Request request;
   request.command = Command::chart;
   request.name = command.get_name();
@@ -446,7 +452,7 @@ Request read_chart_command(const CLI::App& command, const OptionTexts& texts,
     if (texts.output.empty()) throw Refusal("--output", "an empty file name");
     request.output_path = texts.output;
   }
-  request.year = static_cast<int>(year_month_day(floor<days>(now)).year());
+  request.year = this_year(now);
   if (given(command, "--date")) {
     request.chart_day = date_argument("--date", texts.date);
     const int year = static_cast<int>(request.chart_day->year());
@@ -455,9 +461,12 @@ Request read_chart_command(const CLI::App& command, const OptionTexts& texts,
     }
     request.year = year;
   }
-  if (given(command, "--year")) request.year = chart_year_argument(texts.year);
-  std::optional<ClockZone> clock;
-  read_clock(command, texts, clock);
+  // The chart's hour lines run from 1 January to 1 January of the next year, local time, all
+  // within the precise engine's span.
+  if (given(command, "--year")) {
+    request.year = year_argument(texts.year, {kFirstYear + 1, kLastYear - 1});
+  }
+  const std::optional<ClockZone> clock = read_clock(command, texts);
   request.clock = clock.value_or(ClockZone::utc());
   request.chart_offset = chart_offset(request.clock, request.year);
   if (given(command, "--target")) request.target = target_argument(texts.target);
@@ -471,13 +480,8 @@ Request read_calculator(const CLI::App& app, const OptionTexts& texts, Instant n
     if (given(app, "--year")) throw Refusal("--year", "only with --precise");
     throw Refusal("a command or --precise is missing (see meridane --help)");
   }
-  request.year = static_cast<int>(
-      std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(now)).year());
-  if (given(app, "--year")) {
-    const double year = number_argument("--year", texts.year, {kFirstYear, kLastYear});
-    if (year != std::floor(year)) throw Refusal("--year", "'" + texts.year + "' is not a year");
-    request.year = static_cast<int>(year);
-  }
+  request.year = this_year(now);
+  if (given(app, "--year")) request.year = year_argument(texts.year, {kFirstYear, kLastYear});
   return request;
 }
 
