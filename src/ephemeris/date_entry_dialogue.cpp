@@ -4,7 +4,7 @@
 
 #include "ephemeris/date_entry.h"
 #include "geometry/angle_helpers.h"
-#include "geometry/precise_values.h"
+#include "precise/calculator_values.h"
 
 namespace meridane {
 namespace {

@@ -3,9 +3,9 @@
 #include "console/key_prompts.h"
 #include "geometry/angle_helpers.h"
 #include "geometry/mirror_orientation_dialogue.h"
-#include "geometry/precise_values.h"
 #include "geometry/sun_position.h"
 #include "geometry/surface_insolation_dialogue.h"
+#include "precise/calculator_values.h"
 
 namespace meridane {
 namespace {

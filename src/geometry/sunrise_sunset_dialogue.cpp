@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "console/key_prompts.h"
-#include "geometry/precise_values.h"
 #include "geometry/sunrise_sunset.h"
+#include "precise/calculator_values.h"
 
 namespace meridane {
 namespace {

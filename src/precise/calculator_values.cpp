@@ -1,4 +1,4 @@
-#include "geometry/precise_values.h"
+#include "precise/calculator_values.h"
 
 #include <cmath>
 #include <stdexcept>
