@@ -104,15 +104,13 @@ class RuleReader {
   std::size_t position_ = 0;
 };
 
-bool is_leap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
 // The local date of a change day in a year.
 sys_days change_date(const PosixZoneRule::ChangeDay& day, int year) {
   using Form = PosixZoneRule::ChangeDay::Form;
   const sys_days new_year = sys_days(std::chrono::year(year) / 1 / 1);
   switch (day.form) {
     case Form::julian_without_leap_day: {
-      const int leap_day_passed = is_leap(year) && day.day >= 60 ? 1 : 0;
+      const int leap_day_passed = std::chrono::year(year).is_leap() && day.day >= 60 ? 1 : 0;
       return new_year + days(day.day - 1 + leap_day_passed);
     }
     case Form::day_of_year: return new_year + days(day.day);

@@ -24,10 +24,8 @@ constexpr std::string_view kNoSunrise = "no sunrise";
 constexpr std::string_view kNoSunset = "no sunset";
 constexpr int kHoursPerDay = 24;
 
-struct Crossings {
-  std::optional<Instant> sunrise, sunset;
-  bool up_all_day = false, down_all_day = false;
-};
+// The day's crossings in the precise engine's form, whichever engine found them.
+using Crossings = precise::RiseSetDay;
 
 Crossings precise_crossings(const Request& request, seconds offset) {
   try {
