@@ -9,20 +9,12 @@
 #include "cli/number_arguments.h"
 #include "cli/place_argument.h"
 #include "cli/refusal.h"
+#include "refusal_text.h"
 
 namespace meridane::cli {
 namespace {
 
 using std::chrono::microseconds;
-
-std::string refusal_of(void (*parse)(const std::string&), const std::string& text) {
-  try {
-    parse(text);
-  } catch (const Refusal& refusal) {
-    return refusal.what();
-  }
-  return "(accepted)";
-}
 
 TEST(PlaceArgument, ReadsBothFormsAnyCaseAndBlankAfterComma) {
   struct Case {

@@ -8,6 +8,7 @@
 #include "cli/clock_zone.h"
 #include "cli/refusal.h"
 #include "cli/zone_database.h"
+#include "refusal_text.h"
 
 namespace meridane::cli {
 namespace {
@@ -20,15 +21,6 @@ using std::chrono::sys_days;
 using namespace std::chrono_literals;
 
 constexpr auto kMidsummer = sys_days(std::chrono::year(2026) / 6 / 21);
-
-std::string refusal_of(void (*parse)(const std::string&), const std::string& text) {
-  try {
-    parse(text);
-  } catch (const Refusal& refusal) {
-    return refusal.what();
-  }
-  return "(accepted)";
-}
 
 TEST(TimeArgument, ReadsTheIsoForms) {
   struct Case {
