@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "meridane/meridane.hpp"
+#include "python_timing.h"
 
 namespace {
 
@@ -161,14 +162,10 @@ double pyephem_sun() {
       "    sun.compute(observer); total += sun.az\n"
       "print((time.perf_counter() - start) / len(requests) * 1e6, total)\n"
       "'";
-  FILE* python = popen(script.c_str(), "r");
-  if (python == nullptr) return -1;
-  double each = -1;
-  double checksum = 0;
-  const int read = std::fscanf(python, "%lf %lf", &each, &checksum);
-  if (pclose(python) != 0 || read != 2) return -1;
-  std::printf("  (checksum %.6g)\n", checksum);
-  return each;
+  const std::optional<PythonTiming> timing = python_timing(script);
+  if (!timing) return -1;
+  std::printf("  (checksum %.6g)\n", timing->checksum);
+  return timing->time;
 }
 
 void row(const char* engine, double each) {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "python_timing.h"
+
 namespace {
 
 constexpr const char* kPlace = "43.6N,79.3W";
@@ -95,13 +97,8 @@ double pyephem_year() {
       "    sun.compute(observer)\n"
       "    total += sun.alt + sun.az\n"
       "print(time.perf_counter() - start, total)\n'";
-  FILE* python = popen(script.c_str(), "r");
-  if (python == nullptr) return -1;
-  double seconds = -1;
-  double checksum = 0;
-  const int read = std::fscanf(python, "%lf %lf", &seconds, &checksum);
-  if (pclose(python) != 0 || read != 2) return -1;
-  return seconds;
+  const std::optional<PythonTiming> timing = python_timing(script);
+  return timing ? timing->time : -1;
 }
 
 }  // namespace
