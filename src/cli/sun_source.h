@@ -3,11 +3,10 @@
 // command's clock, with that clock's offset.
 #pragma once
 
-#include <map>
 #include <optional>
-#include <utility>
 
 #include "cli/request.h"
+#include "library/classic_clock_sun.h"
 #include "meridane/meridane.hpp"
 
 namespace meridane::cli {
@@ -25,11 +24,9 @@ class SunSource {
   std::optional<Strike> surface_strike(const Direction& sun, const Orientation& surface) const;
 
  private:
-  const SolarDay& classic_day(unsigned month, unsigned day);
-
   const Request& request_;
   std::optional<precise::Tracker> tracker_;
-  std::map<std::pair<unsigned, unsigned>, SolarDay> classic_days_;
+  library::ClassicClockSun classic_;
 };
 
 }  // namespace meridane::cli
