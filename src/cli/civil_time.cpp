@@ -7,6 +7,7 @@
 
 #include "cli/number_text.h"
 #include "cli/refusal.h"
+#include "cli/text_cursor.h"
 
 namespace meridane::cli {
 namespace {
@@ -21,43 +22,7 @@ constexpr int kLargestOffsetHours = 18;
 constexpr std::string_view kTimeForm = "give a time such as 2026-06-21T12:00-05:00";
 constexpr std::string_view kDateForm = "give a date such as 2026-06-21";
 
-bool is_digit(char character) { return character >= '0' && character <= '9'; }
-
-// A reader over the text, one field at a time.
-class Cursor {
- public:
-  explicit Cursor(std::string_view text) : text_(text) {}
-  bool at_end() const { return position_ == text_.size(); }
-  char peek() const { return at_end() ? '\0' : text_[position_]; }
-  bool take(char character) {
-    if (peek() != character) return false;
-    ++position_;
-    return true;
-  }
-  // Exactly `count` digits, or nothing.
-  std::optional<int> digits(std::size_t count) {
-    if (text_.size() - position_ < count) return std::nullopt;
-    int value = 0;
-    for (std::size_t index = 0; index < count; ++index) {
-      const char character = text_[position_ + index];
-      if (!is_digit(character)) return std::nullopt;
-      value = value * 10 + (character - '0');
-    }
-    position_ += count;
-    return value;
-  }
-  std::size_t digit_run() const {
-    std::size_t end = position_;
-    while (end < text_.size() && is_digit(text_[end])) ++end;
-    return end - position_;
-  }
-
- private:
-  std::string_view text_;
-  std::size_t position_ = 0;
-};
-
-std::optional<std::chrono::year_month_day> read_date(Cursor& cursor) {
+std::optional<std::chrono::year_month_day> read_date(TextCursor& cursor) {
   const std::optional<int> year = cursor.digits(4);
   if (!year || !cursor.take('-')) return std::nullopt;
   const std::optional<int> month = cursor.digits(2);
@@ -70,7 +35,7 @@ std::optional<std::chrono::year_month_day> read_date(Cursor& cursor) {
 }
 
 // "+05:30", "+0530", "+05" after the sign; the offset east positive.
-std::optional<seconds> read_offset(Cursor& cursor) {
+std::optional<seconds> read_offset(TextCursor& cursor) {
   const bool negative = cursor.peek() == '-';
   if (!cursor.take('+') && !cursor.take('-')) return std::nullopt;
   const std::optional<int> offset_hours = cursor.digits(2);
@@ -122,7 +87,7 @@ char* put_date(char* out, std::chrono::year_month_day date) {
 }  // namespace
 
 TimeText time_argument(std::string_view argument, std::string_view text) {
-  Cursor cursor(text);
+  TextCursor cursor(text);
   const std::optional<std::chrono::year_month_day> date = read_date(cursor);
   if (!date || !(cursor.take('T') || cursor.take('t') || cursor.take(' '))) {
     throw Refusal(argument, kTimeForm);
@@ -165,7 +130,7 @@ TimeText time_argument(std::string_view argument, std::string_view text) {
 }
 
 std::chrono::year_month_day date_argument(std::string_view argument, std::string_view text) {
-  Cursor cursor(text);
+  TextCursor cursor(text);
   const std::optional<std::chrono::year_month_day> date = read_date(cursor);
   if (!date || !cursor.at_end()) throw Refusal(argument, kDateForm);
   if (!date->ok()) throw Refusal(argument, "no such date: " + quoted(text));
@@ -179,7 +144,7 @@ seconds offset_argument(std::string_view text) {
   seconds offset{0};
   if (const std::size_t colon = written.find(':'); colon != std::string_view::npos) {
     const std::string_view hour_text = written.substr(0, colon);
-    Cursor cursor(written.substr(colon + 1));
+    TextCursor cursor(written.substr(colon + 1));
     const std::optional<int> minute = cursor.digits(2);
     const std::optional<double> hour = decimal_number(hour_text);
     if (!minute || !cursor.at_end() || !hour || *hour != static_cast<int>(*hour) ||

@@ -5,6 +5,7 @@
 
 #include "cli/number_text.h"
 #include "cli/refusal.h"
+#include "cli/text_cursor.h"
 
 namespace meridane::cli {
 namespace {
@@ -12,8 +13,6 @@ namespace {
 constexpr std::int64_t kMicrosecondsPerSecond = 1000000;
 constexpr std::int64_t kLongest = 100LL * 366 * 86400 * kMicrosecondsPerSecond;
 constexpr int kUnitDigits = 6;  // a microsecond is the finest instant
-
-bool is_digit(char character) { return character >= '0' && character <= '9'; }
 
 std::int64_t microseconds_per_unit(char unit) {
   switch (unit) {

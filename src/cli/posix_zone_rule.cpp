@@ -1,5 +1,7 @@
 #include "cli/posix_zone_rule.h"
 
+#include "cli/text_cursor.h"
+
 namespace meridane::cli {
 namespace {
 
@@ -11,40 +13,31 @@ using std::chrono::sys_seconds;
 constexpr int kLargestRuleHours = 167;  // the widest hour field of a change time
 constexpr int kLargestOffsetHours = 24;
 
-bool is_digit(char character) { return character >= '0' && character <= '9'; }
 bool is_letter(char character) {
   return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
 }
 
-class RuleReader {
+// The fields of a rule, read in turn.
+class RuleReader : public TextCursor {
  public:
-  explicit RuleReader(std::string_view text) : text_(text) {}
-  bool at_end() const { return position_ == text_.size(); }
-  char peek() const { return at_end() ? '\0' : text_[position_]; }
-  bool take(char character) {
-    if (peek() != character) return false;
-    ++position_;
-    return true;
-  }
+  using TextCursor::TextCursor;
 
   // A zone abbreviation: three or more letters, or anything but '>' inside angle brackets.
   bool abbreviation() {
+    std::size_t length = 0;
     if (take('<')) {
-      const std::size_t start = position_;
-      while (!at_end() && peek() != '>') ++position_;
-      const std::size_t length = position_ - start;
+      for (; !at_end() && peek() != '>'; ++length) next();
       return take('>') && length >= 3;
     }
-    const std::size_t start = position_;
-    while (is_letter(peek())) ++position_;
-    return position_ - start >= 3;
+    for (; is_letter(peek()); ++length) next();
+    return length >= 3;
   }
 
   std::optional<int> number(int largest) {
     if (!is_digit(peek())) return std::nullopt;
     int value = 0;
     while (is_digit(peek())) {
-      value = value * 10 + (text_[position_++] - '0');
+      value = value * 10 + (next() - '0');
       if (value > largest) return std::nullopt;
     }
     return value;
@@ -98,10 +91,6 @@ class RuleReader {
     }
     return day;
   }
-
- private:
-  std::string_view text_;
-  std::size_t position_ = 0;
 };
 
 // The local date of a change day in a year.
