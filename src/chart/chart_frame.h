@@ -10,6 +10,12 @@ namespace meridane::chart {
 
 inline constexpr double kFullTurn = 360.0;
 
+// The axes of both drawings: elevation from the horizon up to the zenith, a tick every 30 degrees
+// of bearing and every 10 of elevation.
+inline constexpr double kTopElevation = 90.0;
+inline constexpr double kBearingTickStep = 30.0;
+inline constexpr double kElevationTickStep = 10.0;
+
 // The horizontal axis runs a full turn of bearing from `start`, so that the sun's noon falls in
 // the middle: from north (0) for places north of the equator, where the noon sun is mostly in
 // the south, and from south (180) for places south of it, where the paths arc through the north.

@@ -17,9 +17,6 @@ constexpr double kPlotLeft = 60.0;
 constexpr double kPlotRight = 780.0;
 constexpr double kPlotTop = 60.0;
 constexpr double kPlotBottom = 375.0;
-constexpr double kTopElevation = 90.0;
-constexpr double kBearingTickStep = 30.0;
-constexpr double kElevationTickStep = 10.0;
 
 constexpr double kTitleY = 32.0;
 constexpr double kBearingLabelY = 392.0;

@@ -12,15 +12,12 @@ namespace {
 
 constexpr double kDegreesPerColumn = 5.0;
 constexpr double kDegreesPerLine = 5.0;
-constexpr double kTopElevation = 90.0;
 constexpr int kSkyFirstLine = 1;
 constexpr int kHorizonLine = 19;
 constexpr int kBearingLabelLine = 20;
 constexpr int kLegendFirstLine = 21;
 constexpr int kAxisColumn = 3;
 constexpr int kSkyFirstColumn = 4;
-constexpr double kBearingTickStep = 30.0;
-constexpr double kElevationTickStep = 10.0;
 // The finest step along a line between two of its points, so that no cell on the way is missed.
 constexpr double kTraceStep = 1.0;
 constexpr char kHourCharacter = '.';
