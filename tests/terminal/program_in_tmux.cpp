@@ -138,14 +138,10 @@ void require_tmux() {
 
 ProgramInTmux::ProgramInTmux(int columns, int lines, Session session,
                              const std::vector<std::string>& environment, Output output) {
-  std::string folder_template =
-      (std::filesystem::temp_directory_path() / "meridane-terminal-XXXXXX").string();
-  if (mkdtemp(folder_template.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  folder_ = folder_template;
   // The server's socket lives in the scratch folder: kill-server leaves it behind, and removing
   // the folder takes it away.
-  socket_ = (folder_ / "tmux.socket").string();
-  std::ofstream(folder_ / "pane.sh") << kPaneScript;
+  socket_ = (folder_.path() / "tmux.socket").string();
+  std::ofstream(folder_.path() / "pane.sh") << kPaneScript;
   // The server must not take this process for one of its clients when the tests run inside tmux.
   unsetenv("TMUX");
   std::vector<std::string> command{"new-session",           "-d", "-x",
@@ -154,22 +150,18 @@ ProgramInTmux::ProgramInTmux(int columns, int lines, Session session,
     command.emplace_back("env");
     command.insert(command.end(), environment.begin(), environment.end());
   }
-  command.insert(command.end(),
-                 {"sh", (folder_ / "pane.sh").string(), folder_.string(), MERIDANE_BINARY,
-                  session == Session::own           ? "own-session"
-                  : session == Session::job_control ? "job-control"
-                                                    : "shared",
-                  output == Output::piped                 ? "piped"
-                  : output == Output::piped_reader_leaves ? "piped-reader-leaves"
-                                                          : "terminal"});
+  command.insert(command.end(), {"sh", (folder_.path() / "pane.sh").string(),
+                                 folder_.path().string(), MERIDANE_BINARY,
+                                 session == Session::own           ? "own-session"
+                                 : session == Session::job_control ? "job-control"
+                                                                   : "shared",
+                                 output == Output::piped                 ? "piped"
+                                 : output == Output::piped_reader_leaves ? "piped-reader-leaves"
+                                                                         : "terminal"});
   tmux(command);
 }
 
-ProgramInTmux::~ProgramInTmux() {
-  tmux({"kill-server"});
-  std::error_code ignored;
-  std::filesystem::remove_all(folder_, ignored);
-}
+ProgramInTmux::~ProgramInTmux() { tmux({"kill-server"}); }
 
 std::string ProgramInTmux::tmux(std::initializer_list<std::string_view> arguments) const {
   return tmux(std::vector<std::string>(arguments.begin(), arguments.end()));
@@ -215,11 +207,11 @@ std::string ProgramInTmux::cursor() const {
 }
 
 bool ProgramInTmux::wait_for_file(const char* name) const {
-  return poll_until([&] { return std::filesystem::exists(folder_ / name); });
+  return poll_until([&] { return std::filesystem::exists(folder_.path() / name); });
 }
 
 std::string ProgramInTmux::read_file(const char* name) const {
-  return meridane::read_file(folder_ / name);
+  return meridane::read_file(folder_.path() / name);
 }
 
 std::optional<int> ProgramInTmux::exit_status() const {

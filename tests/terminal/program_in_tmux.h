@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/scoped_places.h"
+
 namespace meridane::testing {
 
 // True when a tmux client can be run.
@@ -103,7 +105,7 @@ class ProgramInTmux {
   bool wait_for_file(const char* name) const;
 
   std::string socket_;
-  std::filesystem::path folder_;
+  TemporaryDirectory folder_;  // removed, socket and all, after the server is killed
 };
 
 // The screen text of `rows` for a pane of `lines` rows: the given rows, then empty rows up to
