@@ -12,9 +12,9 @@ namespace {
 
 void run_request(const Request& request, Output& output, TickClock& clock) {
   switch (request.command) {
-    case Command::sun: run_sun(request, output); break;
-    case Command::mirror: run_mirror(request, output); break;
-    case Command::surface: run_surface(request, output); break;
+    case Command::sun:
+    case Command::mirror:
+    case Command::surface: run_sight_at(request, output); break;
     case Command::sunrise: run_sunrise(request, output); break;
     case Command::day: run_day(request, output); break;
     case Command::table: run_table(request, output); break;

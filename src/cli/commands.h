@@ -1,6 +1,6 @@
-// The commands, one file each. Each takes its checked request and writes its rows to the output;
-// a value the engine cannot compute for the instants given is a Refusal naming the argument,
-// thrown before anything is written.
+// The commands, one file each (sun, mirror and surface share one). Each takes its checked request
+// and writes its rows to the output; a value the engine cannot compute for the instants given is a
+// Refusal naming the argument, thrown before anything is written.
 #pragma once
 
 #include "cli/output.h"
@@ -9,9 +9,6 @@
 
 namespace meridane::cli {
 
-void run_sun(const Request& request, Output& output);
-void run_mirror(const Request& request, Output& output);
-void run_surface(const Request& request, Output& output);
 void run_sunrise(const Request& request, Output& output);
 void run_day(const Request& request, Output& output);
 void run_table(const Request& request, Output& output);
@@ -21,7 +18,8 @@ void run_track(const Request& request, Output& output, TickClock& clock);
 // The sun-path chart, to standard output or to the --output file.
 void run_chart(const Request& request, Output& output);
 
-// One row of sight at --at: the sun, and the mirror or the surface when the request has them.
+// meridane sun, mirror and surface: one row at --at: the sun, and the mirror aim for --target or
+// the strike on --surface when the request has them.
 void run_sight_at(const Request& request, Output& output);
 
 }  // namespace meridane::cli

@@ -1,4 +1,5 @@
-// One row at --at, shared by sun, mirror and surface.
+// meridane sun, mirror and surface: one row at --at, the mirror aim and the surface's strike
+// when the request has them.
 #include <stdexcept>
 
 #include "cli/commands.h"
