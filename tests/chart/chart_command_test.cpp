@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "chart/chart_tools.h"
+#include "chart/svg_checkers.h"
 #include "support/process.h"
 #include "support/scoped_places.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "chart/chart_places.h"
-#include "chart/chart_tools.h"
+#include "chart/svg_checkers.h"
 #include "support/png_image.h"
 #include "support/scoped_places.h"
 

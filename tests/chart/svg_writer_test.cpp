@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "chart/chart_tools.h"
+#include "chart/svg_checkers.h"
 #include "support/scoped_places.h"
 
 namespace meridane::chart {

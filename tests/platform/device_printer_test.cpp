@@ -9,7 +9,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -33,9 +32,6 @@ class DevicePrinterTest : public testing::Test {
     return fifo;
   }
   static std::string contents(const std::string& file) { return read_file(file); }
-  static void write_file(const std::string& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary) << text;
-  }
   static std::vector<PrinterStatus> send_all(Printer& printer, const std::string& text) {
     std::vector<PrinterStatus> statuses;
     for (char character : text) {

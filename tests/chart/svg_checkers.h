@@ -2,19 +2,15 @@
 // renderer (Debian's libxml2-utils and librsvg2-bin, which make test installs when missing).
 #pragma once
 
-#include <fstream>
 #include <string>
 
+#include "support/files.h"
 #include "support/process.h"
 
 namespace meridane::chart {
 
 inline constexpr const char* kXmlLint = "/usr/bin/xmllint";
 inline constexpr const char* kSvgRenderer = "/usr/bin/rsvg-convert";
-
-inline void write_file(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
 
 // xmllint's complaints about the file; empty when it is well-formed.
 inline std::string xml_complaints(const std::string& path) {
