@@ -486,7 +486,7 @@ Request read_calculator(const CLI::App& app, const OptionTexts& texts, Instant n
 }
 
 // The first argument that neither the program nor the command took, in the words the program has
-// always used for it.
+// always used for it; the caller makes it one line.
 std::string unexpected_argument(const CLI::App& app, const CLI::ExtrasError& error) {
   for (const CLI::App* command : app.get_subcommands()) {
     const std::vector<std::string> extras = command->remaining();
@@ -496,7 +496,7 @@ std::string unexpected_argument(const CLI::App& app, const CLI::ExtrasError& err
     }
   }
   const std::vector<std::string> extras = app.remaining();
-  if (extras.empty()) return "meridane: " + one_line(error.what());
+  if (extras.empty()) return std::string("meridane: ") + error.what();
   return "meridane: unexpected argument '" + extras.front() + "' (see meridane --help)";
 }
 
