@@ -24,6 +24,11 @@ namespace meridane::precise {
 // a leap second itself cannot be named, and TAI - UTC steps at the following midnight.
 using Instant = std::chrono::sys_time<std::chrono::microseconds>;
 
+// The years the engine covers, both included: the span over which ERFA's Earth ephemeris is
+// fitted.
+inline constexpr int kFirstYear = 1900;
+inline constexpr int kLastYear = 2100;
+
 // The observer's surroundings, all optional.
 struct Conditions {
   double height = 0;        // metres above the WGS84 ellipsoid, [-1000, 100000]

@@ -17,8 +17,8 @@ namespace {
 using std::chrono::seconds;
 
 // The precise engine's span of years (its Earth ephemeris is fitted there).
-constexpr int kFirstYear = 1900;
-constexpr int kLastYear = 2100;
+using precise::kFirstYear;
+using precise::kLastYear;
 constexpr NumberRange kElevations{-90, 90};
 constexpr NumberRange kHeights{-1000, 10000};    // metres: the Dead Sea shore to above Everest
 constexpr NumberRange kPressures{0, 1100};       // hPa: no air to the highest ever at sea level

@@ -15,9 +15,6 @@ namespace {
 using std::chrono::hours;
 using std::chrono::minutes;
 
-constexpr int kFirstYear = 1900;
-constexpr int kLastYear = 2100;
-
 // The farthest a civil clock is set from UTC.
 constexpr minutes kWidestOffset = hours{18};
 

@@ -16,8 +16,8 @@ using std::chrono::floor;
 using std::chrono::sys_days;
 using std::chrono::year_month_day;
 
-constexpr Instant kFirstSupported = sys_days{std::chrono::year{1900} / 1 / 1};
-constexpr Instant kEndOfSupported = sys_days{std::chrono::year{2101} / 1 / 1};
+constexpr Instant kFirstSupported = sys_days{std::chrono::year{kFirstYear} / 1 / 1};
+constexpr Instant kEndOfSupported = sys_days{std::chrono::year{kLastYear + 1} / 1 / 1};
 
 // The leap-second era: from its start ERFA's table gives TAI - UTC exactly.
 constexpr int kFirstLeapSecondYear = 1972;
