@@ -159,6 +159,8 @@ int main(int argc, char** argv) {
     std::puts("meridane " MERIDANE_VERSION);
     return 0;
   }
+  // --help and --version take nothing after them; every other first argument is the command
+  // line's.
   const bool first_is_known = asks_for_help || argument == "--version";
   if (!first_is_known) {
     meridane::SystemTickClock clock;
@@ -170,7 +172,6 @@ int main(int argc, char** argv) {
     }
     return outcome.status;
   }
-  std::fprintf(stderr, "meridane: unexpected argument '%s' (see meridane --help)\n",
-               first_is_known ? argv[2] : argv[1]);
+  std::fprintf(stderr, "meridane: unexpected argument '%s' (see meridane --help)\n", argv[2]);
   return static_cast<int>(ExitStatus::usage);
 }
