@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "loop_timing.h"
 #include "meridane/classic.hpp"
 #include "meridane/geometry.hpp"
 
@@ -26,13 +27,10 @@ constexpr double kJulianDayOfMidnightUtc = 2460482.5;  // 21 June 2024, 0h UTC
 
 template <typename Work>
 double nanoseconds_each(const char* what, int runs, Work&& work) {
-  double checksum = 0;
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < runs; ++i) checksum += work(i);
-  const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
-  const double each = elapsed.count() / runs;
-  std::printf("%-52s %9.0f ns each  (%d runs, checksum %.6g)\n", what, each, runs, checksum);
-  return each;
+  const LoopTiming timing = time_loop(runs, work);
+  std::printf("%-52s %9.0f ns each  (%d runs, checksum %.6g)\n", what, timing.nanoseconds_each,
+              runs, timing.checksum);
+  return timing.nanoseconds_each;
 }
 
 }  // namespace

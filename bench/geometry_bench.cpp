@@ -9,6 +9,7 @@
 #include "geometry/solar_values.h"
 #include "geometry/sun_position.h"
 #include "geometry/sunrise_sunset.h"
+#include "loop_timing.h"
 
 namespace {
 
@@ -23,12 +24,9 @@ const Real kOffset = -5;
 
 template <typename Work>
 void report(const char* what, int repetitions, Work&& work) {
-  const auto start = std::chrono::steady_clock::now();
-  double sink = 0;
-  for (int i = 0; i < repetitions; ++i) sink += work(i);
-  const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
-  std::printf("%-44s %10.0f ns each  (%d runs, checksum %g)\n", what, elapsed.count() / repetitions,
-              repetitions, sink);
+  const LoopTiming timing = time_loop(repetitions, work);
+  std::printf("%-44s %10.0f ns each  (%d runs, checksum %g)\n", what, timing.nanoseconds_each,
+              repetitions, timing.checksum);
 }
 
 }  // namespace
