@@ -166,7 +166,7 @@ void expect_refused(const Argument& argument, double bad) {
       << argument.function << " " << argument.name << " = " << bad << ": \"" << message << "\"";
 }
 
-TEST(ArgumentsTest, NotANumberAndInfinitiesAreRefusedByName) {
+TEST(LibraryArguments, NotANumberAndInfinitiesAreRefusedByName) {
   constexpr double kInfinity = std::numeric_limits<double>::infinity();
   for (const Argument& argument : every_argument()) {
     for (const double bad : {std::numeric_limits<double>::quiet_NaN(), kInfinity, -kInfinity}) {
@@ -175,7 +175,7 @@ TEST(ArgumentsTest, NotANumberAndInfinitiesAreRefusedByName) {
   }
 }
 
-TEST(ArgumentsTest, NumbersBeyondTheClassicRangeAreRefusedByName) {
+TEST(LibraryArguments, NumbersBeyondTheClassicRangeAreRefusedByName) {
   for (const Argument& argument : every_argument()) {
     if (!argument.classic) {
       EXPECT_EQ(refusal(argument.call, 1e300), "") << argument.function << " " << argument.name;
@@ -187,7 +187,7 @@ TEST(ArgumentsTest, NumbersBeyondTheClassicRangeAreRefusedByName) {
   }
 }
 
-TEST(ArgumentsTest, LatitudesAndDeclinationsBeyondAPoleAreRefused) {
+TEST(LibraryArguments, LatitudesAndDeclinationsBeyondAPoleAreRefused) {
   for (const double latitude : {90.000001, -91.0, 1e10}) {
     expect_refused({"classic::sun", "place.latitude",
                     [](double v) {

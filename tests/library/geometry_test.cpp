@@ -39,7 +39,7 @@ struct AimCase {
   double bearing, elevation;  // the mirror's, to a tenth as the calculator shows it
 };
 
-TEST(MirrorAimTest, KnownAims) {
+TEST(DoublePrecisionMirrorAim, KnownAims) {
   const AimCase cases[] = {
       {{30, 150}, {10, 0}, 61.5, 53.8}, {{40, 100}, {0, 200}, 159, 29.2},
       {{20, 135}, {0, 45}, 88.2, 14},   {{60, 200}, {-10, 270}, 247.9, 29},
@@ -53,7 +53,7 @@ TEST(MirrorAimTest, KnownAims) {
   }
 }
 
-TEST(MirrorAimTest, StraightUpHasBearingNorthAndBearingsStayWithinOneTurn) {
+TEST(DoublePrecisionMirrorAim, StraightUpHasBearingNorthAndBearingsStayWithinOneTurn) {
   // East and west at equal heights: the mirror lies flat, facing up (or down, from below).
   for (const double height : {45.0, 0.5, -20.0}) {
     const auto flat = mirror_aim({height, 90}, {height, 270});
@@ -68,14 +68,14 @@ TEST(MirrorAimTest, StraightUpHasBearingNorthAndBearingsStayWithinOneTurn) {
   EXPECT_LT(north->bearing, 360);
 }
 
-TEST(MirrorAimTest, TargetOppositeTheSunHasNoAim) {
+TEST(DoublePrecisionMirrorAim, TargetOppositeTheSunHasNoAim) {
   EXPECT_FALSE(mirror_aim({30, 150}, {-30, 330}));
   EXPECT_FALSE(mirror_aim({90, 0}, {-90, 0}));
   EXPECT_FALSE(mirror_aim({0, 90}, {0, 270}));
   EXPECT_TRUE(mirror_aim({30, 150}, {-30, 329.99}));
 }
 
-TEST(MirrorAimTest, NormalBisectsSunAndTargetOnRandomDirections) {
+TEST(DoublePrecisionMirrorAim, NormalBisectsSunAndTargetOnRandomDirections) {
   std::mt19937_64 generator(12);
   std::uniform_real_distribution<double> elevation(-90, 90), bearing(-720, 720);
   double worst = 0;
@@ -103,7 +103,7 @@ struct StrikeCase {
   double angle, percent;
 };
 
-TEST(SurfaceStrikeTest, KnownStrikes) {
+TEST(DoublePrecisionSurfaceStrike, KnownStrikes) {
   const StrikeCase cases[] = {
       {{30, 180}, 0, 0, 30, 50},     {{30, 180}, 90, 180, 60, 86.6},
       {{60, 200}, 45, 20, 15, 25.9}, {{10, 250}, 90, 270, 67.7, 92.5},
@@ -117,13 +117,13 @@ TEST(SurfaceStrikeTest, KnownStrikes) {
   }
 }
 
-TEST(SurfaceStrikeTest, SunBehindTheSurfaceHasNoStrike) {
+TEST(DoublePrecisionSurfaceStrike, SunBehindTheSurfaceHasNoStrike) {
   EXPECT_FALSE(surface_strike({30, 180}, 90, 0));    // a wall facing north
   EXPECT_FALSE(surface_strike({-10, 180}, 0, 0));    // the sun below a flat roof
   EXPECT_FALSE(surface_strike({45, 90}, 135, 270));  // an overhang facing down and west
 }
 
-TEST(SurfaceStrikeTest, SurfaceFacingTheSunGets100OnRandomDirections) {
+TEST(DoublePrecisionSurfaceStrike, SurfaceFacingTheSunGets100OnRandomDirections) {
   std::mt19937_64 generator(13);
   std::uniform_real_distribution<double> elevation(-90, 90), bearing(0, 360);
   for (int i = 0; i < 20000; ++i) {
@@ -137,7 +137,7 @@ TEST(SurfaceStrikeTest, SurfaceFacingTheSunGets100OnRandomDirections) {
   }
 }
 
-TEST(SurfaceStrikeTest, PercentIsTheSineOfTheAngleOnRandomSurfaces) {
+TEST(DoublePrecisionSurfaceStrike, PercentIsTheSineOfTheAngleOnRandomSurfaces) {
   std::mt19937_64 generator(14);
   std::uniform_real_distribution<double> elevation(0, 90), bearing(0, 360), tilt(0, 180);
   for (int i = 0; i < 20000; ++i) {

@@ -37,7 +37,7 @@ struct BadPlace {
   const char* name;
 };
 
-TEST(Arguments, RefusesABadPlaceEverywhere) {
+TEST(PreciseArguments, RefusesABadPlaceEverywhere) {
   static const BadPlace kCases[] = {
       {{kNaN, 0}, "place.latitude"},       {{90.000001, 0}, "place.latitude"},
       {{-kInfinity, 0}, "place.latitude"}, {{0, kNaN}, "place.longitude"},
@@ -56,7 +56,7 @@ struct BadConditions {
   const char* name;
 };
 
-TEST(Arguments, RefusesBadConditionsEverywhere) {
+TEST(PreciseArguments, RefusesBadConditionsEverywhere) {
   static const BadConditions kCases[] = {
       {{.height = kNaN}, "conditions.height"},
       {{.height = -1001}, "conditions.height"},
@@ -89,7 +89,7 @@ TEST(Arguments, RefusesBadConditionsEverywhere) {
 }
 
 // Any finite longitude is a meridian, as everywhere in the library.
-TEST(Arguments, TakesAnyFiniteLongitudeAsAMeridian) {
+TEST(PreciseArguments, TakesAnyFiniteLongitudeAsAMeridian) {
   const Direction west = sun({40, -170}, kSomeInstant);
   for (const double same_meridian : {190.0, 550.0, -530.0}) {
     const Direction there = sun({40, same_meridian}, kSomeInstant);
@@ -100,7 +100,7 @@ TEST(Arguments, TakesAnyFiniteLongitudeAsAMeridian) {
   EXPECT_TRUE(std::isfinite(far.elevation) && far.bearing >= 0 && far.bearing < 360);
 }
 
-TEST(Arguments, RefusesABadDayOffsetOrElevationForSunriseAndSunset) {
+TEST(PreciseArguments, RefusesABadDayOffsetOrElevationForSunriseAndSunset) {
   expect_error_naming<std::invalid_argument>(
       [] {
         sunrise_sunset({0, 0}, 2026y / 2 / 30, 0min);
@@ -130,7 +130,7 @@ TEST(Arguments, RefusesABadDayOffsetOrElevationForSunriseAndSunset) {
 
 // The edges of the range: the first microsecond of 1900 and the last of 2100 are computed; a
 // microsecond outside is refused, by every entry point.
-TEST(Arguments, RefusesInstantsOutside1900To2100) {
+TEST(PreciseArguments, RefusesInstantsOutside1900To2100) {
   const Instant first = utc(1900y / 1 / 1);
   const Instant end = utc(2101y / 1 / 1);
   EXPECT_NO_THROW(sun({0, 0}, first));
@@ -149,7 +149,7 @@ TEST(Arguments, RefusesInstantsOutside1900To2100) {
 
 // The local day decides: its first and last days are computed even where the UTC day of its
 // midnight lies outside; a day beyond is refused.
-TEST(Arguments, RefusesLocalDatesOutside1900To2100) {
+TEST(PreciseArguments, RefusesLocalDatesOutside1900To2100) {
   EXPECT_NO_THROW(sunrise_sunset({0, 179}, 1900y / 1 / 1, 14h));
   EXPECT_NO_THROW(sunrise_sunset({0, -179}, 2100y / 12 / 31, -12h));
   expect_error_naming<std::domain_error>(
@@ -164,7 +164,7 @@ TEST(Arguments, RefusesLocalDatesOutside1900To2100) {
       "2101");
 }
 
-TEST(Arguments, AMovedFromTrackerRefusesToCompute) {
+TEST(PreciseArguments, AMovedFromTrackerRefusesToCompute) {
   Tracker tracker({0, 0});
   Tracker moved = std::move(tracker);
   EXPECT_NO_THROW(moved.sun(kSomeInstant));
