@@ -87,10 +87,9 @@ test-sanitize: build-runtime test-runtime $(SANITIZE_BUILD)/Makefile terminal-te
 # and CLI11 for the command line, which every build needs; for the tests (configured with every
 # build) a JSON parser, Python (its csv module reads the CSV), groff (the manual page's check), a
 # real XML parser (xmllint), a real SVG renderer (rsvg-convert) and zlib for the tests' reader of
-# the rendered charts; tmux for the tests on a real terminal; clang
-# and libFuzzer's runtime (in Debian's clang runtime package) for the fuzzers; libnova and
-# PyEphem, which the benchmarks and the accuracy script set beside the engines (never
-# dependencies of the library).
+# the rendered charts; tmux for the tests on a real terminal; clang and libFuzzer's runtime (in
+# Debian's clang runtime package) for the fuzzers; libnova and PyEphem, which the benchmarks and
+# the accuracy script set beside the engines (never dependencies of the library).
 BUILD_PACKAGES := liberfa-dev libcli11-dev
 TEST_PACKAGES := nlohmann-json3-dev python3 groff-base libxml2-utils librsvg2-bin zlib1g-dev
 TERMINAL_TEST_PACKAGES := tmux
