@@ -1,3 +1,5 @@
+// meridane chart: the sun-path chart of a place drawn by src/chart, as SVG or as text, to standard
+// output or to the --output file.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
