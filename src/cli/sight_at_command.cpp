@@ -1,9 +1,6 @@
 // meridane sun, mirror and surface: one row at --at, the mirror aim and the surface's strike
 // when the request has them.
-#include <stdexcept>
-
 #include "cli/commands.h"
-#include "cli/refusal.h"
 #include "cli/sight_rows.h"
 
 namespace meridane::cli {
@@ -11,11 +8,7 @@ namespace meridane::cli {
 void run_sight_at(const Request& request, Output& output) {
   SightRows rows(request, false);
   // The engine's range is checked before the header, so that a refusal writes nothing.
-  try {
-    rows.check(request.at);
-  } catch (const std::domain_error& error) {
-    throw Refusal("--at", error.what());
-  }
+  rows.check(request.at, "--at");
   rows.header(output);
   rows.row(request.at, output);
 }

@@ -1,6 +1,9 @@
 #include "cli/sight_rows.h"
 
 #include <array>
+#include <stdexcept>
+
+#include "cli/refusal.h"
 
 namespace meridane::cli {
 namespace {
@@ -24,6 +27,14 @@ SightRows::SightRows(const Request& request, bool many)
   }
   if (request.target || request.surface) columns_.push_back({"note", ColumnKind::note});
   writer_ = row_writer(request.format, columns_);
+}
+
+void SightRows::check(Instant instant, std::string_view argument) {
+  try {
+    source_.sun(instant);
+  } catch (const std::domain_error& error) {
+    throw Refusal(argument, error.what());
+  }
 }
 
 void SightRows::header(Output& output) const { writer_->header(output.buffer()); }

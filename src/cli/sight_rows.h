@@ -28,8 +28,9 @@ class SightRows {
   void header(Output& output) const;
   // Computes and appends the row for the instant.
   void row(Instant instant, Output& output);
-  // Computes the sun at the instant alone: a range error of the engine shows here first.
-  void check(Instant instant) { source_.sun(instant); }
+  // Computes the sun at the instant alone, so that a range error of the engine shows before
+  // anything is written: it is a Refusal naming the argument the instant came from.
+  void check(Instant instant, std::string_view argument);
 
  private:
   const Request& request_;

@@ -1,10 +1,7 @@
 // meridane track: the live feed. One row per tick, each written out at once; between ticks the
 // program waits blocked on the clock. A stop request (SIGINT, SIGTERM) ends the feed after the
 // row in hand, so a controller never reads half a row.
-#include <stdexcept>
-
 #include "cli/commands.h"
-#include "cli/refusal.h"
 #include "cli/sight_rows.h"
 #include "cli/track_schedule.h"
 
@@ -14,11 +11,7 @@ void run_track(const Request& request, Output& output, TickClock& clock) {
   SightRows rows(request, true);
   clock.catch_stop_requests();
   Instant tick = first_tick(clock.now(), request.every);
-  try {
-    rows.check(tick);
-  } catch (const std::domain_error& error) {
-    throw Refusal("the clock", error.what());
-  }
+  rows.check(tick, "the clock");
   rows.header(output);
   output.flush();
   for (long long written = 0; !request.count || written < *request.count; ++written) {
