@@ -53,12 +53,12 @@ screen is drawn on its first 24 rows (it needs at least 80 columns and 24 rows),
 and the terminal's settings are restored however the program ends or stops
 (kill -TSTP; fg brings it back, the screen drawn again).
 
-Line mode: when standard input or standard output is not a terminal, the dialogue
-is plain text, so it can be scripted. Each key answer is one byte (no newline
-after y/n or a menu key); each typed line ends with a newline. Example:
+Line mode: when standard input or standard output is not a terminal, the
+dialogue is plain text, so it can be scripted. Each key answer is one byte (no
+newline after y/n or a menu key); each typed line ends with a newline. Example:
   printf 'n43.6,79.3\n6,21\n-5\n7' | meridane
-With only the output piped (meridane | tee run.log), the keys are still read from
-the terminal one at a time, as in terminal mode.
+With only the output piped (meridane | tee run.log), the keys are still read
+from the terminal one at a time, as in terminal mode.
 
 Printer: set MERIDANE_PRINTER to a printer device or a file to collect printed
 documentation (a new file is created, an existing one is appended to); otherwise
@@ -67,7 +67,9 @@ documentation (a new file is created, an existing one is appended to); otherwise
 Exit status: 0 after key 7 (Quit), 1 after a run-time error, 2 for a bad
 argument or a terminal too small, 3 when the input ran out, 129 after a hang-up
 (SIGHUP), 130 after Ctrl+C, 131 after SIGQUIT, 141 when the reader of piped
-output has gone (SIGPIPE), 143 when stopped by SIGTERM.
+output has gone (SIGPIPE), 143 when stopped by SIGTERM. A command ends with 0
+when done (the tracking feed also after SIGINT or SIGTERM), 1 when its output
+could not be written, 2 for a bad or missing argument.
 )";
 
 // The status the program ended with, after the message for the end of the input. On a terminal

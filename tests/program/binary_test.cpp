@@ -86,7 +86,13 @@ TEST(Binary, AnswersHelpVersionAndBadArguments) {
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.output.rfind("Meridane: the sun's position", 0), 0U);
   EXPECT_NE(help.output.find("Exit status: 0 after key 7"), std::string::npos);
+  EXPECT_NE(help.output.find("A command ends with 0"), std::string::npos);
   EXPECT_EQ(help.errors, "");
+  std::size_t line_start = 0;
+  for (std::size_t end; (end = help.output.find('\n', line_start)) != std::string::npos;
+       line_start = end + 1) {
+    EXPECT_LE(end - line_start, 80U) << help.output.substr(line_start, end - line_start);
+  }
   const ProcessResult short_help = run_meridane("", {"-h"});
   EXPECT_EQ(short_help.status, 0);
   EXPECT_EQ(short_help.output, help.output);
