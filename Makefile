@@ -1,6 +1,7 @@
 # Thin wrapper over CMake: `make` builds build/meridane, `make run` starts it, `make test` builds
 # and runs every test (plainly and under AddressSanitizer and UndefinedBehaviorSanitizer) and a
-# short run of every fuzzer; `make fuzz` runs the fuzzers for longer.
+# short run of every fuzzer; `make fuzz` runs the fuzzers for longer, `make bench` the benchmarks,
+# `make accuracy` the comparison of both engines with PyEphem.
 JOBS ?= $(shell nproc)
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
@@ -20,41 +21,44 @@ FUZZ_CASES := $(sort $(basename $(notdir $(wildcard fuzz/*.cpp))))
 # when given, is put before it (a staged install for packaging).
 PREFIX ?= /usr/local
 
-.PHONY: all run install test test-plain test-sanitize test-fuzz fuzz fuzz-build fuzz-runtime terminal-test-runtime bench bench-runtime clean
+.PHONY: all run install test test-plain test-sanitize test-fuzz fuzz fuzz-build fuzz-runtime \
+  terminal-test-runtime build-runtime bench bench-runtime accuracy accuracy-runtime clean
 
-all: $(BUILD)/Makefile
+all: build-runtime $(BUILD)/Makefile
 	cmake --build $(BUILD) -j $(JOBS) --target meridane
 
-$(BUILD)/Makefile:
+$(BUILD)/Makefile: | build-runtime
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-$(SANITIZE_BUILD)/Makefile:
+$(SANITIZE_BUILD)/Makefile: | build-runtime
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMERIDANE_SANITIZE=ON
 
 run: all
 	./$(BUILD)/meridane
 
-install: $(BUILD)/Makefile
+install: build-runtime $(BUILD)/Makefile
 	cmake --build $(BUILD) -j $(JOBS) --target meridane meridane_library
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 test: test-plain test-sanitize test-fuzz
 
-test-plain: $(BUILD)/Makefile terminal-test-runtime
+test-plain: build-runtime $(BUILD)/Makefile terminal-test-runtime
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest $(CTEST_FLAGS)
 
-test-sanitize: $(SANITIZE_BUILD)/Makefile terminal-test-runtime
+test-sanitize: build-runtime $(SANITIZE_BUILD)/Makefile terminal-test-runtime
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ctest $(CTEST_FLAGS)
 
-# Debian packages that a new machine may lack, installed when missing: tmux for the tests on a real
-# terminal, clang and libFuzzer's runtime (in Debian's clang runtime package) for the fuzzers,
-# libnova for the benchmark that sets the classic engine beside it (never a dependency of the
-# library).
+# Debian packages that a new machine may lack, installed when missing: ERFA for the precise engine,
+# which every build links; tmux for the tests on a real terminal; clang and libFuzzer's runtime (in
+# Debian's clang runtime package) for the fuzzers; libnova and PyEphem, which the benchmarks and
+# the accuracy script set beside the engines (never dependencies of the library).
+BUILD_PACKAGES := liberfa-dev
 TERMINAL_TEST_PACKAGES := tmux
 FUZZ_PACKAGES := clang libclang-rt-14-dev
-BENCH_PACKAGES := libnova-dev
+BENCH_PACKAGES := libnova-dev python3-ephem
+ACCURACY_PACKAGES := python3-ephem
 AS_ROOT := $(if $(filter 0,$(shell id -u)),,sudo)
 define install_missing
 	@missing=; for package in $(1); do \
@@ -65,6 +69,9 @@ define install_missing
 	  DEBIAN_FRONTEND=noninteractive $(AS_ROOT) apt-get install -y --no-install-recommends $$missing; }
 endef
 
+build-runtime:
+	$(call install_missing,$(BUILD_PACKAGES))
+
 terminal-test-runtime:
 	$(call install_missing,$(TERMINAL_TEST_PACKAGES))
 
@@ -72,7 +79,7 @@ fuzz-runtime:
 	$(call install_missing,$(FUZZ_PACKAGES))
 
 # Configured on every build, so that a new fuzz case is a target at once.
-fuzz-build: fuzz-runtime
+fuzz-build: build-runtime fuzz-runtime
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DMERIDANE_FUZZ=ON -DMERIDANE_WERROR=OFF -DBUILD_TESTING=OFF >/dev/null
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_CASES))
@@ -101,14 +108,22 @@ test-fuzz: fuzz-build
 bench-runtime:
 	$(call install_missing,$(BENCH_PACKAGES))
 
+accuracy-runtime:
+	$(call install_missing,$(ACCURACY_PACKAGES))
+
 # Configured again after the packages, so that a libnova installed just now is found.
-bench: terminal-test-runtime bench-runtime
+bench: build-runtime terminal-test-runtime bench-runtime
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target meridane
 	@for source in bench/*.cpp; do \
 	  name=$$(basename $$source .cpp); \
 	  cmake --build $(BUILD) -j $(JOBS) --target $$name && ./$(BUILD)/$$name || exit 1; \
 	done
+
+# Both engines against PyEphem: the table of the README's "Accuracy" section.
+accuracy: build-runtime accuracy-runtime $(BUILD)/Makefile
+	cmake --build $(BUILD) -j $(JOBS) --target accuracy_probe
+	/usr/bin/python3 bench/accuracy/accuracy.py --probe $(BUILD)/accuracy_probe
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

@@ -36,6 +36,9 @@ void dialogue_case(std::string_view input);
 // Every public function of the library: the input is a run of numbers (see fuzz/library.cpp).
 void library_case(std::string_view input);
 
+// The precise engine's public functions: the input's bytes are their numbers.
+void precise_api_case(std::string_view input);
+
 struct FuzzCase {
   std::string_view name;  // also the folder name under fuzz/corpus and fuzz/regressions
   void (*run)(std::string_view input);
@@ -46,6 +49,7 @@ inline constexpr FuzzCase kFuzzCases[] = {
     {"dialogue", dialogue_case},
     {"library", library_case},
     {"number_syntax", number_syntax_case},
+    {"precise_api", precise_api_case},
 };
 
 }  // namespace meridane::fuzz

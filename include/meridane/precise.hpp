@@ -1,5 +1,15 @@
 // The precise engine: the sun's apparent topocentric position to about an arcsecond, from the
-// IAU's standard routines (ERFA), for whole dates and instants in UTC.
+// IAU's standard routines (ERFA, the open edition of SOFA), for whole dates and instants in UTC.
+//
+// Time scales: from 1972 until the end of ERFA's leap-second table (the year the library calls
+// dubious, five years after its release), TT = UTC + (TAI - UTC) + 32.184 s. Before 1972 and
+// after the table, TT - UT1 comes from the polynomials of Espenak and Meeus (2006); a few seconds
+// of error there move the sun by well under an arcsecond. UT1 = UTC + dut1 throughout.
+//
+// Nothing here prints or ends the process. Every function throws std::invalid_argument, naming
+// the argument, for NaN, an infinity or a value outside its documented range, and
+// std::domain_error for an instant or date outside 1900-01-01 to 2100-12-31 (UTC), the span over
+// which ERFA's Earth ephemeris is fitted. Longitudes are east positive, as in the whole library.
 #pragma once
 
 #include <chrono>
@@ -10,27 +20,88 @@
 
 namespace meridane::precise {
 
-using Instant = std::chrono::sys_time<std::chrono::microseconds>;  // UTC
+// An instant in UTC, to the microsecond. Like the system clock, it counts 86400 seconds a day:
+// a leap second itself cannot be named, and TAI - UTC steps at the following midnight.
+using Instant = std::chrono::sys_time<std::chrono::microseconds>;
 
+// The observer's surroundings, all optional.
 struct Conditions {
-  double height = 0;        // metres above sea level
-  double pressure = 0;      // hPa; 0 means no refraction (geometric position)
-  double temperature = 10;  // degrees Celsius, for refraction
-  double dut1 = 0;          // UT1 - UTC in seconds, when the user knows it (|dut1| < 0.9)
+  double height = 0;        // metres above the WGS84 ellipsoid, [-1000, 100000]
+  double pressure = 0;      // hPa, [0, 1200]; 0 means no refraction (geometric position)
+  double temperature = 10;  // degrees Celsius, [-100, 100], for refraction
+  double dut1 = 0;          // UT1 - UTC in seconds, (-0.9, 0.9), when the user knows it
 };
 
+// The sun's apparent direction from a place at an instant.
+//   Given:   place (degrees; longitude east positive, any finite value a meridian); instant (UTC);
+//            conditions (the observer's height, and the air for refraction).
+//   Returns: the direction toward the centre of the sun's disk, its apparent topocentric place
+//            (the Earth's position and velocity, light time, annual and diurnal aberration, the
+//            IAU 2000B bias-precession-nutation, the Earth rotation angle, the observer's height
+//            and the diurnal parallax): elevation above the geometric horizon [-90, 90], bearing
+//            from true north [0, 360).
+//   Notes:   with pressure > 0 the elevation is refracted by Saemundsson's formula (Sky and
+//            Telescope 72, 1986, p. 70: within about 0.1 arcminute of Bennett's tables from the
+//            zenith down to the horizon), scaled by pressure / 1010 hPa and 283 K / temperature;
+//            below -1 degree, where no sunlight reaches the observer, it is tapered linearly to
+//            nothing at the nadir, so that the elevation stays continuous and increasing. Polar
+//            motion (under half an arcsecond) is neglected. With the sun straight up or down the
+//            bearing is 0. Costs some 40 to 70 microseconds, most of it ERFA's Earth ephemeris;
+//            for many positions at one place use Tracker.
+//   Throws:  std::invalid_argument naming the argument ("place.latitude", "conditions.dut1")
+//            for NaN, an infinity or a value beyond its range; std::domain_error for an instant
+//            outside 1900-2100.
 Direction sun(const Place& place, Instant instant, const Conditions& conditions = {});
+
+// The sun's declination and the equation of time at an instant.
+//   Given:   instant (UTC).
+//   Returns: the apparent geocentric declination (degrees, true equator of date) and the
+//            equation of time (minutes of time, positive when the sundial is ahead): Greenwich
+//            apparent solar time, from the sun's hour angle on the Earth rotation angle, less UT1
+//            (taken equal to UTC).
+//   Throws:  std::domain_error for an instant outside 1900-2100.
 SolarDay solar_day(Instant instant);
 
+// The sun's crossings of an elevation within one local civil day.
 struct RiseSetDay {
-  std::optional<Instant> sunrise, sunset;
-  bool up_all_day = false, down_all_day = false;
+  std::optional<Instant> sunrise, sunset;  // the first upward and downward crossing, if any
+  bool up_all_day = false;    // no crossing: the sun stays above the elevation (polar day)
+  bool down_all_day = false;  // no crossing: the sun stays below it (polar night)
 };
 
+// Sunrise and sunset (or twilight) on a local date.
+//   Given:   place; local_date (1900-01-01 to 2100-12-31); utc_offset, the local clock's offset
+//            from UTC (local time = UTC + offset), [-18 h, 18 h]; elevation of the sun's centre
+//            to cross, degrees [-90, 90]; conditions, as sun() takes them.
+//   Returns: the instants within [00:00, 24:00) local time at which the sun's centre, as sun()
+//            computes it with the same conditions, rises above or sinks below the elevation, to
+//            a millisecond; or, when it crosses neither way, whether it stays up or down.
+//   Notes:   -0.8333 is the conventional sunrise and sunset (34' of refraction and 16' of
+//            semidiameter: leave pressure at 0 with it; with pressure > 0 use -0.2667); -6, -12
+//            and -18 are civil, nautical and astronomical twilight. Near the polar circles a day
+//            may hold a sunrise but no sunset or the reverse: then only the one is set, and
+//            neither flag. A day with two crossings of one kind reports the first. A sunset after
+//            local midnight belongs to the day it falls in.
+//   Throws:  std::invalid_argument naming the argument ("local_date", "utc_offset",
+//            "elevation", or as sun() does); std::domain_error for a date outside 1900-2100.
 RiseSetDay sunrise_sunset(const Place& place, std::chrono::year_month_day local_date,
                           std::chrono::minutes utc_offset, double elevation = -0.8333,
                           const Conditions& conditions = {});
 
+// Many positions for one place and one set of conditions, as a sun tracker asks for them.
+//   Given:   place and conditions at construction, as sun() takes them; an instant at each call.
+//   Returns: sun(place, instant, conditions), to within 0.0001 degrees (in practice a few
+//            milliarcseconds), at any instant in the range, in any order.
+//   Notes:   caches, for two consecutive days (0h TT to 0h TT), ERFA's Earth position and
+//            velocity (heliocentric and barycentric) and the celestial-to-intermediate matrix.
+//            Between them it interpolates the position by a cubic Hermite fit of position and
+//            velocity (good to some tens of metres), the velocity by that fit's derivative and
+//            the matrix linearly (good to about a milliarcsecond); the Earth rotation angle and
+//            everything after it are exact at each instant. Moving to another day costs one fresh
+//            evaluation (two after a jump), some 40 microseconds each; a day at one-minute steps
+//            costs under half a microsecond per position. One per thread: sun() updates the cache.
+//   Throws:  as sun() does: for the place and conditions at construction, for the instant at
+//            each call; a moved-from Tracker throws std::logic_error.
 class Tracker {
  public:
   explicit Tracker(const Place& place, const Conditions& conditions = {});

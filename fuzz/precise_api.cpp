@@ -1,0 +1,116 @@
+// The precise engine's public functions on arbitrary numbers. The input's bytes are read as
+// little-endian doubles (a place, conditions and an elevation; NaN, infinities, subnormals and
+// huge values come as they fall) and 64-bit integers (an instant in microseconds, a local date and
+// an offset). The rules: each call returns or throws std::invalid_argument or std::domain_error;
+// a direction returned has a finite elevation within [-90, 90] and a bearing within [0, 360); a
+// day returned has its crossings within its local day and its flags only without crossings; the
+// Tracker agrees with the stateless sun to 0.0001 degrees.
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include "fuzz_cases.h"
+#include "meridane/precise.hpp"
+
+namespace meridane::fuzz {
+namespace {
+
+using namespace meridane::precise;
+
+// Takes the input eight bytes at a time; past its end every read is zero.
+class Reader {
+ public:
+  explicit Reader(std::string_view input) : input_(input) {}
+
+  double number() {
+    double value = 0;
+    std::memcpy(&value, next().data(), sizeof value);
+    return value;
+  }
+
+  std::int64_t integer() {
+    std::int64_t value = 0;
+    std::memcpy(&value, next().data(), sizeof value);
+    return value;
+  }
+
+ private:
+  std::string next() {
+    std::string bytes(8, '\0');
+    const std::size_t taken = std::min<std::size_t>(8, input_.size());
+    input_.copy(bytes.data(), taken);
+    input_.remove_prefix(taken);
+    return bytes;
+  }
+
+  std::string_view input_;
+};
+
+void require_direction(const Direction& direction, const std::string& what) {
+  require(std::isfinite(direction.elevation) && std::abs(direction.elevation) <= 90,
+          what + ": elevation within [-90, 90]");
+  require(direction.bearing >= 0 && direction.bearing < 360, what + ": bearing within [0, 360)");
+}
+
+// Runs a call; only the documented errors may escape it, and they end its part of the case.
+template <typename Call>
+bool completes(Call&& call) {
+  try {
+    call();
+    return true;
+  } catch (const std::invalid_argument&) {
+  } catch (const std::domain_error&) {
+  }
+  return false;
+}
+
+}  // namespace
+
+void precise_api_case(std::string_view input) {
+  Reader reader(input);
+  const Place place{reader.number(), reader.number()};
+  const Conditions conditions{reader.number(), reader.number(), reader.number(), reader.number()};
+  const double elevation = reader.number();
+  const Instant instant{std::chrono::microseconds{reader.integer()}};
+  const std::int64_t date_number = reader.integer();
+  const std::int64_t offset_number = reader.integer();
+
+  Direction stateless{};
+  if (completes([&] { stateless = sun(place, instant, conditions); })) {
+    require_direction(stateless, "sun");
+    completes([&] {
+      Tracker tracker(place, conditions);
+      const Direction tracked = tracker.sun(instant);
+      require_direction(tracked, "Tracker::sun");
+      const double apart = std::abs(tracked.elevation - stateless.elevation);
+      require(apart < 0.0001, "Tracker::sun within 0.0001 degrees of sun");
+    });
+  }
+  completes([&] {
+    const SolarDay day = solar_day(instant);
+    require(std::abs(day.declination) < 24 && std::abs(day.equation_of_time) < 17,
+            "solar_day: declination and equation of time of the sun");
+  });
+
+  // A local date around 1900-2100 (and a little beyond), an offset of some hours either way.
+  const auto local_date =
+      std::chrono::year_month_day{std::chrono::sys_days{std::chrono::year{1899} / 1 / 1} +
+                                  std::chrono::days{static_cast<int>(date_number % 74000)}};
+  const std::chrono::minutes utc_offset{offset_number % (20 * 60)};
+  completes([&] {
+    const RiseSetDay day = sunrise_sunset(place, local_date, utc_offset, elevation, conditions);
+    const Instant midnight = std::chrono::sys_days{local_date} - utc_offset;
+    for (const auto& crossing : {day.sunrise, day.sunset}) {
+      require(!crossing || (*crossing >= midnight && *crossing < midnight + std::chrono::days{1}),
+              "sunrise_sunset: crossings within the local day");
+    }
+    require(!(day.up_all_day && day.down_all_day), "sunrise_sunset: not up and down all day");
+    require(!((day.up_all_day || day.down_all_day) && (day.sunrise || day.sunset)),
+            "sunrise_sunset: the flags only without crossings");
+  });
+}
+
+}  // namespace meridane::fuzz

@@ -1,0 +1,22 @@
+#include "precise/observed_sun.h"
+
+#include "precise/refraction.h"
+
+namespace meridane::precise {
+
+Direction observed_sun(const SkyState& sky, const JulianDate& ut1, const Observer& observer,
+                       const Conditions& conditions) {
+  Direction direction = topocentric_sun(sky, observer, ut1);
+  if (conditions.pressure > 0) {
+    direction.elevation +=
+        refraction(direction.elevation, conditions.pressure, conditions.temperature);
+  }
+  return direction;
+}
+
+Direction exact_sun(const Observer& observer, Instant instant, const Conditions& conditions) {
+  const TimeScales scales = time_scales(instant, conditions.dut1);
+  return observed_sun(sky_state(scales.tt), scales.ut1, observer, conditions);
+}
+
+}  // namespace meridane::precise

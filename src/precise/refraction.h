@@ -1,0 +1,18 @@
+// Atmospheric refraction: how much higher the air shows the sun than it stands.
+#pragma once
+
+namespace meridane::precise {
+
+// Given the geometric (airless) elevation in degrees [-90, 90], the pressure in hPa (> 0) and the
+// temperature in degrees Celsius.
+// Returns the refraction in degrees, to add to the elevation: Saemundsson's formula, Sky and
+// Telescope 72 (1986) p. 70, the inverse of Bennett's fit to the Pulkovo tables (Journal of
+// Navigation 35, 1982), good to about 0.1 arcminute from the zenith down to the horizon (ERFA's
+// A tan z + B tan^3 z holds only above about 15 degrees), with the correction that makes it 0 at
+// the zenith and the factor P / 1010 x 283 / (273 + T) (Meeus, Astronomical Algorithms, ch. 16).
+// Notes: below -1 degree no sunlight reaches the observer along the ground; there the value at
+// -1 degree is tapered linearly to 0 at the nadir, which keeps the refracted elevation continuous
+// and increasing, so that twilight thresholds stay well defined.
+double refraction(double geometric_elevation, double pressure, double temperature);
+
+}  // namespace meridane::precise

@@ -1,0 +1,39 @@
+// What the sun's apparent place needs from the slowly changing sky at one instant: where the
+// Earth is and how it moves, and how the celestial frame stands against the Earth's pole.
+#pragma once
+
+#include "precise/time_scales.h"
+
+namespace meridane::precise {
+
+// Vectors on the axes of the ICRS (the GCRS for the geocentre), in au and au per day.
+struct SkyState {
+  double earth_from_sun[3];                // the geocentre's heliocentric position
+  double earth_velocity[3];                // the geocentre's barycentric velocity
+  double sun_velocity[3];                  // the sun's barycentric velocity (for the light time)
+  double celestial_to_intermediate[3][3];  // GCRS to CIRS: frame bias, precession and nutation
+};
+
+// The Earth's heliocentric and barycentric position and velocity, as ERFA's eraEpv00 gives them
+// (positions in au, velocities in au per day).
+struct EarthMotion {
+  double heliocentric[2][3];
+  double barycentric[2][3];
+};
+
+// Given TT. Returns the Earth's motion from ERFA's eraEpv00 (fitted to the JPL DE405 ephemeris
+// for 1900-2100, a few kilometres).
+EarthMotion earth_motion(const JulianDate& tt);
+
+// Given TT. Returns the GCRS-to-CIRS matrix from the IAU 2000B precession-nutation (within a
+// milliarcsecond of 2000A at a twentieth of its cost) through the CIP's X, Y and the CIO
+// locator s.
+void celestial_to_intermediate(const JulianDate& tt, double matrix[3][3]);
+
+// Given the Earth's motion and the GCRS-to-CIRS matrix. Returns the sky state they make.
+SkyState sky_state(const EarthMotion& earth, const double matrix[3][3]);
+
+// Given TT. Returns the sky state evaluated in full by ERFA.
+SkyState sky_state(const JulianDate& tt);
+
+}  // namespace meridane::precise

@@ -1,0 +1,39 @@
+// From a UTC instant to the time scales ERFA's routines take: TT for the sky's slow motions and
+// UT1 for the Earth's rotation.
+#pragma once
+
+#include "meridane/precise.hpp"
+
+namespace meridane::precise {
+
+// A date in ERFA's two-part form: the Julian date of the UTC day's start (it ends in .5), and the
+// days since then in the time scale (within [0, 1) but for the scale's offset from UTC). The sum
+// is the Julian date; kept apart, the fraction keeps its microseconds.
+struct JulianDate {
+  double day_start;
+  double fraction;
+};
+
+struct TimeScales {
+  JulianDate utc;
+  JulianDate tt;   // terrestrial time, also taken for TDB (they differ by under 2 ms)
+  JulianDate ut1;  // UTC + dut1
+};
+
+// Given an instant. Throws std::domain_error unless it lies within 1900-01-01T00:00 to
+// 2101-01-01T00:00 (UTC, the end excluded).
+void require_supported(Instant instant);
+
+// Given an instant (anywhere within a few days of the supported span) and UT1 - UTC in seconds.
+// Returns the instant in UTC, TT and UT1: TT - UTC from ERFA's leap-second table where the table
+// holds, TT - UT1 from delta_t_model() elsewhere.
+TimeScales time_scales(Instant instant, double dut1);
+
+// Given a date as a year with its fraction (2000.5 is 2000 July 2). Returns TT - UT1 in seconds,
+// by the polynomials of Espenak and Meeus for 1900 to 2150 (NASA/TP-2006-214141, "Five
+// Millennium Canon of Solar Eclipses", and eclipse.gsfc.nasa.gov/SEcat5/deltatpoly.html); they
+// follow the observed values to about a second up to 2005 and run a few seconds above them in
+// the 2020s. The first and last pieces extend over the few days just outside.
+double delta_t_model(double year);
+
+}  // namespace meridane::precise
