@@ -178,8 +178,8 @@ constexpr const char* kPreciseProgram =
     "#include <meridane/meridane.hpp>\n"
     "int main() {\n"
     "  using namespace std::chrono;\n"
-    "  const meridane::precise::Instant noon{sys_days{2024y / June / 21} + 18h};\n"
-    "  const meridane::Direction sun = meridane::precise::sun({43.6, -79.3}, noon);\n"
+    "  const meridane::precise::Instant instant{sys_days{2024y / June / 21} + 18h};\n"
+    "  const meridane::Direction sun = meridane::precise::sun({43.6, -79.3}, instant);\n"
     "  std::printf(\"%.3f %.3f\\n\", sun.elevation, sun.bearing);\n"
     "}\n";
 
