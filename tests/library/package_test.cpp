@@ -3,6 +3,7 @@
 // warning fatal and run; and the README's example built with pkg-config's flags alone.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -167,6 +168,63 @@ TEST(PackageTest, TheReadmeExampleBuildsWithPkgConfigAloneAndPrintsWhatTheReadme
       shell("LD_LIBRARY_PATH=" + quoted(prefix / "lib") + " " + quoted(program));
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(run.output, example.output);
+}
+
+// A program over the precise engine needs ERFA at its link, from the package's own files: the
+// CMake config's dependency and the pkg-config file's requirement.
+constexpr const char* kPreciseProgram =
+    "#include <chrono>\n"
+    "#include <cstdio>\n"
+    "#include <meridane/meridane.hpp>\n"
+    "int main() {\n"
+    "  using namespace std::chrono;\n"
+    "  const meridane::precise::Instant instant{sys_days{2024y / June / 21} + 18h};\n"
+    "  const meridane::Direction sun = meridane::precise::sun({43.6, -79.3}, instant);\n"
+    "  std::printf(\"%.3f %.3f\\n\", sun.elevation, sun.bearing);\n"
+    "}\n";
+
+TEST(PackageTest, APreciseProgramGetsErfaFromTheCMakeConfigAndFromPkgConfig) {
+  const TemporaryDirectory folder;
+  const fs::path prefix = install_into(folder);
+  const fs::path project = folder.path() / "precise";
+  fs::create_directory(project);
+  std::ofstream(project / "sun.cpp") << kPreciseProgram;
+  std::ofstream(project / "CMakeLists.txt")
+      << "cmake_minimum_required(VERSION 3.20)\nproject(precise_sun LANGUAGES CXX)\n"
+         "find_package(meridane 1.0 REQUIRED)\nadd_executable(sun sun.cpp)\n"
+         "target_link_libraries(sun PRIVATE meridane::meridane)\n";
+  const fs::path build = folder.path() / "build";
+  const ProcessResult configured =
+      run_process(MERIDANE_CMAKE,
+                  {"-S", project.string(), "-B", build.string(),
+                   "-DCMAKE_PREFIX_PATH=" + prefix.string(), "-DCMAKE_CXX_COMPILER=" MERIDANE_CXX,
+                   "-DCMAKE_CXX_FLAGS=" + std::string(kWarnings) + " " + MERIDANE_CONSUMER_FLAGS,
+                   "-DCMAKE_EXE_LINKER_FLAGS=" MERIDANE_CONSUMER_FLAGS},
+                  "");
+  ASSERT_EQ(configured.status, 0) << configured.output << configured.errors;
+  const ProcessResult built = run_process(MERIDANE_CMAKE, {"--build", build.string()}, "");
+  ASSERT_EQ(built.status, 0) << built.output << built.errors;
+
+  const fs::path program = folder.path() / "sun";
+  const ProcessResult pkg_config_built =
+      shell("PKG_CONFIG_PATH=" + quoted(prefix / "lib/pkgconfig") +
+            " && export PKG_CONFIG_PATH && " + MERIDANE_CXX + " -std=c++20 " + kWarnings + " " +
+            MERIDANE_CONSUMER_FLAGS + " " + quoted(project / "sun.cpp") + " -o " + quoted(program) +
+            " $(pkg-config --cflags --libs meridane)");
+  ASSERT_EQ(pkg_config_built.status, 0) << pkg_config_built.output << pkg_config_built.errors;
+
+  // Toronto at 13:00 Eastern Standard Time on 21 June: where the library in this build puts it.
+  const Direction sun = precise::sun(
+      {43.6, -79.3}, precise::Instant{std::chrono::sys_days{std::chrono::June / 21 / 2024} +
+                                      std::chrono::hours{18}});
+  char expected[32];
+  std::snprintf(expected, sizeof expected, "%.3f %.3f\n", sun.elevation, sun.bearing);
+  for (const fs::path& each : {build / "sun", program}) {
+    const ProcessResult run =
+        shell("LD_LIBRARY_PATH=" + quoted(prefix / "lib") + " " + quoted(each));
+    EXPECT_EQ(run.status, 0) << each << ": " << run.errors;
+    EXPECT_EQ(run.output, expected) << each;
+  }
 }
 
 }  // namespace
