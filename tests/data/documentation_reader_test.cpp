@@ -192,35 +192,37 @@ class WatchingPrinter : public Printer {
 
 // Screen output is immediate: each document line is in view, at a terminal and in line mode,
 // before the printer (which may be slow) is asked to take it.
+// Prints the document through the reader, with the printer noting, for each line it is asked to
+// take, the line last shown as `shown_line` reads it from the display.
+std::vector<std::string> lines_in_view_at_each_printer_line(
+    const std::vector<std::string>& document, KeyEcho echo,
+    const std::function<std::string(const RecordingDisplay&)>& shown_line) {
+  RecordingDisplay display(echo);
+  WatchingPrinter printer([&] { return shown_line(display); });
+  ScriptedKeyboard keyboard("y<cr>");
+  Console console(display, keyboard, printer);
+  DataStream stream = stream_with_document(document);
+  ProgramState state;
+  read_documentation(state, console, stream);
+  return printer.seen();
+}
+
 TEST(DocumentationReader, EachLineIsShownBeforeThePrinterIsAskedToTakeIt) {
   const std::vector<std::string> document = numbered_lines(20);
-  {
-    RecordingDisplay display(KeyEcho::each_key);
-    WatchingPrinter printer([&] {
-      const Screen& shown = display.last_shown();
-      return shown.line_text(shown.cursor_line() - 1);
-    });
-    ScriptedKeyboard keyboard("y<cr>");
-    Console console(display, keyboard, printer);
-    DataStream stream = stream_with_document(document);
-    ProgramState state;
-    read_documentation(state, console, stream);
-    EXPECT_EQ(printer.seen(), document);
-  }
-  {
-    RecordingDisplay display(KeyEcho::whole_lines);
-    WatchingPrinter printer([&] {
-      const std::string& written = display.transcript();
-      const std::size_t line_start = written.find_last_of("\n\f", written.size() - 2);
-      return written.substr(line_start + 1, written.size() - line_start - 2);
-    });
-    ScriptedKeyboard keyboard("y<cr>");
-    Console console(display, keyboard, printer);
-    DataStream stream = stream_with_document(document);
-    ProgramState state;
-    read_documentation(state, console, stream);
-    EXPECT_EQ(printer.seen(), document);
-  }
+  EXPECT_EQ(lines_in_view_at_each_printer_line(document, KeyEcho::each_key,
+                                               [](const RecordingDisplay& display) {
+                                                 const Screen& shown = display.last_shown();
+                                                 return shown.line_text(shown.cursor_line() - 1);
+                                               }),
+            document);
+  EXPECT_EQ(lines_in_view_at_each_printer_line(
+                document, KeyEcho::whole_lines,
+                [](const RecordingDisplay& display) {
+                  const std::string& written = display.transcript();
+                  const std::size_t line_start = written.find_last_of("\n\f", written.size() - 2);
+                  return written.substr(line_start + 1, written.size() - line_start - 2);
+                }),
+            document);
 }
 
 }  // namespace

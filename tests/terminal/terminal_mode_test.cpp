@@ -42,6 +42,16 @@ class TerminalMode : public ::testing::Test {
  protected:
   void SetUp() override { require_tmux(); }
 
+  // Answers the date (21 June) and offset (-7) prompts of start-up, once the place is taken.
+  static void answer_date_and_offset(ProgramInTmux& program) {
+    ASSERT_TRUE(program.wait_for_text(kDatePrompt));
+    program.type("6,21");
+    program.press({"Enter"});
+    ASSERT_TRUE(program.wait_for_text(kOffsetPrompt));
+    program.type("-7");
+    program.press({"Enter"});
+  }
+
   // Answers the start-up questions (no documentation, 40 N 105 W, 21 June, offset -7) and waits
   // for the menu.
   void reach_menu(ProgramInTmux& program, int lines = 24) {
@@ -50,12 +60,7 @@ class TerminalMode : public ::testing::Test {
     ASSERT_TRUE(program.wait_for_text(kLocationPrompt));
     program.type("40,105");
     program.press({"Enter"});
-    ASSERT_TRUE(program.wait_for_text(kDatePrompt));
-    program.type("6,21");
-    program.press({"Enter"});
-    ASSERT_TRUE(program.wait_for_text(kOffsetPrompt));
-    program.type("-7");
-    program.press({"Enter"});
+    answer_date_and_offset(program);
     ASSERT_EQ(program.wait_for_screen(screen_of(kMenuRows, lines)), screen_of(kMenuRows, lines));
   }
 };
@@ -505,12 +510,7 @@ TEST_F(TerminalMode, PipedOutputTakesKeysFromTheTerminal) {
   EXPECT_TRUE(program.wait_for_text(kLocationPrompt + " 40,105\n"));
   EXPECT_EQ(program.cursor(), "34,6");  // the prompt's row below the title and the clearing
   program.press({"Enter"});
-  ASSERT_TRUE(program.wait_for_text(kDatePrompt));
-  program.type("6,21");
-  program.press({"Enter"});
-  ASSERT_TRUE(program.wait_for_text(kOffsetPrompt));
-  program.type("-7");
-  program.press({"Enter"});
+  answer_date_and_offset(program);
   ASSERT_TRUE(program.wait_for_text("Which? (by number)"));
   program.type("7");
   EXPECT_EQ(program.exit_status(), 0);
