@@ -13,6 +13,7 @@
 #include "geometry/surface_insolation.h"
 #include "library/arguments.h"
 #include "library/classic_numbers.h"
+#include "meridane/tracking.hpp"
 
 namespace meridane::classic {
 namespace {
@@ -111,7 +112,7 @@ std::optional<RiseSet> sunrise_sunset(const Place& place, const SolarDay& day,
   });
 }
 
-std::optional<Direction> mirror_aim(const Direction& sun, const Direction& target) {
+std::optional<MirrorAim> mirror_aim(const Direction& sun, const Direction& target) {
   constexpr const char* kFunction = "meridane::classic::mirror_aim";
   const Radians sun_radians = radians_of(sun, kFunction, library::kSunNames);
   const Real target_bearing = to_real(target.bearing, kFunction, library::kTargetNames.bearing);
@@ -122,7 +123,9 @@ std::optional<Direction> mirror_aim(const Direction& sun, const Direction& targe
                                 target_bearing, target_elevation);
   });
   if (!aim) return std::nullopt;
-  return Direction{aim->elevation_degrees.to_double(), aim->bearing_degrees.to_double()};
+  // The calculator works out no efficiency: the directions' own, in double precision.
+  return MirrorAim{{aim->elevation_degrees.to_double(), aim->bearing_degrees.to_double()},
+                   tracking::cosine_efficiency(sun, target)};
 }
 
 std::optional<Strike> surface_strike(const Direction& sun, double tilt, double slope) {

@@ -1,8 +1,5 @@
 // A heliostat's mirror: its cosine efficiency from the directions of the sun and the target, and
 // its aim with that efficiency.
-#include <algorithm>
-#include <cmath>
-
 #include "library/arguments.h"
 #include "library/sky_vector.h"
 #include "meridane/geometry.hpp"
@@ -16,18 +13,15 @@ double cosine_efficiency(const Direction& sun, const Direction& target) {
   library::require_direction(target, kFunction, library::kTargetNames);
 
   // The mirror's perpendicular bisects the two directions, so the sun meets it at half their
-  // angle g; two unit vectors at an angle g sum to a vector of length 2 cos(g / 2).
-  const library::SkyVector to_sun = library::unit_vector(sun.elevation, sun.bearing);
-  const library::SkyVector to_target = library::unit_vector(target.elevation, target.bearing);
-  const library::SkyVector sum{to_sun.east + to_target.east, to_sun.north + to_target.north,
-                               to_sun.up + to_target.up};
-  return std::min(library::length(sum) / 2, 1.0);
+  // angle.
+  return library::half_angle_cosine(library::unit_vector(sun.elevation, sun.bearing),
+                                    library::unit_vector(target.elevation, target.bearing));
 }
 
 std::optional<HeliostatAim> heliostat_aim(const Direction& sun, const Direction& target) {
-  const std::optional<Direction> mirror = geometry::mirror_aim(sun, target);
-  if (!mirror) return std::nullopt;
-  return HeliostatAim{*mirror, cosine_efficiency(sun, target)};
+  const std::optional<MirrorAim> aim = geometry::mirror_aim(sun, target);
+  if (!aim) return std::nullopt;
+  return HeliostatAim{*aim, aim->cosine_efficiency};
 }
 
 }  // namespace meridane::tracking

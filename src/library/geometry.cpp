@@ -21,7 +21,7 @@ constexpr double kPercent = 100.0;
 
 }  // namespace
 
-std::optional<Direction> mirror_aim(const Direction& sun, const Direction& target) {
+std::optional<MirrorAim> mirror_aim(const Direction& sun, const Direction& target) {
   constexpr const char* kFunction = "meridane::geometry::mirror_aim";
   library::require_direction(sun, kFunction, library::kSunNames);
   library::require_direction(target, kFunction, library::kTargetNames);
@@ -29,10 +29,10 @@ std::optional<Direction> mirror_aim(const Direction& sun, const Direction& targe
   const SkyVector to_sun = library::unit_vector(sun.elevation, sun.bearing);
   const SkyVector to_target = library::unit_vector(target.elevation, target.bearing);
   // The sum of two unit vectors points along the bisector of their angle.
-  const SkyVector sum{to_sun.east + to_target.east, to_sun.north + to_target.north,
-                      to_sun.up + to_target.up};
-  if (library::length(sum) < kOppositeSumLength) return std::nullopt;
-  return library::direction_of(sum);
+  const SkyVector bisector = library::sum(to_sun, to_target);
+  if (library::length(bisector) < kOppositeSumLength) return std::nullopt;
+  // The sun meets the bisecting perpendicular at half the angle between the two directions.
+  return MirrorAim{library::direction_of(bisector), library::half_angle_cosine(to_sun, to_target)};
 }
 
 std::optional<Strike> surface_strike(const Direction& sun, double tilt, double slope) {

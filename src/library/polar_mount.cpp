@@ -22,11 +22,12 @@ PolarAim polar_mount(const Direction& sun, double latitude) {
   library::require_direction(sun, kFunction, library::kSunNames);
   library::require_latitude(latitude, kFunction, "latitude");
 
-  // The polar axis is a tracker's axis heading north and rising by the latitude (falling, south
-  // of the equator): y points at the north celestial pole, x due east, and z = x cross y at the
-  // equator's point on the upper meridian, hour angle 0. Hour angles grow toward the west, -x.
+  // The polar axis is a tracker's axis heading north and rising by the latitude (its tilt, down
+  // toward its azimuth, is minus the latitude): y points at the north celestial pole, x due east,
+  // and z = x cross y at the equator's point on the upper meridian, hour angle 0. Hour angles
+  // grow toward the west, -x.
   const library::FrameParts to_sun =
-      library::in_frame(library::tracker_frame(kNorth, latitude), sun.elevation, sun.bearing);
+      library::in_frame(library::tracker_frame(kNorth, -latitude), sun.elevation, sun.bearing);
   const double on_equator =
       std::sqrt(to_sun.x * to_sun.x + to_sun.z * to_sun.z);  // cos(declination)
   const double declination = library::degrees_of(std::atan2(to_sun.y, on_equator));

@@ -15,6 +15,7 @@
 #include "precise/crossing_search.h"
 #include "precise/observed_sun.h"
 #include "precise/sky_state.h"
+#include "precise/sunrise_rule.h"
 #include "precise/time_scales.h"
 
 namespace meridane::precise {
