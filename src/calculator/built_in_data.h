@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/data_stream.h"
+#include "classic/data_stream.h"
 
 namespace meridane {
 

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "calculator/precise_values.h"
+#include "classic/sunrise_sunset.h"
 #include "console/key_prompts.h"
-#include "geometry/sunrise_sunset.h"
 
 namespace meridane {
 namespace {

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "checks/text_cursor.h"
 #include "cli/argument_text.h"
 #include "cli/number_text.h"
 #include "cli/refusal.h"
-#include "library/text_cursor.h"
 
 namespace meridane::cli {
 namespace {

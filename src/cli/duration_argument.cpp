@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "checks/text_cursor.h"
 #include "cli/argument_text.h"
 #include "cli/number_text.h"
 #include "cli/refusal.h"
-#include "library/text_cursor.h"
 
 namespace meridane::cli {
 namespace {

@@ -3,8 +3,8 @@
 // and ends the line.
 #pragma once
 
+#include "calculator/program_state.h"
 #include "console/console.h"
-#include "console/program_state.h"
 
 namespace meridane {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "library/arguments.h"
-#include "library/sky_vector.h"
+#include "checks/arguments.h"
+#include "tracking/sky_vector.h"
 
 namespace meridane::geometry {
 namespace {

@@ -1,6 +1,6 @@
 #include "library/posix_zone_rule.h"
 
-#include "library/text_cursor.h"
+#include "checks/text_cursor.h"
 
 namespace meridane::library {
 namespace {

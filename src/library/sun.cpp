@@ -2,8 +2,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "library/arguments.h"
-#include "library/classic_clock_sun.h"
+#include "checks/arguments.h"
+#include "classic/classic_clock_sun.h"
 #include "meridane/classic.hpp"
 #include "meridane/engine.hpp"
 #include "meridane/geometry.hpp"

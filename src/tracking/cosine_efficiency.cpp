@@ -1,0 +1,33 @@
+// A heliostat's mirror: its cosine efficiency from the directions of the sun and the target, and
+// its aim with that efficiency.
+#include <algorithm>
+#include <cmath>
+
+#include "checks/arguments.h"
+#include "meridane/geometry.hpp"
+#include "meridane/tracking.hpp"
+#include "tracking/sky_vector.h"
+
+namespace meridane::tracking {
+
+double cosine_efficiency(const Direction& sun, const Direction& target) {
+  constexpr const char* kFunction = "meridane::tracking::cosine_efficiency";
+  library::require_direction(sun, kFunction, library::kSunNames);
+  library::require_direction(target, kFunction, library::kTargetNames);
+
+  // The mirror's perpendicular bisects the two directions, so the sun meets it at half their
+  // angle g; two unit vectors at an angle g sum to a vector of length 2 cos(g / 2).
+  const library::SkyVector to_sun = library::unit_vector(sun.elevation, sun.bearing);
+  const library::SkyVector to_target = library::unit_vector(target.elevation, target.bearing);
+  const library::SkyVector sum{to_sun.east + to_target.east, to_sun.north + to_target.north,
+                               to_sun.up + to_target.up};
+  return std::min(library::length(sum) / 2, 1.0);
+}
+
+std::optional<HeliostatAim> heliostat_aim(const Direction& sun, const Direction& target) {
+  const std::optional<Direction> mirror = geometry::mirror_aim(sun, target);
+  if (!mirror) return std::nullopt;
+  return HeliostatAim{*mirror, cosine_efficiency(sun, target)};
+}
+
+}  // namespace meridane::tracking
