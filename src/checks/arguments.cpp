@@ -1,26 +1,47 @@
 #include "checks/arguments.h"
 
-#include "precise/arguments.h"
+#include <sstream>
+#include <stdexcept>
+#include <string>
 
-namespace meridane::library {
+namespace meridane::checks {
+namespace {
 
-void require_finite(double value, std::string_view function, std::string_view argument) {
-  precise::require_finite(function, argument, value);
+[[noreturn]] void refuse(std::string_view function, std::string_view argument, double value,
+                         const std::string& range) {
+  std::ostringstream message;
+  message << function << ": " << argument << " must be a finite number" << range << ", not "
+          << value;
+  throw std::invalid_argument(message.str());
 }
 
-void require_direction(const Direction& direction, std::string_view function,
-                       const DirectionNames& names) {
-  require_finite(direction.elevation, function, names.elevation);
-  require_finite(direction.bearing, function, names.bearing);
+std::string range_text(Range range) {
+  std::ostringstream text;
+  text << " within " << (range.low_open ? '(' : '[') << range.low << ", " << range.high
+       << (range.high_open ? ')' : ']');
+  return text.str();
 }
 
-void require_latitude(double value, std::string_view function, std::string_view argument) {
-  precise::require_within(function, argument, value, kLatitudes);
+}  // namespace
+
+void refuse_number(std::string_view function, std::string_view argument, double value) {
+  refuse(function, argument, value, "");
 }
 
-void require_place(const Place& place, std::string_view function) {
-  require_latitude(place.latitude, function, "place.latitude");
-  require_finite(place.longitude, function, "place.longitude");
+void refuse_number(std::string_view function, std::string_view argument, double value,
+                   Range range) {
+  refuse(function, argument, value, range_text(range));
 }
 
-}  // namespace meridane::library
+void require_direction(std::string_view function, const DirectionNames& names,
+                       const Direction& direction) {
+  require_finite(function, names.elevation, direction.elevation);
+  require_finite(function, names.bearing, direction.bearing);
+}
+
+void require_place(std::string_view function, const Place& place) {
+  require_within(function, "place.latitude", place.latitude, kLatitudes);
+  require_finite(function, "place.longitude", place.longitude);
+}
+
+}  // namespace meridane::checks

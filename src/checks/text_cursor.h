@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-namespace meridane::library {
+namespace meridane::checks {
 
 inline bool is_digit(char character) { return character >= '0' && character <= '9'; }
 
@@ -54,4 +54,4 @@ class TextCursor {
   std::size_t position_ = 0;
 };
 
-}  // namespace meridane::library
+}  // namespace meridane::checks

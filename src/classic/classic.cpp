@@ -34,12 +34,12 @@ struct SolarInputs {
 };
 
 SolarInputs solar_inputs(const Place& place, const SolarDay& day, const char* function) {
-  library::require_place(place, function);
+  checks::require_place(function, place);
   const Real deg_to_rad = classic_constants().deg_to_rad;
   const Real latitude = to_real(place.latitude, function, "place.latitude");
   // The calculator counts longitude west positive; negation is exact.
   const Real west_longitude = -to_real(place.longitude, function, "place.longitude");
-  library::require_latitude(day.declination, function, "day.declination");
+  checks::require_within(function, "day.declination", day.declination, kLatitudes);
   const Real declination = to_real(day.declination, function, "day.declination");
   const Real equation_minutes = to_real(day.equation_of_time, function, "day.equation_of_time");
   return SolarInputs{
@@ -55,7 +55,7 @@ struct Radians {
 };
 
 Radians radians_of(const Direction& direction, const char* function,
-                   const library::DirectionNames& names) {
+                   const checks::DirectionNames& names) {
   const Real elevation = to_real(direction.elevation, function, names.elevation);
   const Real bearing = to_real(direction.bearing, function, names.bearing);
   const Real deg_to_rad = classic_constants().deg_to_rad;
@@ -113,10 +113,10 @@ std::optional<RiseSet> sunrise_sunset(const Place& place, const SolarDay& day,
 
 std::optional<Direction> mirror_aim(const Direction& sun, const Direction& target) {
   constexpr const char* kFunction = "meridane::classic::mirror_aim";
-  const Radians sun_radians = radians_of(sun, kFunction, library::kSunNames);
-  const Real target_bearing = to_real(target.bearing, kFunction, library::kTargetNames.bearing);
+  const Radians sun_radians = radians_of(sun, kFunction, checks::kSunNames);
+  const Real target_bearing = to_real(target.bearing, kFunction, checks::kTargetNames.bearing);
   const Real target_elevation =
-      to_real(target.elevation, kFunction, library::kTargetNames.elevation);
+      to_real(target.elevation, kFunction, checks::kTargetNames.elevation);
   const auto aim = classic_steps([&] {
     return meridane::mirror_aim(classic_constants(), sun_radians.elevation, sun_radians.bearing,
                                 target_bearing, target_elevation);
@@ -127,7 +127,7 @@ std::optional<Direction> mirror_aim(const Direction& sun, const Direction& targe
 
 std::optional<Strike> surface_strike(const Direction& sun, double tilt, double slope) {
   constexpr const char* kFunction = "meridane::classic::surface_strike";
-  const Radians sun_radians = radians_of(sun, kFunction, library::kSunNames);
+  const Radians sun_radians = radians_of(sun, kFunction, checks::kSunNames);
   const Real tilt_degrees = to_real(tilt, kFunction, "tilt");
   const Real slope_degrees = to_real(slope, kFunction, "slope");
   const auto strike = classic_steps([&] {

@@ -97,17 +97,17 @@ SkyEvent event_of(const Place& place, const ComputedDate& date, double clock_hou
 
 double solar_noon(const Place& place, const SolarDay& day, double utc_offset_hours) {
   constexpr const char* kNoonFunction = "meridane::classic::solar_noon";
-  library::require_place(place, kNoonFunction);
-  library::require_finite(day.equation_of_time, kNoonFunction, "day.equation_of_time");
-  library::require_finite(utc_offset_hours, kNoonFunction, "utc_offset_hours");
+  checks::require_place(kNoonFunction, place);
+  checks::require_finite(kNoonFunction, "day.equation_of_time", day.equation_of_time);
+  checks::require_finite(kNoonFunction, "utc_offset_hours", utc_offset_hours);
   return 12 - day.equation_of_time / kMinutesPerHour - place.longitude / kDegreesPerHour +
          utc_offset_hours;
 }
 
 RiseSetDay sunrise_sunset(const Place& place, year_month_day local_date, const Zone& zone,
                           double elevation) {
-  library::require_place(place, kFunction);
-  library::require_finite(elevation, kFunction, "elevation");
+  checks::require_place(kFunction, place);
+  checks::require_finite(kFunction, "elevation", elevation);
   const int year = static_cast<int>(local_date.year());
   if (!local_date.ok() || year < kFirstYear || year > kLastYear) {
     throw std::invalid_argument(std::string(kFunction) +

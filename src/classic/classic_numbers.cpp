@@ -16,7 +16,7 @@ const AngleUnits& classic_constants() {
 }
 
 Real to_real(double value, std::string_view function, std::string_view argument) {
-  require_finite(value, function, argument);
+  checks::require_finite(function, argument, value);
   try {
     return Real(value);
   } catch (const Fault&) {  // rounds to a magnitude beyond the largest Real

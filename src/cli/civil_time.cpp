@@ -13,8 +13,8 @@
 namespace meridane::cli {
 namespace {
 
-using library::is_digit;
-using library::TextCursor;
+using checks::is_digit;
+using checks::TextCursor;
 
 using std::chrono::days;
 using std::chrono::hours;

@@ -11,7 +11,7 @@
 namespace meridane::cli {
 namespace {
 
-using library::is_digit;
+using checks::is_digit;
 
 constexpr std::int64_t kMicrosecondsPerSecond = 1000000;
 constexpr std::int64_t kLongest = 100LL * 366 * 86400 * kMicrosecondsPerSecond;

@@ -23,8 +23,8 @@ constexpr double kPercent = 100.0;
 
 std::optional<Direction> mirror_aim(const Direction& sun, const Direction& target) {
   constexpr const char* kFunction = "meridane::geometry::mirror_aim";
-  library::require_direction(sun, kFunction, library::kSunNames);
-  library::require_direction(target, kFunction, library::kTargetNames);
+  checks::require_direction(kFunction, checks::kSunNames, sun);
+  checks::require_direction(kFunction, checks::kTargetNames, target);
 
   const SkyVector to_sun = library::unit_vector(sun.elevation, sun.bearing);
   const SkyVector to_target = library::unit_vector(target.elevation, target.bearing);
@@ -37,9 +37,9 @@ std::optional<Direction> mirror_aim(const Direction& sun, const Direction& targe
 
 std::optional<Strike> surface_strike(const Direction& sun, double tilt, double slope) {
   constexpr const char* kFunction = "meridane::geometry::surface_strike";
-  library::require_direction(sun, kFunction, library::kSunNames);
-  library::require_finite(tilt, kFunction, "tilt");
-  library::require_finite(slope, kFunction, "slope");
+  checks::require_direction(kFunction, checks::kSunNames, sun);
+  checks::require_finite(kFunction, "tilt", tilt);
+  checks::require_finite(kFunction, "slope", slope);
 
   const SkyVector to_sun = library::unit_vector(sun.elevation, sun.bearing);
   // The upward perpendicular leans from the zenith by the tilt, toward the downward slope.

@@ -5,6 +5,9 @@
 namespace meridane::library {
 namespace {
 
+using checks::is_digit;
+using checks::TextCursor;
+
 using std::chrono::days;
 using std::chrono::seconds;
 using std::chrono::sys_days;

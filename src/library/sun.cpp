@@ -35,7 +35,7 @@ Sun::Sun(Engine engine, const Place& place, const precise::Conditions& condition
     state_->tracker.emplace(place, conditions);
     return;
   }
-  library::require_place(place, "meridane::Sun");
+  checks::require_place("meridane::Sun", place);
   // The classic engine is geometric: the default conditions, or the geometric choice made plain.
   if (!(conditions == precise::Conditions{}) &&
       !(conditions == precise::Conditions{.refraction = precise::Refraction::off})) {

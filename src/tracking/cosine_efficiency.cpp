@@ -12,8 +12,8 @@ namespace meridane::tracking {
 
 double cosine_efficiency(const Direction& sun, const Direction& target) {
   constexpr const char* kFunction = "meridane::tracking::cosine_efficiency";
-  library::require_direction(sun, kFunction, library::kSunNames);
-  library::require_direction(target, kFunction, library::kTargetNames);
+  checks::require_direction(kFunction, checks::kSunNames, sun);
+  checks::require_direction(kFunction, checks::kTargetNames, target);
 
   // The mirror's perpendicular bisects the two directions, so the sun meets it at half their
   // angle g; two unit vectors at an angle g sum to a vector of length 2 cos(g / 2).

@@ -19,9 +19,9 @@ struct EnuNames {
 };
 
 void require_point(const Enu& point, const EnuNames& names) {
-  library::require_finite(point.east, kFunction, names.east);
-  library::require_finite(point.north, kFunction, names.north);
-  library::require_finite(point.up, kFunction, names.up);
+  checks::require_finite(kFunction, names.east, point.east);
+  checks::require_finite(kFunction, names.north, point.north);
+  checks::require_finite(kFunction, names.up, point.up);
 }
 
 }  // namespace

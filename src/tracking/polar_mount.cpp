@@ -19,8 +19,8 @@ constexpr double kNorth = 0.0;
 
 PolarAim polar_mount(const Direction& sun, double latitude) {
   constexpr const char* kFunction = "meridane::tracking::polar_mount";
-  library::require_direction(sun, kFunction, library::kSunNames);
-  library::require_latitude(latitude, kFunction, "latitude");
+  checks::require_direction(kFunction, checks::kSunNames, sun);
+  checks::require_within(kFunction, "latitude", latitude, kLatitudes);
 
   // The polar axis is a tracker's axis heading north and rising by the latitude (falling, south
   // of the equator): y points at the north celestial pole, x due east, and z = x cross y at the

@@ -5,7 +5,6 @@
 
 #include "checks/arguments.h"
 #include "meridane/tracking.hpp"
-#include "precise/arguments.h"
 #include "tracking/degree_trig.h"
 #include "tracking/tracker_frame.h"
 
@@ -25,35 +24,21 @@ constexpr double kAlongTheAxis = 1e-12;
 // A horizontal part this small beside the vertical one is rounding noise: the panel is level.
 constexpr double kLevelRatio = 1e-12;
 
-// The checks are made in line and the message built only for a bad value: an aim takes ten of
-// them, and the tracker's aim is called for every row of a year.
-void require_within(double value, Range range, std::string_view field) {
-  if (!range.contains(value)) [[unlikely]] {
-    precise::require_within(kFunction, field, value, range);
-  }
-}
-
-void require_finite(double value, std::string_view field) {
-  if (!std::isfinite(value)) [[unlikely]] {
-    library::require_finite(value, kFunction, field);
-  }
-}
-
 void require_arguments(const Direction& sun, const SingleAxis& mount) {
-  require_finite(sun.elevation, library::kSunNames.elevation);
-  require_finite(sun.bearing, library::kSunNames.bearing);
-  require_within(mount.axis_tilt, kAxisTilts, "mount.axis_tilt");
-  require_finite(mount.axis_azimuth, "mount.axis_azimuth");
-  require_within(mount.min_angle, kRotationLimits, "mount.min_angle");
-  require_within(mount.max_angle, kRotationLimits, "mount.max_angle");
+  checks::require_direction(kFunction, checks::kSunNames, sun);
+  checks::require_within(kFunction, "mount.axis_tilt", mount.axis_tilt, kAxisTilts);
+  checks::require_finite(kFunction, "mount.axis_azimuth", mount.axis_azimuth);
+  checks::require_within(kFunction, "mount.min_angle", mount.min_angle, kRotationLimits);
+  checks::require_within(kFunction, "mount.max_angle", mount.max_angle, kRotationLimits);
   if (mount.min_angle > mount.max_angle) [[unlikely]] {
     std::ostringstream message;
     message << kFunction << ": mount.min_angle must not exceed mount.max_angle (" << mount.max_angle
             << "), not " << mount.min_angle;
     throw std::invalid_argument(message.str());
   }
-  require_within(mount.gcr, kGroundCoverageRatios, "mount.gcr");
-  require_within(mount.cross_axis_tilt, kCrossAxisTilts, "mount.cross_axis_tilt");
+  checks::require_within(kFunction, "mount.gcr", mount.gcr, kGroundCoverageRatios);
+  checks::require_within(kFunction, "mount.cross_axis_tilt", mount.cross_axis_tilt,
+                         kCrossAxisTilts);
 }
 
 // An angle within (-270, 270] reduced into (-180, 180].

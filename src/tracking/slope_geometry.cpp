@@ -3,7 +3,6 @@
 
 #include "checks/arguments.h"
 #include "meridane/tracking.hpp"
-#include "precise/arguments.h"
 #include "tracking/degree_trig.h"
 #include "tracking/tracker_frame.h"
 
@@ -16,8 +15,8 @@ constexpr double kRightAngle = 90.0;
 constexpr double kSquareToTheGround = 1e-12;
 
 void require_slope(double slope_tilt, double slope_azimuth, const char* function) {
-  precise::require_within(function, "slope_tilt", slope_tilt, kSlopeTilts);
-  library::require_finite(slope_azimuth, function, "slope_azimuth");
+  checks::require_within(function, "slope_tilt", slope_tilt, kSlopeTilts);
+  checks::require_finite(function, "slope_azimuth", slope_azimuth);
 }
 
 }  // namespace
@@ -25,7 +24,7 @@ void require_slope(double slope_tilt, double slope_azimuth, const char* function
 double axis_tilt_on_slope(double slope_tilt, double slope_azimuth, double axis_azimuth) {
   constexpr const char* kFunction = "meridane::tracking::axis_tilt_on_slope";
   require_slope(slope_tilt, slope_azimuth, kFunction);
-  library::require_finite(axis_azimuth, kFunction, "axis_azimuth");
+  checks::require_finite(kFunction, "axis_azimuth", axis_azimuth);
 
   // Per unit of horizontal run the ground falls by tan(slope_tilt) along its fall line, and by
   // tan(slope_tilt) cos(axis_azimuth - slope_azimuth) toward the axis azimuth: the axis lying on
@@ -40,8 +39,8 @@ double cross_axis_tilt(double slope_tilt, double slope_azimuth, double axis_azim
                        double axis_tilt) {
   constexpr const char* kFunction = "meridane::tracking::cross_axis_tilt";
   require_slope(slope_tilt, slope_azimuth, kFunction);
-  library::require_finite(axis_azimuth, kFunction, "axis_azimuth");
-  precise::require_within(kFunction, "axis_tilt", axis_tilt, kAxisTiltsOnSlope);
+  checks::require_finite(kFunction, "axis_azimuth", axis_azimuth);
+  checks::require_within(kFunction, "axis_tilt", axis_tilt, kAxisTiltsOnSlope);
 
   // The ground's upward perpendicular leans from the zenith by the slope, toward its fall line.
   const library::FrameParts ground = library::in_frame(
