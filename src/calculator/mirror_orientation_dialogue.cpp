@@ -1,8 +1,8 @@
 #include "calculator/mirror_orientation_dialogue.h"
 
+#include "calculator/key_prompts.h"
 #include "classic/angle_helpers.h"
 #include "classic/mirror_orientation.h"
-#include "console/key_prompts.h"
 
 namespace meridane {
 

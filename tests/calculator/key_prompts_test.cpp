@@ -1,5 +1,5 @@
 // Single-key answers: ignored keys, the echo, and what each prompt leaves in the state.
-#include "console/key_prompts.h"
+#include "calculator/key_prompts.h"
 
 #include <gtest/gtest.h>
 

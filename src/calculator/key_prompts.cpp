@@ -1,4 +1,4 @@
-#include "console/key_prompts.h"
+#include "calculator/key_prompts.h"
 
 namespace meridane {
 namespace {
