@@ -17,10 +17,6 @@
 namespace meridane::classic {
 namespace {
 
-using library::classic_constants;
-using library::classic_steps;
-using library::to_real;
-
 constexpr double kMinutesPerHour = 60.0;
 // The calculator holds the equation of time in degrees of arc, four minutes of time each; the
 // library in minutes. Both scalings are exact.

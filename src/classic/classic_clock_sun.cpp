@@ -5,10 +5,9 @@
 
 #include "meridane/classic.hpp"
 
-namespace meridane::library {
+namespace meridane::classic {
 
-ClassicClockReading classic_clock_reading(Instant instant, std::chrono::seconds utc_offset,
-                                          const char* function) {
+ClockReading clock_reading(Instant instant, std::chrono::seconds utc_offset, const char* function) {
   using namespace std::chrono;
   const Instant local = instant + utc_offset;
   const sys_days midnight = floor<days>(local);
@@ -26,27 +25,21 @@ ClassicClockReading classic_clock_reading(Instant instant, std::chrono::seconds 
           duration<double, std::ratio<3600>>(utc_offset).count()};
 }
 
-Direction ClassicClockSun::sun(Instant instant, std::chrono::seconds utc_offset) {
-  const ClassicClockReading reading =
-      classic_clock_reading(instant, utc_offset, "meridane::classic::sun");
+Direction ClockSun::sun(Instant instant, std::chrono::seconds utc_offset) {
+  const ClockReading reading = clock_reading(instant, utc_offset, "meridane::classic::sun");
   return classic::sun(place_, solar_day_of(reading.month, reading.day), reading.offset_hours,
                       reading.hours, reading.minutes);
 }
 
-const SolarDay& ClassicClockSun::solar_day_of(unsigned month, unsigned day) {
+const SolarDay& ClockSun::solar_day_of(unsigned month, unsigned day) {
   const auto key = std::make_pair(month, day);
   auto found = days_.find(key);
   if (found == days_.end()) found = days_.emplace(key, classic::solar_day(month, day)).first;
   return found->second;
 }
 
-}  // namespace meridane::library
-
-namespace meridane::classic {
-
 Direction sun(const Place& place, Instant instant, std::chrono::seconds utc_offset) {
-  const library::ClassicClockReading reading =
-      library::classic_clock_reading(instant, utc_offset, "meridane::classic::sun");
+  const ClockReading reading = clock_reading(instant, utc_offset, "meridane::classic::sun");
   return sun(place, solar_day(reading.month, reading.day), reading.offset_hours, reading.hours,
              reading.minutes);
 }

@@ -10,11 +10,11 @@
 
 #include "meridane/types.hpp"
 
-namespace meridane::library {
+namespace meridane::classic {
 
-class ClassicClockSun {
+class ClockSun {
  public:
-  explicit ClassicClockSun(const Place& place) : place_(place) {}
+  explicit ClockSun(const Place& place) : place_(place) {}
 
   // Given an instant (UTC) and the offset east of UTC of the clock it is read on.
   // Returns classic::sun for that local date and clock time: hours the whole hours of the day,
@@ -32,7 +32,7 @@ class ClassicClockSun {
 };
 
 // The local date and clock time of an instant at an offset, as the classic engine reads them.
-struct ClassicClockReading {
+struct ClockReading {
   unsigned month = 1;
   unsigned day = 1;
   double hours = 0;    // whole hours of the clock time
@@ -43,8 +43,7 @@ struct ClassicClockReading {
 // Given the instant, the offset and the name of the function asking (for the message).
 // Returns the reading. Throws std::invalid_argument when the local date's year lies outside the
 // classic engine's years.
-[[nodiscard]] ClassicClockReading classic_clock_reading(Instant instant,
-                                                        std::chrono::seconds utc_offset,
-                                                        const char* function);
+[[nodiscard]] ClockReading clock_reading(Instant instant, std::chrono::seconds utc_offset,
+                                         const char* function);
 
-}  // namespace meridane::library
+}  // namespace meridane::classic

@@ -5,7 +5,7 @@
 
 #include "checks/arguments.h"
 
-namespace meridane::library {
+namespace meridane::classic {
 
 const AngleUnits& classic_constants() {
   static const AngleUnits constants = [] {
@@ -26,10 +26,6 @@ Real to_real(double value, std::string_view function, std::string_view argument)
     throw std::invalid_argument(message.str());
   }
 }
-
-}  // namespace meridane::library
-
-namespace meridane::classic {
 
 StepError::StepError(const std::string& message, int step)
     : std::domain_error(message), step_(step) {}

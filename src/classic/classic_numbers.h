@@ -11,7 +11,7 @@
 #include "classic/solar_values.h"
 #include "meridane/classic.hpp"
 
-namespace meridane::library {
+namespace meridane::classic {
 
 // The angle units as the calculator's start-up computes them: pi = 4 * atan(1) (a unit above
 // the Real nearest to pi) and deg_to_rad = pi / 180.
@@ -34,4 +34,4 @@ auto classic_steps(Steps&& steps) -> decltype(steps()) {
   }
 }
 
-}  // namespace meridane::library
+}  // namespace meridane::classic

@@ -21,8 +21,8 @@ std::optional<Engine> engine_named(std::string_view name) {
 }
 
 struct Sun::State {
-  std::optional<precise::Tracker> tracker;          // the precise engine's
-  std::optional<library::ClassicClockSun> classic;  // the classic engine's
+  std::optional<precise::Tracker> tracker;   // the precise engine's
+  std::optional<classic::ClockSun> classic;  // the classic engine's
 };
 
 Sun::Sun(Engine engine, const Place& place, const precise::Conditions& conditions, Zone clock)

@@ -17,11 +17,11 @@ double cosine_efficiency(const Direction& sun, const Direction& target) {
 
   // The mirror's perpendicular bisects the two directions, so the sun meets it at half their
   // angle g; two unit vectors at an angle g sum to a vector of length 2 cos(g / 2).
-  const library::SkyVector to_sun = library::unit_vector(sun.elevation, sun.bearing);
-  const library::SkyVector to_target = library::unit_vector(target.elevation, target.bearing);
-  const library::SkyVector sum{to_sun.east + to_target.east, to_sun.north + to_target.north,
-                               to_sun.up + to_target.up};
-  return std::min(library::length(sum) / 2, 1.0);
+  const SkyVector to_sun = unit_vector(sun.elevation, sun.bearing);
+  const SkyVector to_target = unit_vector(target.elevation, target.bearing);
+  const SkyVector sum{to_sun.east + to_target.east, to_sun.north + to_target.north,
+                      to_sun.up + to_target.up};
+  return std::min(length(sum) / 2, 1.0);
 }
 
 std::optional<HeliostatAim> heliostat_aim(const Direction& sun, const Direction& target) {

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace meridane::library {
+namespace meridane::tracking {
 
 inline constexpr double kDegreesPerTurn = 360.0;
 
@@ -76,4 +76,4 @@ struct SineCosine {
   return within_two_turns(bearing) - within_two_turns(reference);
 }
 
-}  // namespace meridane::library
+}  // namespace meridane::tracking

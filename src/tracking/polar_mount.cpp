@@ -25,13 +25,12 @@ PolarAim polar_mount(const Direction& sun, double latitude) {
   // The polar axis is a tracker's axis heading north and rising by the latitude (falling, south
   // of the equator): y points at the north celestial pole, x due east, and z = x cross y at the
   // equator's point on the upper meridian, hour angle 0. Hour angles grow toward the west, -x.
-  const library::FrameParts to_sun =
-      library::in_frame(library::tracker_frame(kNorth, latitude), sun.elevation, sun.bearing);
+  const FrameParts to_sun = in_frame(tracker_frame(kNorth, latitude), sun.elevation, sun.bearing);
   const double on_equator =
       std::sqrt(to_sun.x * to_sun.x + to_sun.z * to_sun.z);  // cos(declination)
-  const double declination = library::degrees_of(std::atan2(to_sun.y, on_equator));
+  const double declination = degrees_of(std::atan2(to_sun.y, on_equator));
   if (on_equator < kAtAPole) return PolarAim{0.0, declination};
-  double hour_angle = library::degrees_of(std::atan2(-to_sun.x, to_sun.z)) + 0.0;
+  double hour_angle = degrees_of(std::atan2(-to_sun.x, to_sun.z)) + 0.0;
   if (hour_angle == -kHalfTurn) hour_angle = kHalfTurn;  // the lower meridian, from the east
   return PolarAim{hour_angle, declination};
 }

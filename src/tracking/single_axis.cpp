@@ -11,9 +11,6 @@
 namespace meridane::tracking {
 namespace {
 
-using library::FrameParts;
-using library::SineCosine;
-
 constexpr const char* kFunction = "meridane::tracking::single_axis";
 constexpr double kTurn = 360.0;
 constexpr double kHalfTurn = 180.0;
@@ -76,7 +73,7 @@ struct Turn {
 // Where the ideal rotation breaks that, the panel turns from it toward the ground's slope (the
 // shorter way round) until one row's shadow just ends at the next row's edge.
 Turn backtracked(const Turn& ideal, const SingleAxis& mount) {
-  const SineCosine slope = library::sine_cosine(mount.cross_axis_tilt);
+  const SineCosine slope = sine_cosine(mount.cross_axis_tilt);
   const SineCosine& sun = ideal.sine_cosine;
   // The sine and cosine of ideal - c.
   const double sine_from_slope = sun.sine * slope.cosine - sun.cosine * slope.sine;
@@ -88,7 +85,7 @@ Turn backtracked(const Turn& ideal, const SingleAxis& mount) {
   // other, and the rotation's sine and cosine follow from those of the sum.
   const double back = sine_from_slope > 0.0 ? 1.0 : -1.0;
   const double sine_back = back * std::sqrt((1.0 - clearance) * (1.0 + clearance));
-  const double turn_back = library::degrees_of(std::acos(clearance));  // (0, 90]
+  const double turn_back = degrees_of(std::acos(clearance));  // (0, 90]
   return Turn{rotation_of(ideal.rotation - back * turn_back),
               {sun.sine * clearance - sun.cosine * sine_back,
                sun.cosine * clearance + sun.sine * sine_back}};
@@ -110,8 +107,8 @@ std::optional<SingleAxisAim> single_axis(const Direction& sun, const SingleAxis&
   require_arguments(sun, mount);
   if (below_the_horizon(sun.elevation)) return std::nullopt;  // the geometric horizon
 
-  const library::TrackerFrame frame = library::tracker_frame(mount.axis_azimuth, mount.axis_tilt);
-  const FrameParts to_sun = library::in_frame(frame, sun.elevation, sun.bearing);
+  const TrackerFrame frame = tracker_frame(mount.axis_azimuth, mount.axis_tilt);
+  const FrameParts to_sun = in_frame(frame, sun.elevation, sun.bearing);
   // True tracking turns the perpendicular into the plane of the axis and the sun: toward the
   // sun's part square to the axis, (x, z), of length R. Its part along the axis, y, meets every
   // rotation edge-on and chooses none.
@@ -120,27 +117,26 @@ std::optional<SingleAxisAim> single_axis(const Direction& sun, const SingleAxis&
   if (square_to_axis >= kAlongTheAxis) {
     const double scale = 1.0 / square_to_axis;
     const SineCosine toward_sun{to_sun.x * scale, to_sun.z * scale};
-    aim = {library::angle_of(toward_sun.sine, toward_sun.cosine), toward_sun};
+    aim = {angle_of(toward_sun.sine, toward_sun.cosine), toward_sun};
   }
   if (mount.backtrack) aim = backtracked(aim, mount);
   const double rotation = within_limits(aim.rotation, mount.min_angle, mount.max_angle);
-  const SineCosine turn =
-      rotation == aim.rotation ? aim.sine_cosine : library::sine_cosine(rotation);
+  const SineCosine turn = rotation == aim.rotation ? aim.sine_cosine : sine_cosine(rotation);
 
   // The panel's perpendicular: z turned right-handed about the axis toward x, (sin r, 0, cos r).
-  const library::HorizonParts facing = library::on_horizon(frame, {turn.sine, 0.0, turn.cosine});
+  const HorizonParts facing = on_horizon(frame, {turn.sine, 0.0, turn.cosine});
   const double horizontal = length_of(facing.right, facing.ahead);
   const bool level = horizontal <= kLevelRatio * std::fabs(facing.up);
-  const double off_axis = level ? -kRightAngle
-                                : library::angle_of(facing.right * (1.0 / horizontal),
-                                                    facing.ahead * (1.0 / horizontal));
+  const double off_axis =
+      level ? -kRightAngle
+            : angle_of(facing.right * (1.0 / horizontal), facing.ahead * (1.0 / horizontal));
   // Angles from their sines and cosines, accurate at 0 and 90 alike. The sun meets the
   // perpendicular at the cosine x sin r + z cos r; the length of their cross product is the sine.
   const double cosine = to_sun.x * turn.sine + to_sun.z * turn.cosine;
   const double sine = length_of(to_sun.y, to_sun.z * turn.sine - to_sun.x * turn.cosine);
-  return SingleAxisAim{rotation, library::angle_of(horizontal, facing.up),
-                       library::bearing_of(library::bearing_of(mount.axis_azimuth) + off_axis),
-                       library::angle_of(sine, cosine)};
+  return SingleAxisAim{rotation, angle_of(horizontal, facing.up),
+                       bearing_of(bearing_of(mount.axis_azimuth) + off_axis),
+                       angle_of(sine, cosine)};
 }
 
 }  // namespace meridane::tracking

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace meridane::library {
+namespace meridane::tracking {
 namespace {
 
 constexpr double kTurn = 360.0;
@@ -51,4 +51,4 @@ Direction direction_of(const SkyVector& v) {
   return Direction{elevation, bearing};
 }
 
-}  // namespace meridane::library
+}  // namespace meridane::tracking

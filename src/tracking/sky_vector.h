@@ -4,7 +4,7 @@
 
 #include "meridane/types.hpp"
 
-namespace meridane::library {
+namespace meridane::tracking {
 
 struct SkyVector {
   double east;
@@ -26,4 +26,4 @@ double length(const SkyVector& v);
 // with bearing 0 (north).
 Direction direction_of(const SkyVector& v);
 
-}  // namespace meridane::library
+}  // namespace meridane::tracking

@@ -29,10 +29,9 @@ double axis_tilt_on_slope(double slope_tilt, double slope_azimuth, double axis_a
   // Per unit of horizontal run the ground falls by tan(slope_tilt) along its fall line, and by
   // tan(slope_tilt) cos(axis_azimuth - slope_azimuth) toward the axis azimuth: the axis lying on
   // it rises by the negative of that.
-  const library::SineCosine slope = library::sine_cosine(slope_tilt);
-  const double downhill =
-      library::sine_cosine(library::bearing_difference(axis_azimuth, slope_azimuth)).cosine;
-  return library::degrees_of(std::atan2(-slope.sine * downhill, slope.cosine)) + 0.0;
+  const SineCosine slope = sine_cosine(slope_tilt);
+  const double downhill = sine_cosine(bearing_difference(axis_azimuth, slope_azimuth)).cosine;
+  return degrees_of(std::atan2(-slope.sine * downhill, slope.cosine)) + 0.0;
 }
 
 double cross_axis_tilt(double slope_tilt, double slope_azimuth, double axis_azimuth,
@@ -43,13 +42,13 @@ double cross_axis_tilt(double slope_tilt, double slope_azimuth, double axis_azim
   checks::require_within(kFunction, "axis_tilt", axis_tilt, kAxisTiltsOnSlope);
 
   // The ground's upward perpendicular leans from the zenith by the slope, toward its fall line.
-  const library::FrameParts ground = library::in_frame(
-      library::tracker_frame(axis_azimuth, axis_tilt), kRightAngle - slope_tilt, slope_azimuth);
+  const FrameParts ground =
+      in_frame(tracker_frame(axis_azimuth, axis_tilt), kRightAngle - slope_tilt, slope_azimuth);
   if (std::hypot(ground.x, ground.z) < kSquareToTheGround) return 0.0;
   // The ground's line square to the axis is y cross ground = (ground.z) x - (ground.x) z: it
   // lies at the angle atan2(ground.x, ground.z) about the axis from x, as a panel does at that
   // rotation, whose perpendicular then is the ground's own.
-  return library::degrees_of(std::atan2(ground.x, ground.z)) + 0.0;
+  return degrees_of(std::atan2(ground.x, ground.z)) + 0.0;
 }
 
 }  // namespace meridane::tracking

@@ -11,7 +11,7 @@
 
 #include "tracking/degree_trig.h"
 
-namespace meridane::library {
+namespace meridane::tracking {
 
 struct TrackerFrame {
   double axis_azimuth;  // degrees, as given
@@ -52,4 +52,4 @@ struct HorizonParts {
                       parts.y * frame.tilt.sine + parts.z * frame.tilt.cosine};
 }
 
-}  // namespace meridane::library
+}  // namespace meridane::tracking

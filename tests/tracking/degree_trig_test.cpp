@@ -8,7 +8,7 @@
 #include <numbers>
 #include <random>
 
-namespace meridane::library {
+namespace meridane::tracking {
 namespace {
 
 TEST(DegreeTrig, ExactAtTheQuarterTurns) {
@@ -47,4 +47,4 @@ TEST(DegreeTrig, BearingsFallWithinOneTurn) {
 }
 
 }  // namespace
-}  // namespace meridane::library
+}  // namespace meridane::tracking
