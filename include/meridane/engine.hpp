@@ -26,7 +26,7 @@ enum class Engine { classic, precise };
 //            (the precise engine's; the classic engine takes none) and the clock the classic
 //            engine reads an instant on (its method knows a month, a day and a clock time at an
 //            offset: the zone's date, clock time and offset at each instant; UTC by default).
-//   Returns: at each call, the sun's direction at the instant: precise::sun through a Tracker of
+//   Returns: at each call, the sun's direction at the instant: precise::sun through a Site of
 //            the place (within 0.0001 degrees of it, any instants in any order), or classic::sun
 //            at the instant on the zone's clock.
 //   Notes:   one per thread (a call updates the engine's cache). mirror_aim and surface_strike

@@ -21,7 +21,7 @@ std::optional<Engine> engine_named(std::string_view name) {
 }
 
 struct Sun::State {
-  std::optional<precise::Tracker> tracker;   // the precise engine's
+  std::optional<precise::Site> site;         // the precise engine's
   std::optional<classic::ClockSun> classic;  // the classic engine's
 };
 
@@ -32,7 +32,7 @@ Sun::Sun(Engine engine, const Place& place, const precise::Conditions& condition
       clock_(std::move(clock)),
       state_(std::make_unique<State>()) {
   if (engine == Engine::precise) {
-    state_->tracker.emplace(place, conditions);
+    state_->site.emplace(place, conditions);
     return;
   }
   checks::require_place("meridane::Sun", place);
@@ -51,7 +51,7 @@ Sun& Sun::operator=(Sun&&) noexcept = default;
 
 Direction Sun::operator()(Instant instant) {
   if (!state_) throw std::logic_error("meridane::Sun: a moved-from Sun has no engine");
-  if (state_->tracker) return state_->tracker->sun(instant);
+  if (state_->site) return state_->site->sun(instant);
   return state_->classic->sun(instant, clock_.offset_at(instant));
 }
 

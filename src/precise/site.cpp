@@ -1,4 +1,4 @@
-// The Tracker: ERFA's slowly changing quantities at daily nodes, interpolated between them.
+// The Site: ERFA's slowly changing quantities at daily nodes, interpolated between them.
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -47,12 +47,12 @@ void interpolate(const double (&early)[2][3], const double (&late)[2][3], double
 }
 
 [[noreturn]] void reject_moved_from() {
-  throw std::logic_error("meridane::precise: a moved-from Tracker has no place");
+  throw std::logic_error("meridane::precise: a moved-from Site has no place");
 }
 
 }  // namespace
 
-struct Tracker::Cache {
+struct Site::Cache {
   Observer observer;
   Conditions conditions;
   std::optional<Node> early;  // the node at or before the last instant
@@ -77,18 +77,18 @@ struct Tracker::Cache {
   Direction sun(Instant instant);
 };
 
-Tracker::Tracker(const Place& place, const Conditions& conditions) {
+Site::Site(const Place& place, const Conditions& conditions) {
   require_place(place);
   require_conditions(conditions);
   cache_ =
       std::make_unique<Cache>(Cache{observer_at(place, conditions.height), conditions, {}, {}});
 }
 
-Tracker::~Tracker() = default;
-Tracker::Tracker(Tracker&&) noexcept = default;
-Tracker& Tracker::operator=(Tracker&&) noexcept = default;
+Site::~Site() = default;
+Site::Site(Site&&) noexcept = default;
+Site& Site::operator=(Site&&) noexcept = default;
 
-Direction Tracker::Cache::sun(Instant instant) {
+Direction Site::Cache::sun(Instant instant) {
   const TimeScales scales = time_scales(instant, conditions.dut1);
   const double whole_days = std::floor(scales.tt.fraction);
   const double u = scales.tt.fraction - whole_days;
@@ -107,13 +107,13 @@ Direction Tracker::Cache::sun(Instant instant) {
                       conditions);
 }
 
-Direction Tracker::sun(Instant instant) {
+Direction Site::sun(Instant instant) {
   if (!cache_) reject_moved_from();
   require_supported(instant);
   return cache_->sun(instant);
 }
 
-void Tracker::sun(std::span<const Instant> instants, std::span<Direction> out) {
+void Site::sun(std::span<const Instant> instants, std::span<Direction> out) {
   if (!cache_) reject_moved_from();
   require_one_per_instant("out", out.size(), instants.size());
   for (const Instant instant : instants) require_supported(instant);

@@ -1,4 +1,4 @@
-// The Tracker against the stateless sun: within 0.0001 degrees for every instant, whatever the
+// The Site against the stateless sun: within 0.0001 degrees for every instant, whatever the
 // order of the instants, across day boundaries, leap seconds and the ends of the table.
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ struct TrackedPlace {
 };
 
 // A day and a half at one-minute steps from each place, so that the nodes move on once.
-TEST(Tracker, FollowsTheStatelessSunOverDaysAtOneMinuteSteps) {
+TEST(Site, FollowsTheStatelessSunOverDaysAtOneMinuteSteps) {
   static const TrackedPlace kPlaces[] = {
       {{43.6, -79.3}, {}},
       {{-33.9, 151.2}, {.height = 500, .pressure = 1013, .temperature = 25, .dut1 = -0.3}},
@@ -35,12 +35,12 @@ TEST(Tracker, FollowsTheStatelessSunOverDaysAtOneMinuteSteps) {
   };
   double worst = 0;
   for (const TrackedPlace& tracked : kPlaces) {
-    Tracker tracker(tracked.place, tracked.conditions);
+    Site site(tracked.place, tracked.conditions);
     const Instant start = utc(2026y / 6 / 20, 12h);
     for (auto minute = 0min; minute < 36h; minute += 1min) {
       const Instant instant = start + minute;
       const double apart =
-          degrees_apart(tracker.sun(instant), sun(tracked.place, instant, tracked.conditions));
+          degrees_apart(site.sun(instant), sun(tracked.place, instant, tracked.conditions));
       worst = std::max(worst, apart);
       ASSERT_LT(apart, kTrusted) << tracked.place.latitude << " at minute " << minute.count();
     }
@@ -49,25 +49,25 @@ TEST(Tracker, FollowsTheStatelessSunOverDaysAtOneMinuteSteps) {
 }
 
 // Instants at random over the whole range, in random order: every one a jump.
-TEST(Tracker, FollowsTheStatelessSunAtRandomInstants) {
+TEST(Site, FollowsTheStatelessSunAtRandomInstants) {
   std::mt19937 generator(13);
   std::uniform_int_distribution<long long> microsecond(
       utc(1900y / 1 / 1).time_since_epoch().count(),
       utc(2101y / 1 / 1).time_since_epoch().count() - 1);
   const Place place{60, 10};
-  Tracker tracker(place);
+  Site site(place);
   for (int i = 0; i < 300; ++i) {
     const Instant instant{std::chrono::microseconds{microsecond(generator)}};
-    ASSERT_LT(degrees_apart(tracker.sun(instant), sun(place, instant)), kTrusted)
+    ASSERT_LT(degrees_apart(site.sun(instant), sun(place, instant)), kTrusted)
         << instant.time_since_epoch().count();
   }
 }
 
 // Going back a day, and over the steps of TT - UTC: the leap second at the end of 2016, and the
 // ends of the leap-second era, where the delta T model takes over.
-TEST(Tracker, FollowsTheStatelessSunAcrossStepsOfTheTimeScales) {
+TEST(Site, FollowsTheStatelessSunAcrossStepsOfTheTimeScales) {
   const Place place{-45, -70};
-  Tracker tracker(place);
+  Site site(place);
   for (const Instant step : {utc(2017y / 1 / 1), utc(1972y / 1 / 1), utc(2027y / 1 / 1)}) {
     std::vector<Instant> instants;
     for (auto offset = -90min; offset <= 90min; offset += 7min) instants.push_back(step + offset);
@@ -75,7 +75,7 @@ TEST(Tracker, FollowsTheStatelessSunAcrossStepsOfTheTimeScales) {
     instants.push_back(step + 30h);
     instants.push_back(step - 30h);
     for (const Instant instant : instants) {
-      ASSERT_LT(degrees_apart(tracker.sun(instant), sun(place, instant)), kTrusted)
+      ASSERT_LT(degrees_apart(site.sun(instant), sun(place, instant)), kTrusted)
           << instant.time_since_epoch().count();
     }
   }
@@ -84,7 +84,7 @@ TEST(Tracker, FollowsTheStatelessSunAcrossStepsOfTheTimeScales) {
 // One batch of instants in random order over three days and the 2016 leap second, from places
 // of both hemispheres, a pole and the date line, at heights, in the air and with dut1: the very
 // numbers of one call at a time, and within 0.0001 degrees of the stateless sun.
-TEST(Tracker, GivesInOneBatchWhatItGivesOneCallAtATime) {
+TEST(Site, GivesInOneBatchWhatItGivesOneCallAtATime) {
   static const TrackedPlace kPlaces[] = {
       {{51.48, 0}, {}},
       {{-33.9, 151.2}, {.height = 500, .pressure = 1013, .temperature = 25, .dut1 = -0.3}},
@@ -100,10 +100,10 @@ TEST(Tracker, GivesInOneBatchWhatItGivesOneCallAtATime) {
     instants.emplace_back(std::chrono::microseconds{microsecond(generator)});
   double worst = 0;
   for (const TrackedPlace& tracked : kPlaces) {
-    Tracker batch(tracked.place, tracked.conditions);
+    Site batch(tracked.place, tracked.conditions);
     std::vector<Direction> out(instants.size());
     batch.sun(instants, out);
-    Tracker single(tracked.place, tracked.conditions);
+    Site single(tracked.place, tracked.conditions);
     for (std::size_t i = 0; i < instants.size(); ++i) {
       const Direction one = single.sun(instants[i]);
       ASSERT_EQ(out[i].elevation, one.elevation) << i;
