@@ -16,10 +16,10 @@ namespace meridane {
 enum class Engine { classic, precise };
 
 // "classic" or "precise".
-[[nodiscard]] std::string_view engine_name(Engine engine);
+[[nodiscard]] std::string_view engine_name(Engine engine) noexcept;
 
 // Given "classic" or "precise". Returns the engine, or nothing for any other text.
-[[nodiscard]] std::optional<Engine> engine_named(std::string_view name);
+[[nodiscard]] std::optional<Engine> engine_named(std::string_view name) noexcept;
 
 // The sun for one place by one engine, at any instant.
 //   Given:   at construction the engine, the place (longitude east positive), the conditions
@@ -63,9 +63,9 @@ class Sun {
   [[nodiscard]] std::optional<Strike> surface_strike(const Direction& sun, double tilt,
                                                      double slope) const;
 
-  [[nodiscard]] Engine engine() const { return engine_; }
-  [[nodiscard]] const Place& place() const { return place_; }
-  [[nodiscard]] const Zone& clock() const { return clock_; }
+  [[nodiscard]] Engine engine() const noexcept { return engine_; }
+  [[nodiscard]] const Place& place() const noexcept { return place_; }
+  [[nodiscard]] const Zone& clock() const noexcept { return clock_; }
 
  private:
   struct State;

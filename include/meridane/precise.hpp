@@ -22,9 +22,6 @@
 
 namespace meridane::precise {
 
-// The library's instant (see <meridane/types.hpp>), under its earlier name.
-using Instant = meridane::Instant;
-
 // The years the engine covers, both included: the span over which ERFA's Earth ephemeris is
 // fitted.
 inline constexpr int kFirstYear = 1900;
@@ -74,7 +71,7 @@ struct Conditions {
 };
 
 // Whether the conditions refract: refraction on, and some air (pressure above 0).
-[[nodiscard]] constexpr bool refracts(const Conditions& conditions) {
+[[nodiscard]] constexpr bool refracts(const Conditions& conditions) noexcept {
   return conditions.refraction == Refraction::on && conditions.pressure > 0;
 }
 
@@ -121,11 +118,6 @@ template <typename Duration>
 [[nodiscard]] SolarDay solar_day(std::chrono::sys_time<Duration> instant) {
   return solar_day(to_instant(instant));
 }
-
-// The rise and set kinds, events and noon of a local date (see meridane::RiseSetDay).
-using meridane::Daylight;
-using meridane::RiseSetDay;
-using meridane::SkyEvent;
 
 // Sunrise, sunset and solar noon on a local date, by the sunrise rule or at an explicit elevation.
 //   Given:   place; local_date (1900-01-01 to 2100-12-31) on the zone's calendar, or on the clock

@@ -10,11 +10,11 @@
 
 namespace meridane {
 
-std::string_view engine_name(Engine engine) {
+std::string_view engine_name(Engine engine) noexcept {
   return engine == Engine::classic ? "classic" : "precise";
 }
 
-std::optional<Engine> engine_named(std::string_view name) {
+std::optional<Engine> engine_named(std::string_view name) noexcept {
   if (name == "classic") return Engine::classic;
   if (name == "precise") return Engine::precise;
   return std::nullopt;

@@ -146,8 +146,8 @@ TEST(SunriseCommand, TimesAtTheOffsetInForceAndPolarDaysInWords) {
       meridane_run({"sunrise", "--place", "43.6N,79.3W", "--date", "2026-06-21", "--tz",
                     "America/Toronto", "--format", "json"});
   ASSERT_EQ(toronto.status, 0) << toronto.errors;
-  const precise::RiseSetDay day = precise::sunrise_sunset(
-      {43.6, -79.3}, std::chrono::year(2026) / 6 / 21, Zone::locate("America/Toronto"));
+  const RiseSetDay day = precise::sunrise_sunset({43.6, -79.3}, std::chrono::year(2026) / 6 / 21,
+                                                 Zone::locate("America/Toronto"));
   const nlohmann::json line = json_lines(toronto.output).at(0);
   const auto shown = [](const SkyEvent& event) {
     return std::string(
