@@ -1,4 +1,4 @@
-// The classic engine's side of the library: doubles taken as the calculator's Reals, its
+// The classic engine's public face over its steps: doubles taken as the calculator's Reals, its
 // constants as start-up sets them, and its numbered step failures as classic::StepError.
 #pragma once
 

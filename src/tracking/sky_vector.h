@@ -1,5 +1,5 @@
-// Directions in the sky as unit vectors (east, north, up), in double precision, for the
-// heliostat and surface geometry of the library.
+// Directions in the sky as unit vectors (east, north, up), in double precision, for the heliostat
+// field and the library's mirror and surface geometry.
 #pragma once
 
 #include "meridane/types.hpp"
