@@ -8,7 +8,7 @@
 namespace meridane::precise {
 
 // What the rule allows below its threshold, degrees: the sunrise search's tolerance (a tenth of
-// a millisecond, under 0.000001 degrees of the sun's motion) and the Tracker's interpolation (a
+// a millisecond, under 0.000001 degrees of the sun's motion) and a Site's interpolation (a
 // few milliarcseconds) both lie well within it, so that the sun is up at the very instants
 // sunrise_sunset() gives however it was computed; still a fraction of the engine's accuracy.
 inline constexpr double kUpAllowance = 0.0001;
