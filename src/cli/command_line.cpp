@@ -268,8 +268,9 @@ Commands add_commands(CLI::App& app, OptionTexts& texts) {
       app, "tracker",
       "A single-axis tracker's rotation and its panel's tilt, azimuth and angle of incidence, "
       "at --at or from --from to --to at steps of --step, with backtracking on level or sloping "
-      "ground. Rotations are right-handed about the axis: for an axis heading south positive "
-      "turns the panel west.",
+      "ground, from sunrise to sunset. The mount options are pvlib's singleaxis arguments, with "
+      "its names, signs and defaults: rotations are right-handed about the axis, so that for an "
+      "axis heading south positive turns the panel west.",
       texts);
   add(*commands.tracker, "--at", texts.at, kAtHelp, "TIME");
   add(*commands.tracker, "--from", texts.from, "the first row's time, as --at", "TIME");

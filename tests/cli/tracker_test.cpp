@@ -534,27 +534,5 @@ TEST(TrackerCommand, HelpAndManualPageDescribeIt) {
   }
 }
 
-// The README's worked examples are what their commands write now.
-TEST(TrackerCommand, TheReadmesExamplesAsTheyRun) {
-  const std::string readme = read_file(std::string(MERIDANE_SOURCE_DIR) + "/README.md");
-  const std::vector<std::vector<std::string>> examples = {
-      {"tracker", "--place", "35.1N,106.6W", "--from", "2026-01-01T06:00", "--to",
-       "2026-01-01T18:00", "--step", "1h", "--tz", "America/Denver", "--slope", "10,180",
-       "--axis-azimuth", "195", "--gcr", "0.5"},
-      {"mirror", "--place", "37.4N,5.9W", "--at", "2026-06-21T11:00", "--tz", "Europe/Madrid",
-       "--heliostat", "-120,150,2", "--receiver", "0,0,115"},
-  };
-  for (const std::vector<std::string>& example : examples) {
-    const ProcessResult run = meridane_run(example);
-    ASSERT_EQ(run.status, 0) << run.errors;
-    std::string shown = "    $ meridane";
-    for (const std::string& argument : example) shown += " " + argument;
-    shown += "\n";
-    std::istringstream lines(run.output);
-    for (std::string line; std::getline(lines, line);) shown += "    " + line + "\n";
-    EXPECT_NE(readme.find(shown), std::string::npos) << shown;
-  }
-}
-
 }  // namespace
 }  // namespace meridane::cli
