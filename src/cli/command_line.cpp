@@ -292,9 +292,9 @@ Commands add_commands(CLI::App& app, OptionTexts& texts) {
   add(*commands.chart, "--date", texts.date, "a day to draw besides them, YYYY-MM-DD", "DATE");
   add(*commands.chart, "--target", texts.target, kTargetHelp, "E,B");
   add(*commands.chart, "--output", texts.output,
-      "the file to write (default: standard output), whole or not at all: through a new file "
-      "beside it, renamed over it when complete; a FIFO or a device is written directly (a FIFO "
-      "waits at most " +
+      "the file to write (default: standard output), named .svg or .txt (any case) or without a "
+      "suffix, whole or not at all: through a new file beside it, renamed over it when complete; "
+      "a FIFO or a device is written directly (a FIFO waits at most " +
           std::to_string(kFifoReaderWait.count()) + " seconds for a reader)",
       "FILE");
   add_clock_options(*commands.chart, texts,
