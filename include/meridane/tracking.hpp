@@ -146,7 +146,7 @@ struct Ground {
   double tilt = 0;
   double azimuth = 0;
 
-  bool operator==(const Ground&) const = default;
+  friend bool operator==(const Ground&, const Ground&) = default;
 };
 
 // The tilt of a tracker's axis laid on sloping ground (pvlib's calc_axis_tilt).

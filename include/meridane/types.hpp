@@ -61,8 +61,8 @@ struct MirrorAim : Direction {
 // (Made by its constructor, so that a braced pair of angles never reads as one: a call such as
 // single_axis({30, 150}, mount) means the bare direction.)
 struct SunPosition {
-  constexpr SunPosition() = default;
-  constexpr SunPosition(const Direction& direction_now, bool up)
+  constexpr SunPosition() noexcept = default;
+  constexpr SunPosition(const Direction& direction_now, bool up) noexcept
       : direction(direction_now), is_up(up) {}
 
   Direction direction;
