@@ -70,7 +70,7 @@ class Zone {
   // leaves UTC (UTC, Etc/UTC, Etc/GMT, Zulu: no change of offset, offset 0, no daylight-saving
   // rule). Not a zone that is at UTC only for part of the time or of its history (Europe/London,
   // Africa/Abidjan).
-  [[nodiscard]] bool is_utc() const;
+  [[nodiscard]] bool is_utc() const noexcept;
 
   // The offset from UTC in force at the instant.
   [[nodiscard]] std::chrono::seconds offset_at(Instant instant) const;

@@ -47,7 +47,7 @@ Zone::Zone() : name_("UTC") {}
 
 Zone Zone::utc() { return Zone(); }
 
-bool Zone::is_utc() const {
+bool Zone::is_utc() const noexcept {
   return table_ == nullptr ? fixed_offset_ == std::chrono::seconds(0) : table_->table.always_utc();
 }
 

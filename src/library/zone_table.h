@@ -33,7 +33,7 @@ class ZoneTable {
 
   // Whether the offset is 0 at every instant: no transition, a first offset of 0, and a footer
   // rule (if any) of 0 without daylight-saving time.
-  bool always_utc() const;
+  bool always_utc() const noexcept;
 
  private:
   std::vector<std::int64_t> transitions_;  // instants, seconds since 1970 UTC, ascending
