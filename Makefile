@@ -26,7 +26,7 @@ PREFIX ?= /usr/local
 
 .PHONY: all run install test test-plain test-sanitize test-fuzz fuzz fuzz-build fuzz-runtime \
   terminal-test-runtime build-runtime test-runtime test-bare test-subproject bench bench-runtime \
-  accuracy accuracy-runtime clean
+  accuracy accuracy-runtime regenerate-sky-series clean
 
 all: build-runtime $(BUILD)/Makefile
 	cmake --build $(BUILD) -j $(JOBS) --target meridane
@@ -224,6 +224,12 @@ bench: build-runtime terminal-test-runtime bench-runtime
 accuracy: build-runtime accuracy-runtime $(BUILD)/Makefile
 	cmake --build $(BUILD) -j $(JOBS) --target accuracy_probe
 	/usr/bin/python3 bench/accuracy/accuracy.py --probe $(BUILD)/accuracy_probe
+
+# The data compiled into the precise engine, generated anew (the generated files are committed:
+# no build needs these). The fitted Earth ephemeris and celestial pole, from ERFA:
+regenerate-sky-series: build-runtime $(BUILD)/Makefile
+	cmake --build $(BUILD) -j $(JOBS) --target fit_sky_series
+	./$(BUILD)/fit_sky_series src/precise
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(BARE_BUILD) $(SUBPROJECT_BUILD)
