@@ -26,7 +26,8 @@ PREFIX ?= /usr/local
 
 .PHONY: all run install test test-plain test-sanitize test-fuzz fuzz fuzz-build fuzz-runtime \
   terminal-test-runtime build-runtime test-runtime test-bare test-subproject bench bench-runtime \
-  accuracy accuracy-runtime regenerate-sky-series clean
+  accuracy accuracy-runtime regenerate-sky-series \
+  regenerate-earth-orientation clean
 
 all: build-runtime $(BUILD)/Makefile
 	cmake --build $(BUILD) -j $(JOBS) --target meridane
@@ -230,6 +231,16 @@ accuracy: build-runtime accuracy-runtime $(BUILD)/Makefile
 regenerate-sky-series: build-runtime $(BUILD)/Makefile
 	cmake --build $(BUILD) -j $(JOBS) --target fit_sky_series
 	./$(BUILD)/fit_sky_series src/precise
+
+# The IERS's Earth orientation, from the EOP 14 C04 series as Debian's astropy package ships it
+# (only its data file is read), read back through the rebuilt library to check it:
+EOP_C04 ?= /usr/lib/python3/dist-packages/astropy/utils/iers/data/eopc04_IAU2000.62-now
+regenerate-earth-orientation: build-runtime $(BUILD)/Makefile
+	$(call install_missing,python3-astropy)
+	cmake --build $(BUILD) -j $(JOBS) --target compact_earth_orientation
+	./$(BUILD)/compact_earth_orientation $(EOP_C04) src/precise
+	cmake --build $(BUILD) -j $(JOBS) --target compact_earth_orientation
+	./$(BUILD)/compact_earth_orientation $(EOP_C04) src/precise --check
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(BARE_BUILD) $(SUBPROJECT_BUILD)

@@ -68,7 +68,7 @@ struct Conditions {
   double height = 0;                          // metres above the WGS84 ellipsoid, kHeights
   double pressure = kStandardPressure;        // hPa, kPressures, for refraction
   double temperature = kStandardTemperature;  // degrees Celsius, kTemperatures, for refraction
-  double dut1 = 0;                            // UT1 - UTC in seconds, kDut1s, when known
+  std::optional<double> dut1 = std::nullopt;  // UT1 - UTC, seconds, kDut1s; none: the IERS's
   Refraction refraction = Refraction::on;     // apparent or geometric positions
   friend bool operator==(const Conditions&, const Conditions&) = default;
 };

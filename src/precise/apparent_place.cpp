@@ -19,6 +19,20 @@ Vector scaled(double factor, const Vector& v) {
 }
 Vector sum(const Vector& a, const Vector& b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
 double dot(const Vector& a, const Vector& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+Vector cross(const Vector& a, const Vector& b) {
+  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+// From the terrestrial intermediate frame to the terrestrial frame (ITRS), both turned to the
+// observer's meridian: eraPom00's matrix, R1(-y) R2(-x) R3(s'), to first order in its angles (of
+// a few microradians, so that the second order is some 1e-11 radians). It turns a vector v to
+// v + w x v with w = (y, x, -s'); on the axes turned by the longitude, w turns with them.
+Vector to_terrestrial_frame(const Vector& v, const PolarMotion& pole, const Observer& observer) {
+  const Vector turn{pole.y * observer.cos_longitude + pole.x * observer.sin_longitude,
+                    pole.x * observer.cos_longitude - pole.y * observer.sin_longitude,
+                    -pole.s_prime};
+  return sum(v, cross(turn, v));
+}
 
 // Turns a CIRS vector about the pole by `turn` radians: the frame's x axis to the meridian
 // `turn` east of the CIO.
@@ -86,6 +100,8 @@ Observer observer_at(const Place& place, double height) {
   const double axis_distance = (normal_radius + height) * cos_latitude;
   const double axial_height = (axis_ratio_squared * normal_radius + height) * sin_latitude;
   return {longitude * ERFA_DD2R,
+          std::sin(longitude * ERFA_DD2R),
+          std::cos(longitude * ERFA_DD2R),
           sin_latitude,
           cos_latitude,
           axis_distance / ERFA_DAU,
@@ -95,14 +111,16 @@ Observer observer_at(const Place& place, double height) {
 
 double earth_rotation_angle(const JulianDate& ut1) { return eraEra00(ut1.day_start, ut1.fraction); }
 
-Direction topocentric_sun(const SkyState& sky, const Observer& observer, double rotation_angle) {
+Direction topocentric_sun(const SkyState& sky, const Observer& observer, double rotation_angle,
+                          const PolarMotion& pole) {
   // On axes turned to the observer's meridian, the observer stands still at longitude 0 and
   // moves due east (the y axis, towards hour angle -90 degrees).
   const double turn = rotation_angle + observer.longitude;
-  // x to the meridian, y to the east, z to the pole.
-  const Vector hour_angle_declination =
+  // x to the meridian, y to the east, z to the terrestrial pole.
+  const Vector hour_angle_declination = to_terrestrial_frame(
       apparent_sun(sky, turn, {observer.axis_distance, 0, observer.axial_height},
-                   {0, observer.rotation_speed, 0});
+                   {0, observer.rotation_speed, 0}),
+      pole, observer);
 
   // To the horizon: x south, y east, z up.
   const double south = observer.sin_latitude * hour_angle_declination[0] -

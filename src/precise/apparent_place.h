@@ -12,10 +12,13 @@ namespace meridane::precise {
 
 // An observer fixed to the Earth, in the terms the apparent place takes.
 struct Observer {
-  double longitude;     // radians, east positive
+  double longitude;  // radians, east positive
+  double sin_longitude;
+  double cos_longitude;
   double sin_latitude;  // of the geodetic latitude: the local vertical is the ellipsoid's normal
   double cos_latitude;
-  double axis_distance;   // au from the Earth's axis (polar motion neglected)
+  double
+      axis_distance;  // au from the Earth's axis (polar motion moves the site by metres: left out)
   double axial_height;    // au north of the equator's plane
   double rotation_speed;  // the speed of the Earth's rotation at the site, in units of c
 };
@@ -30,10 +33,12 @@ inline constexpr double kEarthRotationRate = 1.00273781191135448 * ERFA_D2PI / E
 // Given UT1. Returns the Earth rotation angle (radians, [0, 2 pi)) by eraEra00.
 double earth_rotation_angle(const JulianDate& ut1);
 
-// Given the sky state, an observer and the Earth rotation angle (radians, any finite value).
-// Returns the sun's apparent topocentric direction (degrees; bearing [0, 360), 0 straight up or
-// down), unrefracted.
-Direction topocentric_sun(const SkyState& sky, const Observer& observer, double rotation_angle);
+// Given the sky state, an observer, the Earth rotation angle (radians, any finite value) and the
+// pole's place. Returns the sun's apparent topocentric direction (degrees; bearing [0, 360), 0
+// straight up or down), unrefracted, on the horizon of the terrestrial frame: polar motion tilts
+// the site's horizon against the celestial pole by up to half an arcsecond.
+Direction topocentric_sun(const SkyState& sky, const Observer& observer, double rotation_angle,
+                          const PolarMotion& pole);
 
 // The sun's apparent geocentric place on the CIRS: right ascension from the CIO and declination
 // from the true equator, radians.

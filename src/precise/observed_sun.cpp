@@ -4,9 +4,9 @@
 
 namespace meridane::precise {
 
-Direction observed_sun(const SkyState& sky, double rotation_angle, const Observer& observer,
-                       const Conditions& conditions) {
-  Direction direction = topocentric_sun(sky, observer, rotation_angle);
+Direction observed_sun(const SkyState& sky, double rotation_angle, const PolarMotion& pole,
+                       const Observer& observer, const Conditions& conditions) {
+  Direction direction = topocentric_sun(sky, observer, rotation_angle, pole);
   if (refracts(conditions)) {
     direction.elevation +=
         refraction(direction.elevation, conditions.pressure, conditions.temperature);
@@ -16,7 +16,8 @@ Direction observed_sun(const SkyState& sky, double rotation_angle, const Observe
 
 Direction exact_sun(const Observer& observer, Instant instant, const Conditions& conditions) {
   const TimeScales scales = time_scales(instant, conditions.dut1);
-  return observed_sun(sky_state(scales.tt), earth_rotation_angle(scales.ut1), observer, conditions);
+  return observed_sun(sky_state(scales.tt), earth_rotation_angle(scales.ut1), scales.pole, observer,
+                      conditions);
 }
 
 }  // namespace meridane::precise

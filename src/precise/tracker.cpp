@@ -103,8 +103,8 @@ Direction Tracker::Cache::sun(Instant instant) {
       matrix[row][column] = (1 - u) * early->matrix[row][column] + u * late->matrix[row][column];
     }
   }
-  return observed_sun(sky_state(earth, matrix), earth_rotation_angle(scales.ut1), observer,
-                      conditions);
+  return observed_sun(sky_state(earth, matrix), earth_rotation_angle(scales.ut1), scales.pole,
+                      observer, conditions);
 }
 
 Direction Tracker::sun(Instant instant) {
