@@ -23,17 +23,6 @@ Vector cross(const Vector& a, const Vector& b) {
   return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
 }
 
-// From the terrestrial intermediate frame to the terrestrial frame (ITRS), both turned to the
-// observer's meridian: eraPom00's matrix, R1(-y) R2(-x) R3(s'), to first order in its angles (of
-// a few microradians, so that the second order is some 1e-11 radians). It turns a vector v to
-// v + w x v with w = (y, x, -s'); on the axes turned by the longitude, w turns with them.
-Vector to_terrestrial_frame(const Vector& v, const PolarMotion& pole, const Observer& observer) {
-  const Vector turn{pole.y * observer.cos_longitude + pole.x * observer.sin_longitude,
-                    pole.x * observer.cos_longitude - pole.y * observer.sin_longitude,
-                    -pole.s_prime};
-  return sum(v, cross(turn, v));
-}
-
 // Turns a CIRS vector about the pole by `turn` radians: the frame's x axis to the meridian
 // `turn` east of the CIO.
 class Turn {
@@ -52,10 +41,8 @@ class Turn {
 
 // The sun's apparent direction, a unit vector on the turned axes, seen from an observer at
 // `position` (au) moving at `velocity` (units of c) on those axes.
-Vector apparent_sun(const SkyState& sky, double turn, const Vector& position,
+Vector apparent_sun(const SkyState& sky, const Turn& frame, const Vector& position,
                     const Vector& velocity) {
-  const Turn frame(turn);
-
   // Geometric sun from the observer: the geocentre's heliocentric position reversed, less the
   // observer's offset from the geocentre.
   const Vector sun = sum(scaled(-1, frame(sky.earth_from_sun)), scaled(-1, position));
@@ -100,8 +87,6 @@ Observer observer_at(const Place& place, double height) {
   const double axis_distance = (normal_radius + height) * cos_latitude;
   const double axial_height = (axis_ratio_squared * normal_radius + height) * sin_latitude;
   return {longitude * ERFA_DD2R,
-          std::sin(longitude * ERFA_DD2R),
-          std::cos(longitude * ERFA_DD2R),
           sin_latitude,
           cos_latitude,
           axis_distance / ERFA_DAU,
@@ -111,16 +96,24 @@ Observer observer_at(const Place& place, double height) {
 
 double earth_rotation_angle(const JulianDate& ut1) { return eraEra00(ut1.day_start, ut1.fraction); }
 
+PoleTilt pole_tilt(const PolarMotion& pole, double rotation_angle) {
+  // From the TIRS axes back to the CIRS ones: turned by the rotation angle the other way.
+  const double cos_angle = std::cos(rotation_angle);
+  const double sin_angle = std::sin(rotation_angle);
+  return {{cos_angle * pole.y - sin_angle * pole.x, sin_angle * pole.y + cos_angle * pole.x,
+           -pole.s_prime}};
+}
+
 Direction topocentric_sun(const SkyState& sky, const Observer& observer, double rotation_angle,
-                          const PolarMotion& pole) {
+                          const PoleTilt& tilt) {
   // On axes turned to the observer's meridian, the observer stands still at longitude 0 and
   // moves due east (the y axis, towards hour angle -90 degrees).
-  const double turn = rotation_angle + observer.longitude;
-  // x to the meridian, y to the east, z to the terrestrial pole.
-  const Vector hour_angle_declination = to_terrestrial_frame(
-      apparent_sun(sky, turn, {observer.axis_distance, 0, observer.axial_height},
-                   {0, observer.rotation_speed, 0}),
-      pole, observer);
+  const Turn frame(rotation_angle + observer.longitude);
+  const Vector intermediate =
+      apparent_sun(sky, frame, {observer.axis_distance, 0, observer.axial_height},
+                   {0, observer.rotation_speed, 0});
+  // On the terrestrial frame's axes: x to the meridian, y to the east, z to the pole.
+  const Vector hour_angle_declination = sum(intermediate, cross(frame(tilt.axis), intermediate));
 
   // To the horizon: x south, y east, z up.
   const double south = observer.sin_latitude * hour_angle_declination[0] -
@@ -137,7 +130,7 @@ Direction topocentric_sun(const SkyState& sky, const Observer& observer, double 
 }
 
 IntermediatePlace geocentric_sun(const SkyState& sky) {
-  Vector cirs = apparent_sun(sky, 0, {0, 0, 0}, {0, 0, 0});
+  Vector cirs = apparent_sun(sky, Turn(0), {0, 0, 0}, {0, 0, 0});
   double right_ascension = 0;
   double declination = 0;
   eraC2s(cirs.data(), &right_ascension, &declination);

@@ -18,25 +18,31 @@ struct Sky::State {
   double earth_rotation_angle;  // radians, at the IERS's UT1
   double ut1_minus_utc;         // seconds, the IERS's
   PolarMotion pole;
+  PoleTilt tilt;  // at the IERS's UT1
 };
 
 Sky::Sky(Instant instant) {
   require_supported(instant);
   const TimeScales scales = time_scales(instant, std::nullopt);
   const double ut1_minus_utc = (scales.ut1.fraction - scales.utc.fraction) * ERFA_DAYSEC;
-  state_ = std::make_shared<const State>(
-      State{sky_state(scales.tt), earth_rotation_angle(scales.ut1), ut1_minus_utc, scales.pole});
+  const double rotation_angle = earth_rotation_angle(scales.ut1);
+  state_ =
+      std::make_shared<const State>(State{sky_state(scales.tt), rotation_angle, ut1_minus_utc,
+                                          scales.pole, pole_tilt(scales.pole, rotation_angle)});
 }
 
 Direction Sky::sun(const Place& place, const Conditions& conditions) const {
   require_place(place);
   require_conditions(conditions);
-  const double rotation_angle =
-      conditions.dut1 ? state_->earth_rotation_angle +
-                            kEarthRotationRate * (*conditions.dut1 - state_->ut1_minus_utc)
-                      : state_->earth_rotation_angle;
-  return observed_sun(state_->sky, rotation_angle, state_->pole,
-                      observer_at(place, conditions.height), conditions);
+  const Observer observer = observer_at(place, conditions.height);
+  if (!conditions.dut1) {
+    return observed_sun(state_->sky, state_->earth_rotation_angle, state_->tilt, observer,
+                        conditions);
+  }
+  const double rotation_angle = state_->earth_rotation_angle +
+                                kEarthRotationRate * (*conditions.dut1 - state_->ut1_minus_utc);
+  return observed_sun(state_->sky, rotation_angle, pole_tilt(state_->pole, rotation_angle),
+                      observer, conditions);
 }
 
 }  // namespace meridane::precise

@@ -112,8 +112,8 @@ TEST(EarthOrientation, TiltsTheHorizonAsErfaDoes) {
                             Place{-77.8, 166.7}, Place{0.5, 100}, Place{51.5, -0.1}}) {
     const Observer observer = observer_at(place, 0);
     for (const double rotation : {0.3, 1.9, 4.4}) {
-      const Direction with = topocentric_sun(sky, observer, rotation, pole);
-      const Direction without = topocentric_sun(sky, observer, rotation, none);
+      const Direction with = topocentric_sun(sky, observer, rotation, pole_tilt(pole, rotation));
+      const Direction without = topocentric_sun(sky, observer, rotation, pole_tilt(none, rotation));
 
       const auto observed = [&](const PolarMotion& p) {
         eraASTROM astrom{};

@@ -129,9 +129,9 @@ TEST(FittedSeries, MovesTheSunByUnderAMilliarcsecond) {
     const SkyState fitted = sky_state(date);
     const Observer& observer = observers[index++ % 4];
     const double rotation = earth_rotation_angle(date);
-    const PolarMotion pole{1e-6, 2e-6, 0};
-    const double apart = cases::degrees_apart(topocentric_sun(fitted, observer, rotation, pole),
-                                              topocentric_sun(reference, observer, rotation, pole));
+    const PoleTilt tilt = pole_tilt({1e-6, 2e-6, 0}, rotation);
+    const double apart = cases::degrees_apart(topocentric_sun(fitted, observer, rotation, tilt),
+                                              topocentric_sun(reference, observer, rotation, tilt));
     worst = std::max(worst, apart);
     EXPECT_LT(apart * 3.6e6, kSunMilliarcseconds)
         << "at JD " << date.day_start << " + " << date.fraction;
