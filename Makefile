@@ -147,6 +147,9 @@ TEST_PACKAGES := nlohmann-json3-dev python3 groff-base libxml2-utils librsvg2-bi
 TERMINAL_TEST_PACKAGES := tmux
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 BENCH_PACKAGES := libnova-dev python3-ephem
+# astronomy-engine, from npm into the build folder (Debian's nodejs and npm when node is missing).
+BENCH_NPM_PACKAGES := astronomy-engine@2
+BENCH_PEERS := $(BUILD)/bench-peers
 ACCURACY_PACKAGES := python3-ephem
 AS_ROOT := $(if $(filter 0,$(shell id -u)),,sudo)
 define install_missing
@@ -208,6 +211,10 @@ test-fuzz: fuzz-build
 
 bench-runtime:
 	$(call install_missing,$(BENCH_PACKAGES))
+	@command -v npm >/dev/null 2>&1 || { $(AS_ROOT) apt-get update && \
+	  DEBIAN_FRONTEND=noninteractive $(AS_ROOT) apt-get install -y --no-install-recommends nodejs npm; }
+	@[ -d $(BENCH_PEERS)/node_modules/astronomy-engine ] || \
+	  npm install --no-audit --no-fund --prefix $(BENCH_PEERS) $(BENCH_NPM_PACKAGES)
 
 accuracy-runtime:
 	$(call install_missing,$(ACCURACY_PACKAGES))
