@@ -2,7 +2,7 @@
 # and runs every test (plainly and under AddressSanitizer and UndefinedBehaviorSanitizer), a short
 # run of every fuzzer, a build without the benchmarks' optional packages and a build as another
 # project's subproject; `make fuzz` runs the fuzzers for longer, `make bench` the benchmarks,
-# `make accuracy` the comparison of both engines with PyEphem.
+# `make accuracy` the comparison of the engines with astropy and PyEphem.
 JOBS ?= $(shell nproc)
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
@@ -150,7 +150,7 @@ BENCH_PACKAGES := libnova-dev python3-ephem
 # astronomy-engine, from npm into the build folder (Debian's nodejs and npm when node is missing).
 BENCH_NPM_PACKAGES := astronomy-engine@2
 BENCH_PEERS := $(BUILD)/bench-peers
-ACCURACY_PACKAGES := python3-ephem
+ACCURACY_PACKAGES := python3-ephem python3-astropy
 AS_ROOT := $(if $(filter 0,$(shell id -u)),,sudo)
 define install_missing
 	@missing=; for package in $(1); do \
@@ -228,7 +228,8 @@ bench: build-runtime terminal-test-runtime bench-runtime
 	  cmake --build $(BUILD) -j $(JOBS) --target $$name && ./$(BUILD)/$$name || exit 1; \
 	done
 
-# Both engines against PyEphem: the table of the README's "Accuracy" section.
+# The precise engine against astropy by period, and both engines against PyEphem: the tables of
+# the README's "Accuracy" section.
 accuracy: build-runtime accuracy-runtime $(BUILD)/Makefile
 	cmake --build $(BUILD) -j $(JOBS) --target accuracy_probe
 	/usr/bin/python3 bench/accuracy/accuracy.py --probe $(BUILD)/accuracy_probe
