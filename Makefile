@@ -99,7 +99,8 @@ test-sanitize: build-runtime test-runtime $(SANITIZE_BUILD)/Makefile terminal-te
 # optional packages. The switch leaves libnova out; as root, a private mount namespace also hides
 # libnova's headers and PyEphem from the build, so that a stray include of them fails here even
 # on a machine where `make bench` installed them.
-HIDDEN_PACKAGE_FOLDERS := /usr/include/libnova /usr/lib/python3/dist-packages/ephem
+HIDDEN_PACKAGE_FOLDERS := /usr/include/libnova /usr/lib/python3/dist-packages/ephem \
+  /usr/lib/python3/dist-packages/astropy
 test-bare: build-runtime test-runtime
 	@rm -rf $(BARE_BUILD); mkdir -p $(BARE_BUILD); \
 	build="cmake -S . -B $(BARE_BUILD) -DMERIDANE_WITH_LIBNOVA=OFF $(WERROR) >$(BARE_BUILD)/build.log \

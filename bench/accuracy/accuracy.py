@@ -4,8 +4,9 @@
 First the precise engine with its defaults against astropy (with the IERS's EOP 14 C04 series
 that astropy ships, offline), by period (before 1962, the series' 1962-2022, after it):
   direction    random instants at random places (heights 0-2000 m): the angle between the two
-               directions of the sun's centre, unrefracted (astropy: get_body's sun from the
-               observer, to AltAz at pressure 0);
+               directions of the sun's centre, unrefracted (astropy: get_sun's apparent place,
+               to AltAz at the place at pressure 0; get_body's sun would add the sun's
+               deflection of its own light, an artefact of up to some arcseconds);
   rise / set   random local dates of the period at random places, the sun's centre at -0.8333
                degrees without refraction: astropy's crossing found from the engine's by Newton's
                step on astropy's own elevations.
@@ -412,15 +413,15 @@ def astropy_modules():
     warnings.simplefilter("ignore")
     import astropy
     import astropy.units as units
-    from astropy.coordinates import AltAz, EarthLocation, get_body
+    from astropy.coordinates import AltAz, EarthLocation, get_sun
     from astropy.time import Time
-    return astropy, units, AltAz, EarthLocation, get_body, Time
+    return astropy, units, AltAz, EarthLocation, get_sun, Time
 
 
 def astropy_elevations(places, unix_seconds):
     """astropy's sun seen from each (latitude, longitude, height) at each instant: (elevation,
     azimuth) in degrees, unrefracted."""
-    astropy, units, AltAz, EarthLocation, get_body, Time = astropy_modules()
+    astropy, units, AltAz, EarthLocation, get_sun, Time = astropy_modules()
     # By the UTC calendar and clock: astropy's "unix" format stretches the day of a leap second
     # over 86401 of its seconds, so that its 07:00 there would be 0.3 s late.
     epoch = datetime.datetime(1970, 1, 1)
@@ -429,8 +430,8 @@ def astropy_elevations(places, unix_seconds):
     location = EarthLocation.from_geodetic(lon=[p[1] for p in places] * units.deg,
                                            lat=[p[0] for p in places] * units.deg,
                                            height=[p[2] for p in places] * units.m)
-    sun = get_body("sun", time, location=location)
-    seen = sun.transform_to(AltAz(obstime=time, location=location, pressure=0 * units.hPa))
+    seen = get_sun(time).transform_to(AltAz(obstime=time, location=location,
+                                            pressure=0 * units.hPa))
     return list(zip(seen.alt.deg, seen.az.deg))
 
 
@@ -664,7 +665,7 @@ def write_astropy_reference(path, probe, rng):
     lines = [
         "// astropy %s's sun within the IERS EOP 14 C04 series (1962-2022), with the series it" %
         astropy.__version__,
-        "// ships and nothing downloaded: get_body's sun from the observer, to AltAz at pressure 0;",
+        "// ships and nothing downloaded: get_sun's apparent place, to AltAz at pressure 0;",
         "// for sunrise and sunset, the sun's centre at %.4f degrees, found by Newton's steps on"
         % RISE_SET_ELEVATION,
         "// astropy's elevations (started from the engine's crossing). For",
