@@ -98,7 +98,7 @@ void write_table(const std::filesystem::path& path, const std::string& title,
       << date_text(rows.back()) << ",\n// as " << std::filesystem::path(source).filename().string()
       << " holds it. Each row: UT1 - TAI (0.1 us), x_p, y_p (microarcseconds).\n";
   out << "// clang-format off\n#include \"precise/earth_orientation_table.h\"\n\n";
-  out << "namespace meridane::precise {\nnamespace {\n\nconstexpr EarthOrientationDay kDays[] = "
+  out << "namespace meridane::precise {\nnamespace {\n\nconst EarthOrientationDay kDays[] = "
          "{\n";
   for (std::size_t i = 0; i < days.size(); ++i) {
     if (rows[i].day == 1) out << "    // " << date_text(rows[i]) << "\n";

@@ -307,12 +307,14 @@ std::string exact(double value) {
   return text;
 }
 
+// The arrays are const, not constexpr: a compiler's debugging information would hold a constexpr
+// array's every value a second time.
 void write_series(std::ostream& out, const Fitted& fitted) {
   const Fit& fit = fitted.fit;
   const std::string name = fit.name;
   const int tail = fit.degree + 1 - fit.leading;
   out << "\n// " << fit.description << ".\n";
-  out << "constexpr double " << name << "Leading[] = {\n";
+  out << "const double " << name << "Leading[] = {\n";
   NumberLines leading(out);
   for (int g = 0; g < fitted.granules; ++g) {
     leading.comment(calendar_date(kFirstDay + g * fit.granule_days));
@@ -323,7 +325,7 @@ void write_series(std::ostream& out, const Fitted& fitted) {
   }
   leading.flush();
   out << "};\n";
-  out << "constexpr std::int32_t " << name << "Tail[] = {\n";
+  out << "const std::int32_t " << name << "Tail[] = {\n";
   NumberLines small(out);
   for (int g = 0; g < fitted.granules; ++g) {
     small.comment(calendar_date(kFirstDay + g * fit.granule_days));

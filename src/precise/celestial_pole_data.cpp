@@ -10,7 +10,7 @@ namespace meridane::precise {
 namespace {
 
 // the CIP's X and Y, radians (eraPnm00b, eraBpn2xy).
-constexpr double kPoleXYLeading[] = {
+const double kPoleXYLeading[] = {
     // 1899-12-01
     -0.0096892307757814738, -0.00011796366797288957,
     // 1900-01-02
@@ -4606,7 +4606,7 @@ constexpr double kPoleXYLeading[] = {
     // 2101-01-28
     0.0098419038301830117, -7.2635091067246556e-05,
 };
-constexpr std::int32_t kPoleXYTail[] = {
+const std::int32_t kPoleXYTail[] = {
     // 1899-12-01
     1614851801, -34290286, 62637583, 13062768, 76758738, 19775915, -65406604, -121302, 17147978,
     -6370925, -2110428, 2469483, 91763, -347670, 12571, 31030, 3775, -36955, -237097993, 334680,
@@ -16095,7 +16095,7 @@ constexpr std::int32_t kPoleXYTail[] = {
 };
 
 // the CIO locator s, radians (eraS00).
-constexpr double kCioLocatorLeading[] = {
+const double kCioLocatorLeading[] = {
     // 1899-12-01
     -2.2874836000669859e-07,
     // 1900-01-02
@@ -20691,7 +20691,7 @@ constexpr double kCioLocatorLeading[] = {
     // 2101-01-28
     1.7063836835705533e-08,
 };
-constexpr std::int32_t kCioLocatorTail[] = {
+const std::int32_t kCioLocatorTail[] = {
     // 1899-12-01
     -636983780, 1870772, -56646588, -55991770, -45497232, 233728860, 25616402, -97896585, 15620599,
     17045864, -11709367, -1299363,

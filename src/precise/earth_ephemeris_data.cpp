@@ -10,7 +10,7 @@ namespace meridane::precise {
 namespace {
 
 // the Earth's heliocentric position, au (eraEpv00).
-constexpr double kEarthHeliocentricLeading[] = {
+const double kEarthHeliocentricLeading[] = {
     // 1899-12-01
     0.062782906529459892, -0.2764267092702774, -0.001256258504262684, 0.00089395158916111934,
     0.88288854558508933, 0.015328503386432492, -0.017761429424945394, -5.765647792256523e-05,
@@ -9200,7 +9200,7 @@ constexpr double kEarthHeliocentricLeading[] = {
     0.53837179438314275, -0.19978627987043315, -0.010729656913510742, 0.00065872045657585862,
     0.23328301352467945, -0.086558917400053836, -0.0046486860179278146, 0.00028288972223277308,
 };
-constexpr std::int32_t kEarthHeliocentricTail[] = {
+const std::int32_t kEarthHeliocentricTail[] = {
     // 1899-12-01
     30322707, 168523998, -6790586, -16466731, 6736842, 598533, -1115657, -107671, 62361, 39955,
     -14818, -9597, 8369, 918, -1788, 492, 90, -291, 45, 84, -17, 631082565, -20302487, 59263428,
@@ -24782,7 +24782,7 @@ constexpr std::int32_t kEarthHeliocentricTail[] = {
 };
 
 // the sun's barycentric position, au (eraEpv00's barycentric less heliocentric Earth).
-constexpr double kSunBarycentricLeading[] = {
+const double kSunBarycentricLeading[] = {
     // 1899-12-01
     0.0031754003535344852, -0.0002353535559044682, 0.0058836411490590466, 0.00010863453679449689,
     0.0024380365339654085, 5.3190761104225553e-05,
@@ -28231,7 +28231,7 @@ constexpr double kSunBarycentricLeading[] = {
     0.0069335539547341705, -0.00017166809929684048, 0.0039693121187828386, 0.00018699212904305643,
     0.0014606670567698841, 8.4077260901813352e-05,
 };
-constexpr std::int32_t kSunBarycentricTail[] = {
+const std::int32_t kSunBarycentricTail[] = {
     // 1899-12-01
     -666051131, 7422088, -109034, -1183749, 364527, 58566, -118824, 19732, 18186, -4104, -1966,
     -1120362799, 6716281, 2292487, -262832, -316585, 230052, -20321, -45798, 9941, 5534, -1413,

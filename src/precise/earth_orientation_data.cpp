@@ -7,7 +7,7 @@
 namespace meridane::precise {
 namespace {
 
-constexpr EarthOrientationDay kDays[] = {
+const EarthOrientationDay kDays[] = {
     // 1962-01-01
     {-18132242, -12700, 213000},
     {-18149265, -15900, 214100},
