@@ -738,7 +738,8 @@ def main():
     if args.astropy_reference:
         write_astropy_reference(args.astropy_reference, args.probe, rng)
         return
-    astropy_report(args.probe, rng, args)
+    # astropy's samples from a generator of their own, so that PyEphem's stay as they were.
+    astropy_report(args.probe, random.Random(args.seed + 1), args)
     print("Meridane against PyEphem %s (pressure 0, the sun's centre; the precise engine at"
           " dut1 = 0)" % ephem.__version__)
     report(args.probe, ENGINES, rng, args)
