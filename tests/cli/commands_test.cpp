@@ -211,8 +211,8 @@ TEST(SunriseCommand, EachDatesDaylightOnTheCommandLine) {
   };
   const Case kCases[] = {
       {{"--place", "64.84,-147.72", "--date", "2026-06-21", "--tz", "America/Anchorage"},
-       "2026-06-21T02:55:30-08:00",
-       "2026-06-22T00:49:57-08:00",
+       "2026-06-21T02:57:31-08:00",
+       "2026-06-22T00:47:56-08:00",
        ""},
       {{"--place", "64.84,-147.72", "--date", "2026-06-21", "--tz", "America/Anchorage", "--engine",
         "classic"},
@@ -220,8 +220,8 @@ TEST(SunriseCommand, EachDatesDaylightOnTheCommandLine) {
        "2026-06-22T00:47:00-08:00",
        ""},
       {{"--place", "43.6,-79.3", "--date", "2026-06-21", "--offset", "0"},
-       "2026-06-21T09:35:33Z",
-       "2026-06-22T01:02:34Z",
+       "2026-06-21T09:35:55Z",
+       "2026-06-22T01:02:12Z",
        ""},
       {{"--place", "43.6,-79.3", "--date", "2026-06-21", "--offset", "0", "--engine", "classic"},
        "2026-06-21T09:36:00Z",
@@ -237,10 +237,15 @@ TEST(SunriseCommand, EachDatesDaylightOnTheCommandLine) {
        "",
        "2026-06-11T23:41:00-01:00",
        "no sunrise: the sun is up since the day before"},
-      {{"--place", "66,-12.37", "--date", "2026-06-11", "--offset", "-1"},
-       "2026-06-11T00:02:54-01:00",
+      {{"--place", "66,-12.37", "--date", "2026-06-12", "--offset", "-1"},
+       "2026-06-12T00:00:34-01:00",
        "",
        "no sunset: the sun stays up past the next day"},
+      // The sun rose a minute before the date; its sunset ends the 7th's daylight.
+      {{"--place", "58,-12.37", "--date", "2026-07-08", "--offset", "-4"},
+       "",
+       "",
+       "no sunrise: the day before's daylight ends on this date"},
       {{"--place", "78.22,15.65", "--date", "2026-08-25", "--tz", "Arctic/Longyearbyen",
         "--geometric"},
        "2026-08-25T01:32:59+02:00",
@@ -281,7 +286,7 @@ TEST(SunriseCommand, TextMarksASunsetOnTheNextDate) {
                                           "2026-06-21", "--tz", "America/Anchorage"});
   EXPECT_EQ(run.output,
             "date        sunrise   bearing  noon        elev  sunset       bearing  length\n"
-            "2026-06-21  02:55:30    14.38  13:52:47   48.61  00:49:57+1d   345.59  21:54:27\n");
+            "2026-06-21  02:57:31    14.84  13:52:47   48.61  00:47:56+1d   345.13  21:50:25\n");
 }
 
 TEST(SunriseCommand, RefusesADateTheZoneSkipped) {
