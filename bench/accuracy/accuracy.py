@@ -6,15 +6,17 @@ Three comparisons, each printed as max / p95 / median per latitude band:
                between the two directions of the sun's centre, unrefracted;
   solar day    every day of 1950-2049 at 12:00 UTC: the declination and the equation of time;
   rise / set   a grid of latitudes and the days of 2026 (the local civil date at the zone of the
-               longitude), each date's daylight: its sunrise (the upward crossing within the
-               date) and the sunset that ends it (the next downward crossing, even after
-               midnight; for a date that begins with the sun up, the first after its start); its solar
-               noon (the transit nearest 12:00) with the sun's elevation then; the bearings at
-               sunrise and sunset; and the dates on which the two disagree whether there is a
-               sunrise (or a sunset). Twice: the sun's centre at -0.8333 degrees without refraction
-               (both engines), and the precise engine's default rule, the upper limb on the
-               horizon in the standard air (1010 hPa, 10 C), against PyEphem's upper limb with the
-               same air.
+               longitude), each date's daylight by the daylight rule (meridane::Daylight), which
+               daylight_rule() below applies to PyEphem's own crossings: its sunrise (the first
+               upward crossing within the date) and the sunset that ends it (even after
+               midnight; for a date without a sunrise, the one within it that the date before's
+               row does not report); its solar noon (the transit nearest 12:00) with the sun's
+               elevation then; the bearings at sunrise and sunset; and the dates on which the two
+               disagree on the kind, or whether there is a sunrise (or a sunset). Twice: the sun's
+               centre at -0.8333 degrees without refraction (both engines), and the precise
+               engine's default rule, the upper limb on the horizon, refracted at its own
+               elevation in the standard air (1010 hPa, 10 C), against PyEphem's upper limb
+               refracted the same way by its own formula.
 
 The engines' numbers come from the probe program (bench/accuracy/probe.cpp), one process driven
 through its standard input. PyEphem is set to no refraction (pressure 0) and the sun's centre,
@@ -46,6 +48,10 @@ DEFAULT_RULE = "default"
 # PyEphem counts days from 1899-12-31 12:00 UT; the Unix epoch is this many of them later.
 UNIX_EPOCH_IN_EPHEM_DAYS = 25567.5
 DAY_SECONDS = 86400.0
+# The refracted noon elevation is compared above a degree: lower the two refractions part ways,
+# and below the horizon no light arrives to measure one.
+NOON_ELEVATION = 3
+LOWEST_REFRACTED_NOON = 1.0
 # How often PyEphem's rise and set search starts afresh over a span, days.
 SEARCH_RESTART_DAYS = 0.125
 BANDS = ((0, 30), (30, 50), (50, 65), (65, 90.01))
@@ -368,10 +374,19 @@ def report(probe, engines, rng, args):
             for kind, index, unit, digits in quantities:
                 errors = by_band((sample[0], abs(ours[index] - theirs[index]))
                                  for sample, ours, theirs in zip(place_days, mine, reference)
-                                 if ours[index] is not None and theirs[index] is not None)
+                                 if ours[index] is not None and theirs[index] is not None and
+                                 not (index == NOON_ELEVATION and rule == DEFAULT_RULE and
+                                      theirs[index] < LOWEST_REFRACTED_NOON))
                 for band in BANDS:
                     row("%s (%s)" % (kind, rule[:3]), band_name(band), engine, errors[band], unit,
                         digits)
+                # The README's pooled rows: the bearings within 65 degrees, noon at every latitude.
+                if kind.endswith("bearing"):
+                    row("%s (%s)" % (kind, rule[:3]), "|lat| 0-65", engine,
+                        [error for band in BANDS[:-1] for error in errors[band]], unit, digits)
+                if kind.startswith("noon"):
+                    row("%s (%s)" % (kind, rule[:3]), "all", engine,
+                        [error for band in BANDS for error in errors[band]], unit, digits)
                 if index > 1:
                     continue
                 for sample, ours, theirs in zip(place_days, mine, reference):

@@ -160,7 +160,7 @@ RiseSetDay sunrise_sunset(const Place& place, year_month_day local_date, const Z
                                        [&](const daylight::Spell& spell) {
                                          return *spell.rise < start && *spell.set >= start;
                                        }) ||
-                           (!today->sunrise_hours && today->above);
+                           today->above;
   const daylight::Choice choice = daylight::choose(spells, today->span, day_before, up_at_start);
   const auto date_of = [&](const daylight::Spell* spell) {
     return spell_dates[static_cast<std::size_t>(spell - spells.data())];
