@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <random>
 
-#include "geometry/angle_helpers.h"
-#include "geometry/solar_values.h"
-#include "geometry/sun_position.h"
-#include "geometry/sunrise_sunset.h"
+#include "classic/angle_helpers.h"
+#include "classic/solar_values.h"
+#include "classic/sun_position.h"
+#include "classic/sunrise_sunset.h"
 #include "loop_timing.h"
 
 namespace {

@@ -29,8 +29,8 @@ constexpr int kPyEphemRounds = 5;
 
 constexpr double kDegree = 3.14159265358979323846 / 180;
 
-const precise::Instant kInstant = std::chrono::sys_days{std::chrono::year{2026} / 3 / 20} +
-                                  std::chrono::hours{14} + std::chrono::minutes{46};
+const Instant kInstant = std::chrono::sys_days{std::chrono::year{2026} / 3 / 20} +
+                         std::chrono::hours{14} + std::chrono::minutes{46};
 
 // Random places over the whole Earth, poles included, uniform by area.
 std::vector<Place> places() {

@@ -1,5 +1,5 @@
 // Figures for one sun position from each engine and from the libraries a tracker author would
-// pick instead: the precise engine stateless and through a Tracker (a day at one-minute steps,
+// pick instead: the precise engine stateless and through a Site (a day at one-minute steps,
 // its node evaluations included), the classic engine (its sun of the day taken once a day, as the
 // calculator does, outside the loop), libnova (the sun's equatorial place and its horizontal
 // transform), and PyEphem (one Python process timing its own loop); with their ratios.
@@ -86,15 +86,15 @@ double earth_ephemeris(const std::vector<Request>& all) {
   });
 }
 
-double tracker_days(const std::vector<Request>& all) {
+double site_days(const std::vector<Request>& all) {
   return microseconds_each(kTrackedDays * kMinutesADay, [&] {
     double sum = 0;
     for (int day = 0; day < kTrackedDays; ++day) {
-      precise::Tracker tracker(all[static_cast<std::size_t>(day)].place);
+      precise::Site site(all[static_cast<std::size_t>(day)].place);
       const auto midnight =
           std::chrono::floor<std::chrono::days>(all[static_cast<std::size_t>(day)].instant);
       for (int minute = 0; minute < kMinutesADay; ++minute) {
-        sum += tracker.sun(midnight + std::chrono::minutes{minute}).bearing;
+        sum += site.sun(midnight + std::chrono::minutes{minute}).bearing;
       }
     }
     return sum;
@@ -181,18 +181,18 @@ void ratio(const char* what, double slower, double faster) {
 int main() {
   const std::vector<Request> all = requests();
   std::printf(
-      "Sun positions: %d random places and instants of 2000-2049; the Tracker on %d days "
+      "Sun positions: %d random places and instants of 2000-2049; the Site on %d days "
       "at one-minute steps\n",
       kPositions, kTrackedDays);
   const double stateless = precise_sun(all);
   const double ephemeris = earth_ephemeris(all);
-  const double tracked = tracker_days(all);
+  const double tracked = site_days(all);
   const double classic_each = classic_sun(all);
   const double libnova = libnova_sun(all);
   const double pyephem = pyephem_sun();
   row("precise::sun", stateless);
   row("  of which ERFA's eraEpv00 (Earth ephemeris)", ephemeris);
-  row("precise::Tracker::sun (a day, one-minute steps)", tracked);
+  row("precise::Site::sun (a day, one-minute steps)", tracked);
   row("classic::sun (solar_day once a day)", classic_each);
   row("libnova (solar equatorial + horizontal)", libnova);
   if (pyephem > 0) {
@@ -200,13 +200,13 @@ int main() {
   } else {
     std::printf("PyEphem: /usr/bin/python3 with the ephem module could not be run\n");
   }
-  ratio("precise::sun against the Tracker", stateless, tracked);
+  ratio("precise::sun against the Site", stateless, tracked);
   ratio("libnova against precise::sun", libnova, stateless);
-  ratio("libnova against the Tracker", libnova, tracked);
+  ratio("libnova against the Site", libnova, tracked);
   ratio("libnova against classic::sun", libnova, classic_each);
   if (pyephem > 0) {
     ratio("PyEphem against precise::sun", pyephem, stateless);
-    ratio("PyEphem against the Tracker", pyephem, tracked);
+    ratio("PyEphem against the Site", pyephem, tracked);
     ratio("PyEphem against classic::sun", pyephem, classic_each);
   }
   return 0;

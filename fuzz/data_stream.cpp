@@ -9,7 +9,7 @@
 //   is a "Syntax error";
 // - a read past the last item is "Out of DATA";
 // - the first failure ends the plan, as it ends the program.
-#include "data/data_stream.h"
+#include "classic/data_stream.h"
 
 #include <cstddef>
 #include <optional>

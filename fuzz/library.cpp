@@ -20,7 +20,7 @@
 
 #include "arithmetic/fault.h"
 #include "arithmetic/real.h"
-#include "ephemeris/date_entry.h"
+#include "classic/date_entry.h"
 #include "fuzz_cases.h"
 #include "fuzz_numbers.h"
 #include "meridane/classic.hpp"

@@ -4,7 +4,7 @@
 // an offset). The rules: each call returns or throws std::invalid_argument or std::domain_error;
 // a direction returned has a finite elevation within [-90, 90] and a bearing within [0, 360); a
 // day returned has its crossings within its local day and its flags only without crossings; the
-// Tracker agrees with the stateless sun to 0.0001 degrees.
+// Site agrees with the stateless sun to 0.0001 degrees.
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -82,11 +82,11 @@ void precise_api_case(std::string_view input) {
   if (completes([&] { stateless = sun(place, instant, conditions); })) {
     require_direction(stateless, "sun");
     completes([&] {
-      Tracker tracker(place, conditions);
-      const Direction tracked = tracker.sun(instant);
-      require_direction(tracked, "Tracker::sun");
+      Site site(place, conditions);
+      const Direction tracked = site.sun(instant);
+      require_direction(tracked, "Site::sun");
       const double apart = std::abs(tracked.elevation - stateless.elevation);
-      require(apart < 0.0001, "Tracker::sun within 0.0001 degrees of sun");
+      require(apart < 0.0001, "Site::sun within 0.0001 degrees of sun");
     });
   }
   completes([&] {

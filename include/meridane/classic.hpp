@@ -37,7 +37,7 @@ inline constexpr int kLastYear = 9999;
 class StepError : public std::domain_error {
  public:
   StepError(const std::string& message, int step);
-  [[nodiscard]] int step() const { return step_; }
+  [[nodiscard]] int step() const noexcept { return step_; }
 
  private:
   int step_;

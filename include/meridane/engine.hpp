@@ -16,17 +16,17 @@ namespace meridane {
 enum class Engine { classic, precise };
 
 // "classic" or "precise".
-[[nodiscard]] std::string_view engine_name(Engine engine);
+[[nodiscard]] std::string_view engine_name(Engine engine) noexcept;
 
 // Given "classic" or "precise". Returns the engine, or nothing for any other text.
-[[nodiscard]] std::optional<Engine> engine_named(std::string_view name);
+[[nodiscard]] std::optional<Engine> engine_named(std::string_view name) noexcept;
 
 // The sun for one place by one engine, at any instant.
 //   Given:   at construction the engine, the place (longitude east positive), the conditions
 //            (the precise engine's; the classic engine takes none) and the clock the classic
 //            engine reads an instant on (its method knows a month, a day and a clock time at an
 //            offset: the zone's date, clock time and offset at each instant; UTC by default).
-//   Returns: at each call, the sun's direction at the instant: precise::sun through a Tracker of
+//   Returns: at each call, the sun's direction at the instant: precise::sun through a Site of
 //            the place (within 0.0001 degrees of it, any instants in any order), or classic::sun
 //            at the instant on the zone's clock.
 //   Notes:   one per thread (a call updates the engine's cache). mirror_aim and surface_strike
@@ -63,9 +63,9 @@ class Sun {
   [[nodiscard]] std::optional<Strike> surface_strike(const Direction& sun, double tilt,
                                                      double slope) const;
 
-  [[nodiscard]] Engine engine() const { return engine_; }
-  [[nodiscard]] const Place& place() const { return place_; }
-  [[nodiscard]] const Zone& clock() const { return clock_; }
+  [[nodiscard]] Engine engine() const noexcept { return engine_; }
+  [[nodiscard]] const Place& place() const noexcept { return place_; }
+  [[nodiscard]] const Zone& clock() const noexcept { return clock_; }
 
  private:
   struct State;

@@ -22,9 +22,6 @@
 
 namespace meridane::precise {
 
-// The library's instant (see <meridane/types.hpp>), under its earlier name.
-using Instant = meridane::Instant;
-
 // The years the engine covers, both included: the span over which ERFA's Earth ephemeris is
 // fitted.
 inline constexpr int kFirstYear = 1900;
@@ -81,7 +78,7 @@ struct Conditions {
 };
 
 // Whether the conditions refract: refraction on, and some air (pressure above 0).
-[[nodiscard]] constexpr bool refracts(const Conditions& conditions) {
+[[nodiscard]] constexpr bool refracts(const Conditions& conditions) noexcept {
   return conditions.refraction == Refraction::on && conditions.pressure > 0;
 }
 
@@ -105,7 +102,7 @@ inline constexpr double kConventionalSunriseElevation = -0.8333;
 //            that the elevation stays continuous and increasing. Polar motion (under half an
 //            arcsecond) is neglected. With the sun straight up or down the
 //            bearing is 0. Costs some 40 to 70 microseconds, most of it ERFA's Earth ephemeris;
-//            for many positions at one place use Tracker, for many places at one instant Sky.
+//            for many positions at one place use Site, for many places at one instant Sky.
 //   Throws:  std::invalid_argument naming the argument ("place.latitude", "conditions.dut1")
 //            for NaN, an infinity or a value beyond its range; std::domain_error for an instant
 //            outside 1900-2100.
@@ -128,11 +125,6 @@ template <typename Duration>
 [[nodiscard]] SolarDay solar_day(std::chrono::sys_time<Duration> instant) {
   return solar_day(to_instant(instant));
 }
-
-// The rise and set kinds, events and noon of a local date (see meridane::RiseSetDay).
-using meridane::Daylight;
-using meridane::RiseSetDay;
-using meridane::SkyEvent;
 
 // Sunrise, sunset and solar noon on a local date, by the sunrise rule or at an explicit elevation.
 //   Given:   place; local_date (1900-01-01 to 2100-12-31) on the zone's calendar, or on the clock
@@ -181,7 +173,8 @@ using meridane::SkyEvent;
 // from the mean elements of the Earth's orbit (to about 0.0001 au, 0.1 arcsecond here).
 [[nodiscard]] double semidiameter(Instant instant);
 
-// Many positions for one place and one set of conditions, as a sun tracker asks for them.
+// A place's sun over time: one place and one set of conditions, many instants, as a sun tracker
+// or a table of a day asks for them (the counterpart of Sky: one instant, many places).
 //   Given:   place and conditions at construction, as sun() takes them; an instant at each call.
 //   Returns: sun(place, instant, conditions), to within 0.0001 degrees (in practice a few
 //            milliarcseconds), at any instant in the range, in any order.
@@ -194,15 +187,15 @@ using meridane::SkyEvent;
 //            evaluation (two after a jump), some 40 microseconds each; a day at one-minute steps
 //            costs under half a microsecond per position. One per thread: sun() updates the cache.
 //   Throws:  as sun() does: for the place and conditions at construction, for the instant at
-//            each call; a moved-from Tracker throws std::logic_error.
-class Tracker {
+//            each call; a moved-from Site throws std::logic_error.
+class Site {
  public:
-  explicit Tracker(const Place& place, const Conditions& conditions = {});
-  ~Tracker();
-  Tracker(Tracker&&) noexcept;
-  Tracker& operator=(Tracker&&) noexcept;
-  Tracker(const Tracker&) = delete;
-  Tracker& operator=(const Tracker&) = delete;
+  explicit Site(const Place& place, const Conditions& conditions = {});
+  ~Site();
+  Site(Site&&) noexcept;
+  Site& operator=(Site&&) noexcept;
+  Site(const Site&) = delete;
+  Site& operator=(const Site&) = delete;
 
   [[nodiscard]] Direction sun(Instant instant);
   template <typename Duration>
@@ -216,7 +209,7 @@ class Tracker {
   //            cost per position.
   //   Throws:  before anything is written to out: std::invalid_argument naming "out" when its size
   //            is not that of instants, std::domain_error for an instant outside 1900-2100, and
-  //            std::logic_error for a moved-from Tracker.
+  //            std::logic_error for a moved-from Site.
   void sun(std::span<const Instant> instants, std::span<Direction> out);
 
  private:
@@ -225,7 +218,7 @@ class Tracker {
 };
 
 // The sky at one instant, for the sun from many places, as a field of heliostats or a map of
-// sun positions asks for it.
+// sun positions asks for it (the counterpart of Site: one place, many instants).
 //   Given:   instant (UTC) at construction; at each call place and conditions, as sun() takes them.
 //   Returns: sun(place, instant, conditions), as accurate (about an arcsecond): the very same
 //            numbers with dut1 = 0, within 0.00002 degrees of them otherwise.

@@ -61,7 +61,7 @@ struct SingleAxis {
   double gcr = 2.0 / 7.0;
   double cross_axis_tilt = 0;
 
-  bool operator==(const SingleAxis&) const = default;
+  friend bool operator==(const SingleAxis&, const SingleAxis&) = default;
 };
 
 // The rotation at which a tracker waits while the sun is down: the panel level across its axis
@@ -76,12 +76,12 @@ inline constexpr double kStowRotation = 0;
 //   incidence:       the angle between the sun's direction and the panel's perpendicular,
 //                    [0, 180]; beyond 90 the sun lights its back (only ever at a limit).
 struct SingleAxisAim {
-  double rotation;
-  double surface_tilt;
-  double surface_azimuth;
-  double incidence;
+  double rotation = 0;
+  double surface_tilt = 0;
+  double surface_azimuth = 0;
+  double incidence = 0;
 
-  bool operator==(const SingleAxisAim&) const = default;
+  friend bool operator==(const SingleAxisAim&, const SingleAxisAim&) = default;
 };
 
 // The aim of a single-axis tracker at one position of the sun.
@@ -155,10 +155,10 @@ struct SingleAxisAim {
 //                (-180, 180]: 0 with the sun at its highest, 180 at its lowest.
 //   declination: the angle from the celestial equator, north positive, [-90, 90].
 struct PolarAim {
-  double hour_angle;
-  double declination;
+  double hour_angle = 0;
+  double declination = 0;
 
-  bool operator==(const PolarAim&) const = default;
+  friend bool operator==(const PolarAim&, const PolarAim&) = default;
 };
 
 // The drive angles of an equatorial (polar-axis) mount that points at the sun.
@@ -178,11 +178,11 @@ struct PolarAim {
 // A point of a heliostat field, in metres, in a flat frame at the place: east, north and up (the
 // local vertical) from a point of the field.
 struct Enu {
-  double east;
-  double north;
-  double up;
+  double east = 0;
+  double north = 0;
+  double up = 0;
 
-  bool operator==(const Enu&) const = default;
+  friend bool operator==(const Enu&, const Enu&) = default;
 };
 
 // The direction from a heliostat to the tower's receiver: the target of mirror_aim (see
@@ -211,10 +211,10 @@ struct Enu {
 // A heliostat's aim at one position of the sun: the mirror's perpendicular (as mirror_aim gives
 // it) and the mirror's cosine efficiency (as cosine_efficiency gives it), (0, 1].
 struct HeliostatAim {
-  Direction mirror;
-  double cosine_efficiency;
+  Direction mirror{};
+  double cosine_efficiency = 0;
 
-  bool operator==(const HeliostatAim&) const = default;
+  friend bool operator==(const HeliostatAim&, const HeliostatAim&) = default;
 };
 
 // The aim of a heliostat's mirror that reflects the sun onto a target, with its cosine efficiency.

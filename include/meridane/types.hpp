@@ -110,7 +110,7 @@ struct RiseSetDay {
   std::optional<SkyEvent> sunset;
   std::optional<SkyEvent> noon;
   // From sunrise to sunset, when both are set.
-  [[nodiscard]] std::optional<std::chrono::microseconds> day_length() const {
+  [[nodiscard]] std::optional<std::chrono::microseconds> day_length() const noexcept {
     if (!sunrise || !sunset) return std::nullopt;
     return sunset->instant - sunrise->instant;
   }
@@ -124,7 +124,7 @@ struct Range {
   double high = 0;
   bool low_open = false;
   bool high_open = false;
-  [[nodiscard]] constexpr bool contains(double value) const {
+  [[nodiscard]] constexpr bool contains(double value) const noexcept {
     const bool above_low = low_open ? value > low : value >= low;
     const bool below_high = high_open ? value < high : value <= high;
     return above_low && below_high;

@@ -26,8 +26,8 @@ using LocalTime = std::chrono::local_time<std::chrono::microseconds>;
 // after the midnight a change skipped) up to the first instant of the next date, not included.
 // 24 hours as a rule; 23 or 25 on the days of a daylight-saving change.
 struct LocalDay {
-  Instant start;
-  Instant end;
+  Instant start{};
+  Instant end{};
   friend bool operator==(const LocalDay&, const LocalDay&) = default;
 };
 
@@ -60,11 +60,11 @@ class Zone {
 
   // "UTC", "UTC+05:30" for a fixed offset (seconds shown when not whole minutes), or the IANA
   // name the zone was located by.
-  [[nodiscard]] const std::string& name() const { return name_; }
+  [[nodiscard]] const std::string& name() const noexcept { return name_; }
 
   // Whether the offset never changes: UTC and the fixed offsets (not a named zone, even one such
   // as "Etc/GMT+5" that keeps one offset).
-  [[nodiscard]] bool is_fixed() const { return table_ == nullptr; }
+  [[nodiscard]] bool is_fixed() const noexcept { return table_ == nullptr; }
 
   // The offset from UTC in force at the instant.
   [[nodiscard]] std::chrono::seconds offset_at(Instant instant) const;

@@ -1,7 +1,7 @@
 #include "calculator/built_in_data.h"
 
 #include "calculator/document.h"
-#include "data/ephemeris_data.h"
+#include "classic/ephemeris_data.h"
 
 namespace meridane {
 

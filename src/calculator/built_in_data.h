@@ -1,5 +1,5 @@
 // The calculator's built-in data, in the order it is read: the calendar line, the ten lines of the
-// ephemeris table (data/ephemeris_data.h), the "startdocument" marker, the document (one quoted
+// ephemeris table (classic/ephemeris_data.h), the "startdocument" marker, the document (one quoted
 // item per line) and the "enddocument" marker.
 #pragma once
 
@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/data_stream.h"
+#include "classic/data_stream.h"
 
 namespace meridane {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "calculator/precise_values.h"
-#include "ephemeris/date_entry.h"
-#include "geometry/angle_helpers.h"
+#include "classic/angle_helpers.h"
+#include "classic/date_entry.h"
 
 namespace meridane {
 namespace {

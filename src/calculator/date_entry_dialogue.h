@@ -3,9 +3,9 @@
 // equation of time (in degrees of arc) in the program state.
 #pragma once
 
+#include "calculator/program_state.h"
+#include "classic/data_stream.h"
 #include "console/console.h"
-#include "console/program_state.h"
-#include "data/data_stream.h"
 
 namespace meridane {
 

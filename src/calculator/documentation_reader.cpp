@@ -4,7 +4,7 @@
 
 #include "arithmetic/fault.h"
 #include "calculator/built_in_data.h"
-#include "console/key_prompts.h"
+#include "calculator/key_prompts.h"
 
 namespace meridane {
 

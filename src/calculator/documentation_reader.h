@@ -3,9 +3,9 @@
 #pragma once
 
 #include "arithmetic/step_numbers.h"
+#include "calculator/program_state.h"
+#include "classic/data_stream.h"
 #include "console/console.h"
-#include "console/program_state.h"
-#include "data/data_stream.h"
 
 namespace meridane {
 

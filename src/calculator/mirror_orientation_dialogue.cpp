@@ -1,8 +1,8 @@
 #include "calculator/mirror_orientation_dialogue.h"
 
-#include "console/key_prompts.h"
-#include "geometry/angle_helpers.h"
-#include "geometry/mirror_orientation.h"
+#include "calculator/key_prompts.h"
+#include "classic/angle_helpers.h"
+#include "classic/mirror_orientation.h"
 
 namespace meridane {
 

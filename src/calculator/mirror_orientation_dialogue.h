@@ -3,8 +3,8 @@
 #pragma once
 
 #include "arithmetic/real.h"
+#include "calculator/program_state.h"
 #include "console/console.h"
-#include "console/program_state.h"
 
 namespace meridane {
 

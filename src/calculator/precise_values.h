@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "arithmetic/real.h"
-#include "geometry/solar_values.h"
-#include "geometry/sunrise_sunset.h"
+#include "classic/solar_values.h"
+#include "classic/sunrise_sunset.h"
 #include "meridane/types.hpp"
 
 namespace meridane {

@@ -6,10 +6,10 @@
 #include "calculator/built_in_data.h"
 #include "calculator/date_entry_dialogue.h"
 #include "calculator/documentation_reader.h"
+#include "calculator/key_prompts.h"
 #include "calculator/sun_position_dialogue.h"
 #include "calculator/sunrise_sunset_dialogue.h"
 #include "console/error_stop.h"
-#include "console/key_prompts.h"
 #include "console/program_end.h"
 #include "meridane/classic.hpp"
 

@@ -2,13 +2,13 @@
 // of local time from Greenwich.
 #pragma once
 
+#include "calculator/program_state.h"
+#include "classic/data_stream.h"
 #include "console/console.h"
 #include "console/display.h"
 #include "console/keyboard.h"
 #include "console/printer.h"
 #include "console/program_end.h"
-#include "console/program_state.h"
-#include "data/data_stream.h"
 
 namespace meridane {
 

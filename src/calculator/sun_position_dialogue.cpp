@@ -1,11 +1,11 @@
 #include "calculator/sun_position_dialogue.h"
 
+#include "calculator/key_prompts.h"
 #include "calculator/mirror_orientation_dialogue.h"
 #include "calculator/precise_values.h"
 #include "calculator/surface_insolation_dialogue.h"
-#include "console/key_prompts.h"
-#include "geometry/angle_helpers.h"
-#include "geometry/sun_position.h"
+#include "classic/angle_helpers.h"
+#include "classic/sun_position.h"
 
 namespace meridane {
 namespace {

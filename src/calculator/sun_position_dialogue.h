@@ -2,8 +2,8 @@
 // below the horizon, the mirror dialogue and the insolation dialogue.
 #pragma once
 
+#include "calculator/program_state.h"
 #include "console/console.h"
-#include "console/program_state.h"
 
 namespace meridane {
 

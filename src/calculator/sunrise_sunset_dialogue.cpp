@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "calculator/key_prompts.h"
 #include "calculator/precise_values.h"
-#include "console/key_prompts.h"
-#include "geometry/sunrise_sunset.h"
+#include "classic/sunrise_sunset.h"
 
 namespace meridane {
 namespace {

@@ -2,8 +2,8 @@
 // elevation stays in preset_elevation for later uses.
 #pragma once
 
+#include "calculator/program_state.h"
 #include "console/console.h"
-#include "console/program_state.h"
 
 namespace meridane {
 

@@ -1,8 +1,8 @@
 #include "calculator/surface_insolation_dialogue.h"
 
-#include "console/key_prompts.h"
-#include "geometry/angle_helpers.h"
-#include "geometry/surface_insolation.h"
+#include "calculator/key_prompts.h"
+#include "classic/angle_helpers.h"
+#include "classic/surface_insolation.h"
 
 namespace meridane {
 

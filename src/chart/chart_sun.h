@@ -11,7 +11,7 @@ namespace meridane::chart {
 
 // Given the engine, the chart's place and its clock's offset from UTC.
 // Returns the sun's direction at an instant from that engine, through meridane::Sun: the precise
-// engine's geometric direction (no refraction) from a Tracker of the place, which a chart's
+// engine's geometric direction (no refraction) from a Site of the place, which a chart's
 // thousands of instants within one year suit; the classic engine's with the instant read as its
 // local date and clock time at the offset.
 // Notes: the function is not for use from several threads at once.

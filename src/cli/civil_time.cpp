@@ -5,16 +5,16 @@
 #include <cstdlib>
 #include <string>
 
+#include "checks/text_cursor.h"
 #include "cli/argument_text.h"
 #include "cli/number_text.h"
 #include "cli/refusal.h"
-#include "library/text_cursor.h"
 
 namespace meridane::cli {
 namespace {
 
-using library::is_digit;
-using library::TextCursor;
+using checks::is_digit;
+using checks::TextCursor;
 
 using std::chrono::days;
 using std::chrono::hours;

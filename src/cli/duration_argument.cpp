@@ -3,15 +3,15 @@
 #include <cstdint>
 #include <string>
 
+#include "checks/text_cursor.h"
 #include "cli/argument_text.h"
 #include "cli/number_text.h"
 #include "cli/refusal.h"
-#include "library/text_cursor.h"
 
 namespace meridane::cli {
 namespace {
 
-using library::is_digit;
+using checks::is_digit;
 
 constexpr std::int64_t kMicrosecondsPerSecond = 1000000;
 constexpr std::int64_t kLongest = 100LL * 366 * 86400 * kMicrosecondsPerSecond;

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <numbers>
 
-#include "library/arguments.h"
-#include "library/sky_vector.h"
+#include "checks/arguments.h"
+#include "tracking/sky_vector.h"
 
 namespace meridane::geometry {
 namespace {
 
-using library::SkyVector;
+using tracking::SkyVector;
 
 // Below this length the sum of the two unit vectors is rounding noise: the target lies opposite
 // the sun to within about 1e-10 degrees, and no bisector can be told.
@@ -23,32 +23,33 @@ constexpr double kPercent = 100.0;
 
 std::optional<Direction> mirror_aim(const Direction& sun, const Direction& target) {
   constexpr const char* kFunction = "meridane::geometry::mirror_aim";
-  library::require_direction(sun, kFunction, library::kSunNames);
-  library::require_direction(target, kFunction, library::kTargetNames);
+  checks::require_direction(kFunction, checks::kSunNames, sun);
+  checks::require_direction(kFunction, checks::kTargetNames, target);
 
-  const SkyVector to_sun = library::unit_vector(sun.elevation, sun.bearing);
-  const SkyVector to_target = library::unit_vector(target.elevation, target.bearing);
+  const SkyVector to_sun = tracking::unit_vector(sun.elevation, sun.bearing);
+  const SkyVector to_target = tracking::unit_vector(target.elevation, target.bearing);
   // The sum of two unit vectors points along the bisector of their angle.
   const SkyVector sum{to_sun.east + to_target.east, to_sun.north + to_target.north,
                       to_sun.up + to_target.up};
-  if (library::length(sum) < kOppositeSumLength) return std::nullopt;
-  return library::direction_of(sum);
+  if (tracking::length(sum) < kOppositeSumLength) return std::nullopt;
+  return tracking::direction_of(sum);
 }
 
 std::optional<Strike> surface_strike(const Direction& sun, double tilt, double slope) {
   constexpr const char* kFunction = "meridane::geometry::surface_strike";
-  library::require_direction(sun, kFunction, library::kSunNames);
-  library::require_finite(tilt, kFunction, "tilt");
-  library::require_finite(slope, kFunction, "slope");
+  checks::require_direction(kFunction, checks::kSunNames, sun);
+  checks::require_finite(kFunction, "tilt", tilt);
+  checks::require_finite(kFunction, "slope", slope);
 
-  const SkyVector to_sun = library::unit_vector(sun.elevation, sun.bearing);
+  const SkyVector to_sun = tracking::unit_vector(sun.elevation, sun.bearing);
   // The upward perpendicular leans from the zenith by the tilt, toward the downward slope.
-  const SkyVector perpendicular = library::unit_vector(kRightAngle - std::fmod(tilt, 360.0), slope);
-  const double cosine_of_incidence = std::min(library::dot(to_sun, perpendicular), 1.0);
+  const SkyVector perpendicular =
+      tracking::unit_vector(kRightAngle - std::fmod(tilt, 360.0), slope);
+  const double cosine_of_incidence = std::min(tracking::dot(to_sun, perpendicular), 1.0);
   if (cosine_of_incidence < 0.0) return std::nullopt;  // the sun lights the other face
   // The sun's elevation above the plane, from its sine and cosine: accurate at 0 and 90 alike.
   const double sine_to_plane = cosine_of_incidence;
-  const double cosine_to_plane = library::cross_length(to_sun, perpendicular);
+  const double cosine_to_plane = tracking::cross_length(to_sun, perpendicular);
   const double angle = std::atan2(sine_to_plane, cosine_to_plane) * 180.0 / std::numbers::pi;
   return Strike{angle, kPercent * cosine_of_incidence};
 }

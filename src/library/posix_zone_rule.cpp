@@ -1,9 +1,12 @@
 #include "library/posix_zone_rule.h"
 
-#include "library/text_cursor.h"
+#include "checks/text_cursor.h"
 
 namespace meridane::library {
 namespace {
+
+using checks::is_digit;
+using checks::TextCursor;
 
 using std::chrono::days;
 using std::chrono::seconds;

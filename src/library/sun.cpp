@@ -2,27 +2,27 @@
 #include <stdexcept>
 #include <string>
 
-#include "library/arguments.h"
-#include "library/classic_clock_sun.h"
+#include "checks/arguments.h"
+#include "classic/classic_clock_sun.h"
 #include "meridane/classic.hpp"
 #include "meridane/engine.hpp"
 #include "meridane/geometry.hpp"
 
 namespace meridane {
 
-std::string_view engine_name(Engine engine) {
+std::string_view engine_name(Engine engine) noexcept {
   return engine == Engine::classic ? "classic" : "precise";
 }
 
-std::optional<Engine> engine_named(std::string_view name) {
+std::optional<Engine> engine_named(std::string_view name) noexcept {
   if (name == "classic") return Engine::classic;
   if (name == "precise") return Engine::precise;
   return std::nullopt;
 }
 
 struct Sun::State {
-  std::optional<precise::Tracker> tracker;          // the precise engine's
-  std::optional<library::ClassicClockSun> classic;  // the classic engine's
+  std::optional<precise::Site> site;         // the precise engine's
+  std::optional<classic::ClockSun> classic;  // the classic engine's
 };
 
 Sun::Sun(Engine engine, const Place& place, const precise::Conditions& conditions, Zone clock)
@@ -32,10 +32,10 @@ Sun::Sun(Engine engine, const Place& place, const precise::Conditions& condition
       clock_(std::move(clock)),
       state_(std::make_unique<State>()) {
   if (engine == Engine::precise) {
-    state_->tracker.emplace(place, conditions);
+    state_->site.emplace(place, conditions);
     return;
   }
-  library::require_place(place, "meridane::Sun");
+  checks::require_place("meridane::Sun", place);
   // The classic engine is geometric: the default conditions, or the geometric choice made plain.
   if (!(conditions == precise::Conditions{}) &&
       !(conditions == precise::Conditions{.refraction = precise::Refraction::off})) {
@@ -51,7 +51,7 @@ Sun& Sun::operator=(Sun&&) noexcept = default;
 
 Direction Sun::operator()(Instant instant) {
   if (!state_) throw std::logic_error("meridane::Sun: a moved-from Sun has no engine");
-  if (state_->tracker) return state_->tracker->sun(instant);
+  if (state_->site) return state_->site->sun(instant);
   return state_->classic->sun(instant, clock_.offset_at(instant));
 }
 

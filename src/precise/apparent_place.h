@@ -1,5 +1,5 @@
 // The sun's apparent place from the sky state: light time, aberration and the observer's own
-// position and motion on the rotating Earth. The same steps serve the exact sun, the Tracker and
+// position and motion on the rotating Earth. The same steps serve the exact sun, the Site and
 // the Sky; only the sky state differs.
 #pragma once
 

@@ -1,5 +1,5 @@
 // The sun as the observer sees it: the apparent topocentric direction, refracted when the
-// conditions give a pressure. Shared by sun(), the rise and set solver and the Tracker; the
+// conditions give a pressure. Shared by sun(), the rise and set solver and the Site; the
 // callers check the arguments.
 #pragma once
 

@@ -77,24 +77,24 @@ double seconds_between(Instant from, Instant to) {
   return std::chrono::duration<double>(to - from).count();
 }
 
-// The sun for one place, by the Tracker where it answers and in full just outside.
+// The sun for one place, by the Site where it answers and in full just outside.
 class PlaceSun {
  public:
   PlaceSun(const Place& place, const Conditions& conditions)
       : observer_(observer_at(place, conditions.height)),
         conditions_(conditions),
-        tracker_(place, conditions) {}
+        site_(place, conditions) {}
 
   Direction operator()(Instant instant) {
-    // The Tracker answers within the supported span; the search's samples reach just outside it.
-    if (is_supported(instant)) return tracker_.sun(instant);
+    // The Site answers within the supported span; the search's samples reach just outside it.
+    if (is_supported(instant)) return site_.sun(instant);
     return exact_sun(observer_, instant, conditions_);
   }
 
  private:
   Observer observer_;
   Conditions conditions_;
-  Tracker tracker_;
+  Site site_;
 };
 
 // The sun's local hour angle at an instant, radians (-pi, pi]: the Earth rotation angle and the

@@ -21,7 +21,7 @@
 #include "calculator/sun_position_dialogue.h"
 #include "calculator/sunrise_sunset_dialogue.h"
 #include "calculator/surface_insolation_dialogue.h"
-#include "geometry/angle_helpers.h"
+#include "classic/angle_helpers.h"
 #include "meridane/classic.hpp"
 #include "support/dialogue.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "calculator/built_in_data.h"
+#include "classic/date_entry.h"
 #include "console/program_end.h"
-#include "ephemeris/date_entry.h"
 #include "support/dialogue.h"
 
 namespace meridane {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "arithmetic/fault.h"
-#include "console/key_prompts.h"
+#include "calculator/key_prompts.h"
 #include "console/program_end.h"
 #include "support/dialogue.h"
 #include "support/documentation.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "calculator/built_in_data.h"
+#include "calculator/program_state.h"
 #include "console/console.h"
-#include "console/program_state.h"
 
 namespace meridane::session {
 

@@ -7,7 +7,7 @@
 
 #include "calculator/mirror_orientation_dialogue.h"
 #include "calculator/surface_insolation_dialogue.h"
-#include "geometry/solar_state.h"
+#include "classic/solar_state.h"
 #include "support/dialogue.h"
 #include "support/run_time_error.h"
 

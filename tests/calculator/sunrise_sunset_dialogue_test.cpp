@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "geometry/solar_state.h"
+#include "classic/solar_state.h"
 #include "support/dialogue.h"
 
 namespace meridane {

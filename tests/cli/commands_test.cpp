@@ -146,8 +146,8 @@ TEST(SunriseCommand, TimesAtTheOffsetInForceAndPolarDaysInWords) {
       meridane_run({"sunrise", "--place", "43.6N,79.3W", "--date", "2026-06-21", "--tz",
                     "America/Toronto", "--format", "json"});
   ASSERT_EQ(toronto.status, 0) << toronto.errors;
-  const precise::RiseSetDay day = precise::sunrise_sunset(
-      {43.6, -79.3}, std::chrono::year(2026) / 6 / 21, Zone::locate("America/Toronto"));
+  const RiseSetDay day = precise::sunrise_sunset({43.6, -79.3}, std::chrono::year(2026) / 6 / 21,
+                                                 Zone::locate("America/Toronto"));
   const nlohmann::json line = json_lines(toronto.output).at(0);
   const auto shown = [](const SkyEvent& event) {
     return std::string(
@@ -410,7 +410,7 @@ TEST(TableCommand, AcrossTheChangeOfYearWithMirrorAndSurface) {
   for (const nlohmann::json& line : lines) {
     EXPECT_EQ(line["time"], iso_time(instant, 0s, true).view());
     const Direction sun = precise::sun({-33.9, 151.2}, instant);
-    // The table's Tracker stays within 0.0001 degrees of the stateless sun.
+    // The table's Site stays within 0.0001 degrees of the stateless sun.
     EXPECT_NEAR(line["elevation"].get<double>(), sun.elevation, 0.00015);
     EXPECT_NEAR(line["bearing"].get<double>(), sun.bearing, 0.00015);
     const std::optional<Direction> aim = geometry::mirror_aim(sun, {5, 200});

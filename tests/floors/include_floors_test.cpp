@@ -202,7 +202,7 @@ TEST(Floors, TheLibraryArchiveHoldsNothingOfTheFaces) {
       // A name that a library folder shares (sunrise_sunset.cpp) says nothing.
       bool shared = false;
       for (const char* floor :
-           {"arithmetic", "data", "geometry", "ephemeris", "precise", "library"}) {
+           {"arithmetic", "checks", "classic", "precise", "tracking", "library"}) {
         shared = shared || fs::exists(kSource / "src" / floor / entry.path().filename());
       }
       // An archive names each member "name/", in its header or in its table of long names.

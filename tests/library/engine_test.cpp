@@ -82,7 +82,7 @@ TEST(EngineTest, ClassicAtAnInstantIsTheCalculatorsInputsOnTheZonesClock) {
   }
 }
 
-// A Sun of the precise engine is a Tracker: the stateless engine's numbers to 0.0001 degrees,
+// A Sun of the precise engine is a Site: the stateless engine's numbers to 0.0001 degrees,
 // over instants in any order, with the conditions it was made with.
 TEST(EngineTest, PreciseSunAgreesWithTheStatelessEngine) {
   const precise::Conditions air{.height = 2000, .pressure = 800, .temperature = -5, .dut1 = 0.3};
@@ -131,10 +131,10 @@ TEST(EngineTest, EachEnginesRangeOfYears) {
 TEST(EngineTest, AnyClockTimeIsAnInstant) {
   const auto now = system_clock::now();
   Sun sun(Engine::precise, kToronto);
-  precise::Tracker tracker(kToronto);
+  precise::Site site(kToronto);
   const Direction stateless = precise::sun(kToronto, now);
   EXPECT_NEAR(sun(now).elevation, stateless.elevation, 1e-4);
-  EXPECT_NEAR(tracker.sun(now).elevation, stateless.elevation, 1e-4);
+  EXPECT_NEAR(site.sun(now).elevation, stateless.elevation, 1e-4);
   EXPECT_EQ(classic::sun(kToronto, now), classic::sun(kToronto, to_instant(now), Zone::utc()));
   EXPECT_EQ(classic::sun(kToronto, floor<seconds>(now), Zone::utc()),
             classic::sun(kToronto, to_instant(floor<seconds>(now)), 0s));

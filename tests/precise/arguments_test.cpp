@@ -60,7 +60,7 @@ TEST(PreciseArguments, RefusesABadPlaceEverywhere) {
     expect_error_naming<std::invalid_argument>([&] { (void)sun(c.place, kSomeInstant); }, c.name);
     expect_error_naming<std::invalid_argument>(
         [&] { (void)sunrise_sunset(c.place, 2026y / 6 / 21, 0min); }, c.name);
-    expect_error_naming<std::invalid_argument>([&] { Tracker tracker(c.place); }, c.name);
+    expect_error_naming<std::invalid_argument>([&] { Site site(c.place); }, c.name);
     expect_error_naming<std::invalid_argument>([&] { static_cast<void>(sky.sun(c.place)); },
                                                c.name);
   }
@@ -102,11 +102,7 @@ TEST(PreciseArguments, RefusesBadConditionsEverywhere) {
           (void)sunrise_sunset({0, 0}, 2026y / 6 / 21, 0min, -0.8333, c.conditions);
         },
         c.name);
-    expect_error_naming<std::invalid_argument>(
-        [&] {
-          Tracker tracker({0, 0}, c.conditions);
-        },
-        c.name);
+    expect_error_naming<std::invalid_argument>([&] { Site site({0, 0}, c.conditions); }, c.name);
   }
 }
 
@@ -128,22 +124,22 @@ TEST(PreciseArguments, TheSkyRefusesInTheWordsOfTheStatelessSun) {
   }
 }
 
-// The Tracker's batch refuses an out of the wrong size and an instant outside the range, before
+// The Site's batch refuses an out of the wrong size and an instant outside the range, before
 // it writes a single direction.
-TEST(PreciseArguments, TheTrackersBatchRefusesBeforeWritingAnything) {
-  Tracker tracker({0, 0});
+TEST(PreciseArguments, TheSitesBatchRefusesBeforeWritingAnything) {
+  Site site({0, 0});
   const Direction untouched{-1234, -5678};
   const std::vector<Instant> instants{kSomeInstant, kSomeInstant + 1h, kSomeInstant + 2h};
   for (const std::size_t size : {0u, 2u, 4u}) {
     std::vector<Direction> out(size, untouched);
-    expect_error_naming<std::invalid_argument>([&] { tracker.sun(instants, out); }, "out");
+    expect_error_naming<std::invalid_argument>([&] { site.sun(instants, out); }, "out");
     for (const Direction& direction : out) EXPECT_EQ(direction.elevation, untouched.elevation);
   }
   const std::vector<Instant> one_outside{kSomeInstant, utc(2101y / 1 / 1), kSomeInstant};
   std::vector<Direction> out(3, untouched);
-  expect_error_naming<std::domain_error>([&] { tracker.sun(one_outside, out); }, "1900");
+  expect_error_naming<std::domain_error>([&] { site.sun(one_outside, out); }, "1900");
   for (const Direction& direction : out) EXPECT_EQ(direction.elevation, untouched.elevation);
-  EXPECT_NO_THROW(tracker.sun(std::span<const Instant>{}, std::span<Direction>{}));
+  EXPECT_NO_THROW(site.sun(std::span<const Instant>{}, std::span<Direction>{}));
 }
 
 // Any finite longitude is a meridian, as everywhere in the library.
@@ -194,14 +190,14 @@ TEST(PreciseArguments, RefusesInstantsOutside1900To2100) {
   EXPECT_NO_THROW((void)sun({0, 0}, first));
   EXPECT_NO_THROW((void)sun({0, 0}, end - 1us));
   EXPECT_NO_THROW((void)solar_day(first));
-  Tracker tracker({0, 0});
-  EXPECT_NO_THROW((void)tracker.sun(end - 1us));
+  Site site({0, 0});
+  EXPECT_NO_THROW((void)site.sun(end - 1us));
   EXPECT_NO_THROW(Sky{first});
   EXPECT_NO_THROW(Sky{end - 1us});
   for (const Instant outside : {first - 1us, end, utc(1600y / 1 / 1), utc(2500y / 1 / 1)}) {
     expect_error_naming<std::domain_error>([&] { (void)sun({0, 0}, outside); }, "1900");
     expect_error_naming<std::domain_error>([&] { (void)solar_day(outside); }, "1900");
-    expect_error_naming<std::domain_error>([&] { (void)tracker.sun(outside); }, "1900");
+    expect_error_naming<std::domain_error>([&] { (void)site.sun(outside); }, "1900");
     expect_error_naming<std::domain_error>([&] { Sky sky(outside); }, "1900");
   }
   EXPECT_THROW((void)sun({0, 0}, Instant::max()), std::domain_error);
@@ -225,15 +221,15 @@ TEST(PreciseArguments, RefusesLocalDatesOutside1900To2100) {
       "2101");
 }
 
-TEST(PreciseArguments, AMovedFromTrackerRefusesToCompute) {
-  Tracker tracker({0, 0});
-  Tracker moved = std::move(tracker);
+TEST(PreciseArguments, AMovedFromSiteRefusesToCompute) {
+  Site site({0, 0});
+  Site moved = std::move(site);
   EXPECT_NO_THROW((void)moved.sun(kSomeInstant));
   // NOLINTNEXTLINE(bugprone-use-after-move): the moved-from state is what is tested.
-  EXPECT_THROW((void)tracker.sun(kSomeInstant), std::logic_error);
+  EXPECT_THROW((void)site.sun(kSomeInstant), std::logic_error);
   std::vector<Direction> out(1);
   const Instant instants[] = {kSomeInstant};
-  EXPECT_THROW(tracker.sun(instants, out), std::logic_error);
+  EXPECT_THROW(site.sun(instants, out), std::logic_error);
 }
 
 }  // namespace

@@ -36,12 +36,12 @@
 #include <vector>
 
 #include "arithmetic/fault.h"
+#include "calculator/program_state.h"
 #include "console/console.h"
 #include "console/display.h"
 #include "console/keyboard.h"
 #include "console/printer.h"
 #include "console/program_end.h"
-#include "console/program_state.h"
 
 namespace meridane {
 

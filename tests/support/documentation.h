@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "calculator/program_state.h"
+#include "classic/data_stream.h"
 #include "console/console.h"
-#include "console/program_state.h"
-#include "data/data_stream.h"
 
 namespace meridane {
 

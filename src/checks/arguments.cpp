@@ -1,0 +1,47 @@
+#include "checks/arguments.h"
+
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+namespace meridane::checks {
+namespace {
+
+[[noreturn]] void refuse(std::string_view function, std::string_view argument, double value,
+                         const std::string& range) {
+  std::ostringstream message;
+  message << function << ": " << argument << " must be a finite number" << range << ", not "
+          << value;
+  throw std::invalid_argument(message.str());
+}
+
+std::string range_text(Range range) {
+  std::ostringstream text;
+  text << " within " << (range.low_open ? '(' : '[') << range.low << ", " << range.high
+       << (range.high_open ? ')' : ']');
+  return text.str();
+}
+
+}  // namespace
+
+void refuse_number(std::string_view function, std::string_view argument, double value) {
+  refuse(function, argument, value, "");
+}
+
+void refuse_number(std::string_view function, std::string_view argument, double value,
+                   Range range) {
+  refuse(function, argument, value, range_text(range));
+}
+
+void require_direction(std::string_view function, const DirectionNames& names,
+                       const Direction& direction) {
+  require_finite(function, names.elevation, direction.elevation);
+  require_finite(function, names.bearing, direction.bearing);
+}
+
+void require_place(std::string_view function, const Place& place) {
+  require_within(function, "place.latitude", place.latitude, kLatitudes);
+  require_finite(function, "place.longitude", place.longitude);
+}
+
+}  // namespace meridane::checks

@@ -1,0 +1,52 @@
+// The checks of a caller's numbers, shared by both engines and the library: each throws
+// std::invalid_argument naming the function and the argument, so that a bad number never becomes
+// a made-up result. One message form for all of them:
+//   "<function>: <argument> must be a finite number[ within <range>], not <value>".
+// and one order of arguments: the function, the argument's name, its value, then its range.
+// The test is made in line and the message built only for a bad value: a tracker's aim makes ten
+// of them, and it is asked for every row of a year.
+#pragma once
+
+#include <cmath>
+#include <string_view>
+
+#include "meridane/types.hpp"
+
+namespace meridane::checks {
+
+// Throw the message above, without a range and with one.
+[[noreturn]] void refuse_number(std::string_view function, std::string_view argument, double value);
+[[noreturn]] void refuse_number(std::string_view function, std::string_view argument, double value,
+                                Range range);
+
+// Throws unless the value is finite.
+inline void require_finite(std::string_view function, std::string_view argument, double value) {
+  if (!std::isfinite(value)) [[unlikely]] {
+    refuse_number(function, argument, value);
+  }
+}
+
+// Throws unless the value is finite and within the range.
+inline void require_within(std::string_view function, std::string_view argument, double value,
+                           Range range) {
+  if (!(std::isfinite(value) && range.contains(value))) [[unlikely]] {
+    refuse_number(function, argument, value, range);
+  }
+}
+
+// The names of a Direction argument's fields, as the messages give them.
+struct DirectionNames {
+  std::string_view elevation;
+  std::string_view bearing;
+};
+inline constexpr DirectionNames kSunNames{"sun.elevation", "sun.bearing"};
+inline constexpr DirectionNames kTargetNames{"target.elevation", "target.bearing"};
+
+// Both fields finite.
+void require_direction(std::string_view function, const DirectionNames& names,
+                       const Direction& direction);
+
+// Both fields finite and the latitude within kLatitudes; any finite longitude is a meridian.
+void require_place(std::string_view function, const Place& place);
+
+}  // namespace meridane::checks
