@@ -202,6 +202,38 @@ TEST(SunriseCommand, TimesAtTheOffsetInForceAndPolarDaysInWords) {
 // The dates people asked about, each engine placing its events by the daylight rule: the
 // sunset after local midnight on its own date, the daylight that began the day before, notes
 // for every missing value, and the words for an elevation other than the sunrise rule's.
+// Where no sunlight arrives through the air, 2 degrees below the horizon and lower, the apparent
+// elevation is the geometric one: the sun at the instant `--elevation -18` gives stands at -18,
+// and a polar night's noon (about -3 degrees at Tromso) is the same with and without air.
+TEST(SunriseCommand, TwilightAndPolarNightUnrefracted) {
+  const auto fields = [](const std::string& csv) {
+    std::vector<std::string> cells;
+    std::istringstream row(lines_of(csv).at(1));
+    for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
+    return cells;
+  };
+  const ProcessResult dawn =
+      meridane_run({"sunrise", "--place", "43.6N,79.3W", "--date", "2026-06-21", "--offset", "-4",
+                    "--elevation", "-18", "--format", "csv"});
+  ASSERT_EQ(dawn.status, 0) << dawn.errors;
+  const std::string at = fields(dawn.output).at(1);
+  const ProcessResult sun = meridane_run(
+      {"sun", "--place", "43.6N,79.3W", "--at", at, "--offset", "-4", "--format", "csv"});
+  ASSERT_EQ(sun.status, 0) << sun.errors;
+  EXPECT_NEAR(std::stod(fields(sun.output).at(1)), -18, 0.005) << at;
+
+  std::vector<std::string> noons;
+  for (const char* air : {"--pressure=1010", "--geometric"}) {
+    const ProcessResult night =
+        meridane_run({"sunrise", "--place", "69.65N,18.96E", "--date", "2026-12-21", "--offset",
+                      "1", air, "--format", "csv"});
+    ASSERT_EQ(night.status, 0) << night.errors;
+    noons.push_back(fields(night.output).at(4));
+  }
+  EXPECT_LT(std::stod(noons[0]), -2);
+  EXPECT_EQ(noons[0], noons[1]);
+}
+
 TEST(SunriseCommand, EachDatesDaylightOnTheCommandLine) {
   struct Case {
     std::vector<std::string> arguments;
