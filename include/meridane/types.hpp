@@ -80,16 +80,15 @@ enum class Daylight {
                         // within a day after the date's end at the latest
   sets_only,            // no sunrise on the date, which begins with the sun up, and a sunset
                         // within it that ends a daylight no earlier row reports (one that began
-                        // before the date before, or with a later sunrise of the date before than
-                        // that date's first)
-  sets_for_day_before,  // no sunrise on the date, which begins with the sun up, and within it
-                        // only the sunset that ends the date before's daylight, reported on that
-                        // date's row: the date has no daylight of its own
+                        // before the date before, or with a second sunrise of the date before)
   rises_only,           // a sunrise within the date, and no sunset within a day after its end
   up_all_day,           // no crossing within the date, which the sun spends above the threshold
                         // (polar day for the sunrise rule), even when it sets after the date
   down_all_day,         // no crossing within the date, which the sun spends below the threshold
                         // (polar night for the sunrise rule)
+  sets_for_day_before,  // no sunrise on the date, which begins with the sun up, and within it
+                        // only the sunset that ends the date before's daylight, reported on that
+                        // date's row: the date has no daylight of its own
 };
 
 // A local date's sunrise, sunset and solar noon (the sun's upper transit of the meridian), as both

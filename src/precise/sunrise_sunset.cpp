@@ -98,31 +98,41 @@ class PlaceSun {
 };
 
 // The sun's local hour angle at an instant, radians (-pi, pi]: the Earth rotation angle and the
-// longitude less the sun's apparent right ascension from the CIO.
-double hour_angle(const Place& place, Instant instant, double dut1) {
+// observer's longitude (its meridian within half a turn, so that a longitude of any size keeps
+// the rotation's fraction of a turn) less the sun's apparent right ascension from the CIO.
+double hour_angle(const Observer& observer, Instant instant, double dut1) {
   const TimeScales scales = time_scales(instant, dut1);
   const IntermediatePlace sun = geocentric_sun(sky_state(scales.tt));
-  const double angle =
-      earth_rotation_angle(scales.ut1) + place.longitude * ERFA_DD2R - sun.right_ascension;
+  const double angle = earth_rotation_angle(scales.ut1) + observer.longitude - sun.right_ascension;
   return std::remainder(angle, ERFA_D2PI);
 }
 
 // The transit nearest to an instant: Newton's steps on the hour angle.
-Instant transit_near(const Place& place, Instant guess, double dut1) {
+Instant transit_near(const Observer& observer, Instant guess, double dut1) {
   Instant instant = guess;
   for (int step = 0; step < kTransitSteps; ++step) {
-    instant = after(instant, -hour_angle(place, instant, dut1) / kHourAngleRate);
+    instant = after(instant, -hour_angle(observer, instant, dut1) / kHourAngleRate);
   }
   return instant;
 }
 
-// The spells of the sun above the threshold from its crossings, in time order: a downward crossing
+// A crossing of the threshold: its instant and whether the sun rises through it.
+using TimedCrossing = std::pair<Instant, bool>;
+
+// Appends the crossings of a height over a span of instants.
+template <typename Height>
+void add_crossings(const Height& height_at, Instant start, Instant end,
+                   std::vector<TimedCrossing>& crossings) {
+  const auto height = [&](double seconds) { return height_at(after(start, seconds)); };
+  for (const Crossing& crossing :
+       find_crossings(height, seconds_between(start, end), kSampleSeconds, kToleranceSeconds)) {
+    crossings.emplace_back(after(start, crossing.time), crossing.upward);
+  }
+}
+
+// The spells of the sun above the threshold from its crossings: in time order, a downward crossing
 // first ends a spell that rose before them, an upward one last begins one that has not set.
-std::vector<daylight::Spell> spells_of(const std::vector<Instant>& upward,
-                                       const std::vector<Instant>& downward) {
-  std::vector<std::pair<Instant, bool>> crossings;
-  for (const Instant instant : upward) crossings.emplace_back(instant, true);
-  for (const Instant instant : downward) crossings.emplace_back(instant, false);
+std::vector<daylight::Spell> spells_of(std::vector<TimedCrossing> crossings) {
   std::sort(crossings.begin(), crossings.end());
   std::vector<daylight::Spell> spells;
   for (const auto& [instant, rising] : crossings) {
@@ -135,22 +145,6 @@ std::vector<daylight::Spell> spells_of(const std::vector<Instant>& upward,
     }
   }
   return spells;
-}
-
-// The crossings of a height over a span of instants, gathered each way.
-struct Crossings {
-  std::vector<Instant> upward;
-  std::vector<Instant> downward;
-};
-
-template <typename Height>
-void add_crossings(const Height& height_at, Instant start, Instant end, Crossings& crossings) {
-  const auto height = [&](double seconds) { return height_at(after(start, seconds)); };
-  for (const Crossing& crossing :
-       find_crossings(height, seconds_between(start, end), kSampleSeconds, kToleranceSeconds)) {
-    (crossing.upward ? crossings.upward : crossings.downward)
-        .push_back(after(start, crossing.time));
-  }
 }
 
 // The span of the date before a date, or of the one before that where the zone skipped it.
@@ -190,19 +184,21 @@ RiseSetDay search_day(const Place& place, std::chrono::year_month_day local_date
     return limb + refraction(limb, conditions.pressure, conditions.temperature);
   };
 
-  Crossings crossings;
+  std::vector<TimedCrossing> crossings;
   add_crossings(height_at, span->start, span->end + daylight::kSunsetSearchBeyond, crossings);
   // A date without a sunrise whose sun sets within it: the date before's row may report that
   // sunset, which only the date before's own rises tell.
-  const auto within = [&](Instant instant) {
-    return instant >= span->start && instant < span->end;
+  const auto within = [&](bool upward) {
+    return [&, upward](const TimedCrossing& crossing) {
+      return crossing.second == upward && crossing.first >= span->start &&
+             crossing.first < span->end;
+    };
   };
   const std::optional<LocalDay> before = day_before(zone, local_date);
-  const bool needs_day_before =
-      std::none_of(crossings.upward.begin(), crossings.upward.end(), within) &&
-      std::any_of(crossings.downward.begin(), crossings.downward.end(), within);
+  const bool needs_day_before = std::none_of(crossings.begin(), crossings.end(), within(true)) &&
+                                std::any_of(crossings.begin(), crossings.end(), within(false));
   if (needs_day_before && before) add_crossings(height_at, before->start, span->start, crossings);
-  const std::vector<daylight::Spell> spells = spells_of(crossings.upward, crossings.downward);
+  const std::vector<daylight::Spell> spells = spells_of(crossings);
   const daylight::Choice choice = daylight::choose(
       spells, *span, needs_day_before ? before : std::nullopt, height_at(span->start) > 0);
   RiseSetDay day;
@@ -218,7 +214,7 @@ RiseSetDay search_day(const Place& place, std::chrono::year_month_day local_date
   const std::vector<Instant> at_noon = zone.instants_of(noon);
   const Instant guess =
       at_noon.empty() ? span->start + (span->end - span->start) / 2 : at_noon.front();
-  const Instant transit = transit_near(place, guess, conditions.dut1);
+  const Instant transit = transit_near(observer, guess, conditions.dut1);
   day.noon = SkyEvent{transit, exact_sun(observer, transit, conditions)};
   return day;
 }
