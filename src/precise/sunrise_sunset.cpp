@@ -100,7 +100,7 @@ class PlaceSun {
 // The sun's local hour angle at an instant, radians (-pi, pi]: the Earth rotation angle and the
 // observer's longitude (its meridian within half a turn, so that a longitude of any size keeps
 // the rotation's fraction of a turn) less the sun's apparent right ascension from the CIO.
-double hour_angle(const Observer& observer, Instant instant, double dut1) {
+double hour_angle(const Observer& observer, Instant instant, std::optional<double> dut1) {
   const TimeScales scales = time_scales(instant, dut1);
   const IntermediatePlace sun = geocentric_sun(sky_state(scales.tt));
   const double angle = earth_rotation_angle(scales.ut1) + observer.longitude - sun.right_ascension;
@@ -108,7 +108,7 @@ double hour_angle(const Observer& observer, Instant instant, double dut1) {
 }
 
 // The transit nearest to an instant: Newton's steps on the hour angle.
-Instant transit_near(const Observer& observer, Instant guess, double dut1) {
+Instant transit_near(const Observer& observer, Instant guess, std::optional<double> dut1) {
   Instant instant = guess;
   for (int step = 0; step < kTransitSteps; ++step) {
     instant = after(instant, -hour_angle(observer, instant, dut1) / kHourAngleRate);

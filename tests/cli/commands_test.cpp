@@ -261,7 +261,7 @@ TEST(SunriseCommand, EachDatesDaylightOnTheCommandLine) {
        ""},
       {{"--place", "66,-12.37", "--date", "2026-06-11", "--offset", "-1", "--elevation", "-0.8333"},
        "2026-06-11T00:10:45-01:00",
-       "2026-06-11T23:37:03-01:00",
+       "2026-06-11T23:37:04-01:00",
        ""},
       // The calculator's method puts this daylight's start at 23:58 the evening before.
       {{"--place", "66,-12.37", "--date", "2026-06-11", "--offset", "-1", "--elevation", "-0.8333",
@@ -270,7 +270,7 @@ TEST(SunriseCommand, EachDatesDaylightOnTheCommandLine) {
        "2026-06-11T23:41:00-01:00",
        "no sunrise: the sun is up since the day before"},
       {{"--place", "66,-12.37", "--date", "2026-06-12", "--offset", "-1"},
-       "2026-06-12T00:00:34-01:00",
+       "2026-06-12T00:00:33-01:00",
        "",
        "no sunset: the sun stays up past the next day"},
       // The sun rose a minute before the date; its sunset ends the 7th's daylight.
@@ -281,7 +281,7 @@ TEST(SunriseCommand, EachDatesDaylightOnTheCommandLine) {
       {{"--place", "78.22,15.65", "--date", "2026-08-25", "--tz", "Arctic/Longyearbyen",
         "--geometric"},
        "2026-08-25T01:32:59+02:00",
-       "2026-08-25T23:55:34+02:00",
+       "2026-08-25T23:55:33+02:00",
        ""},
       {{"--place", "51.5,0", "--date", "2026-06-21", "--offset", "1", "--elevation", "-18"},
        "",

@@ -225,6 +225,8 @@ constexpr double kPreciseSeconds = 5;
 constexpr double kPreciseSecondsSkimming = 120;
 constexpr double kSkimmingLatitude = 65;
 constexpr double kNoonDegrees = 0.02;
+// PyEphem reads an instant as UT1: so does the engine here.
+const precise::Conditions kAsPyEphem{.dut1 = 0.0};
 constexpr double kClassicNoonDegrees = 0.05;  // the calculator shows tenths
 
 year_month_day date_of(const char* text) {
@@ -260,9 +262,10 @@ TEST(DaylightFixtures, EachDateAsWorkedOutApart) {
       day = classic::sunrise_sunset(fixture.place, date_of(fixture.date), clock,
                                     rule ? classic::kPresetElevation : fixture.elevation);
     } else if (rule) {
-      day = precise::sunrise_sunset(fixture.place, date_of(fixture.date), clock);
+      day = precise::sunrise_sunset(fixture.place, date_of(fixture.date), clock, kAsPyEphem);
     } else {
-      day = precise::sunrise_sunset(fixture.place, date_of(fixture.date), clock, fixture.elevation);
+      day = precise::sunrise_sunset(fixture.place, date_of(fixture.date), clock, fixture.elevation,
+                                    kAsPyEphem);
     }
     EXPECT_EQ(day.kind, fixture.kind);
     const double tolerance = classic ? 0
