@@ -97,7 +97,7 @@ struct SingleAxisAim {
 //   Notes:   The night rule is pvlib's (apparent_zenith > 90), the centre of a bare direction on
 //            the horizon. The sunrise rule that sunrise_sunset and every face follow counts the
 //            sun up from the moment its upper limb clears the refracted horizon, when its
-//            centre still stands some 0.27 degrees below it (a minute or so of time, many at high
+//            centre still stands some 0.2 degrees below it (a minute or so of time, many at high
 //            latitudes): the form below that takes a SunPosition aims exactly from sunrise to
 //            sunset.
 //            True tracking turns the panel's perpendicular into the plane of the axis and the sun,
