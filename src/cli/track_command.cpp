@@ -45,8 +45,7 @@ Event deliver(Output& output, TickClock& clock) {
 }
 
 // The feed of either kind of row: the sun (with its mirror aim and strike) or a tracker's.
-template <typename Rows>
-Event feed(Rows& rows, const Request& request, Output& output, TickClock& clock) {
+Event feed(SunRows& rows, const Request& request, Output& output, TickClock& clock) {
   clock.catch_stop_requests();
   Instant due = row_now(clock.now(), request.every);
   rows.check(due, "the clock");
