@@ -104,7 +104,7 @@ void command_line_case(std::string_view input) {
   const std::vector<std::string> arguments = arguments_of(input);
   cli::Request request;
   try {
-    request = cli::parse_command_line(arguments, kNow, cli::SystemZone{});
+    request = cli::parse_command_line(arguments, kNow, cli::Environment{});
   } catch (const cli::Refusal& refusal) {
     const std::string line = refusal.what();
     require(line.starts_with("meridane") && line.find('\n') == std::string::npos,

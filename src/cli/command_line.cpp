@@ -12,6 +12,7 @@
 #include "cli/command_table.h"
 #include "cli/duration_argument.h"
 #include "cli/engine_span.h"
+#include "cli/environment.h"
 #include "cli/number_arguments.h"
 #include "cli/place_argument.h"
 #include "cli/refusal.h"
@@ -33,6 +34,29 @@ constexpr const char* kDescription =
 void require(const CLI::App& command, std::initializer_list<const char*> options) {
   for (const char* option : options) {
     if (!given(command, option)) throw Refusal(option, "missing");
+  }
+}
+
+// The text a command's place is read from and the name its refusal gives: --place, else
+// MERIDANE_PLACE. Refused when neither gives one, before any other option is read.
+struct PlaceText {
+  std::string text;
+  std::string_view argument;
+};
+
+PlaceText place_text(const CLI::App& command, const OptionTexts& texts,
+                     const Environment& environment) {
+  if (given(command, "--place")) return {texts["--place"], "--place"};
+  if (environment.place && !environment.place->empty()) return {*environment.place, kPlaceVariable};
+  throw Refusal("--place", "missing (or set " + std::string(kPlaceVariable) + ")");
+}
+
+Place read_place(const PlaceText& place) {
+  try {
+    return place_argument(place.text, place.argument);
+  } catch (const Refusal& refusal) {
+    if (place.argument != kPlaceVariable) throw;
+    throw Refusal(std::string(refusal.what()) + " (or give --place)");
   }
 }
 
@@ -190,15 +214,15 @@ void read_tracker_into(const CLI::App& command, const OptionTexts& texts, Reques
 }
 
 Request read_place_command(Command kind, const CLI::App& command, const OptionTexts& texts,
-                           Instant now, const SystemZone& system) {
+                           Instant now, const Environment& environment) {
   Request request;
   request.command = kind;
   request.name = command.get_name();
-  require(command, {"--place"});
+  const PlaceText place = place_text(command, texts, environment);
   read_output(command, texts, request);
   read_conditions(command, texts, request);
-  request.place = place_argument(texts["--place"]);
-  ClockChoice clock(command, texts, system, request);
+  request.place = read_place(place);
+  ClockChoice clock(command, texts, environment.zone, request);
 
   switch (kind) {
     case Command::sun:
@@ -269,12 +293,12 @@ Request read_place_command(Command kind, const CLI::App& command, const OptionTe
 }
 
 Request read_day_command(const CLI::App& command, const OptionTexts& texts, Instant now,
-                         const SystemZone& system) {
+                         const Environment& environment) {
   Request request;
   request.command = Command::day;
   request.name = command.get_name();
   read_output(command, texts, request);
-  ClockChoice clock(command, texts, system, request);
+  ClockChoice clock(command, texts, environment.zone, request);
   request.clock = clock.clock();
   request.date = read_date(command, texts, request.clock, now, request.engine);
   return request;
@@ -338,13 +362,12 @@ std::string suffix_of(const std::string& name) {
 
 Request read_chart_command(const CLI::App& command, const OptionTexts& texts,
                            std::span<const std::string> arguments, Instant now,
-                           const SystemZone& system) {
+                           const Environment& environment) {
   Request request;
   request.command = Command::chart;
   request.name = command.get_name();
   request.chart_command = shell_words(arguments);
-  require(command, {"--place"});
-  request.place = place_argument(texts["--place"]);
+  request.place = read_place(place_text(command, texts, environment));
   read_engine(command, texts, request);
   if (given(command, "--format")) {
     if (texts["--format"] == "svg") {
@@ -378,7 +401,7 @@ Request read_chart_command(const CLI::App& command, const OptionTexts& texts,
     }
     request.output_path = texts["--output"];
   }
-  ClockChoice clock(command, texts, system, request);
+  ClockChoice clock(command, texts, environment.zone, request);
   request.clock = clock.clock();
   request.year = this_year(now, request.clock);
   if (given(command, "--date")) {
@@ -500,7 +523,7 @@ std::string unexpected_argument(const CLI::App& app, const CLI::ExtrasError& err
 }  // namespace
 
 Request parse_command_line(std::span<const std::string> arguments, Instant now,
-                           const SystemZone& system) {
+                           const Environment& environment) {
   CLI::App app(kDescription, "meridane");
   OptionTexts texts;
   app.require_subcommand(0, 1);
@@ -520,9 +543,9 @@ Request parse_command_line(std::span<const std::string> arguments, Instant now,
       throw Refusal(texts.flag("--precise") ? "--precise" : "--year", "not with a command");
     }
     switch (const Command kind = command_named(command_name)) {
-      case Command::day: return read_day_command(command, texts, now, system);
-      case Command::chart: return read_chart_command(command, texts, arguments, now, system);
-      default: return read_place_command(kind, command, texts, now, system);
+      case Command::day: return read_day_command(command, texts, now, environment);
+      case Command::chart: return read_chart_command(command, texts, arguments, now, environment);
+      default: return read_place_command(kind, command, texts, now, environment);
     }
   } catch (const CLI::CallForHelp&) {
     Request request;

@@ -57,14 +57,15 @@ int write_answer(std::string_view text, std::FILE* out, std::FILE* errors, std::
 
 CommandLineOutcome run_command_line(std::span<const std::string> arguments, std::FILE* out,
                                     std::FILE* errors, TickClock& clock) {
-  return run_command_line(arguments, out, errors, clock, system_zone());
+  return run_command_line(arguments, out, errors, clock, process_environment());
 }
 
 CommandLineOutcome run_command_line(std::span<const std::string> arguments, std::FILE* out,
-                                    std::FILE* errors, TickClock& clock, const SystemZone& system) {
+                                    std::FILE* errors, TickClock& clock,
+                                    const Environment& environment) {
   Request request;
   try {
-    request = parse_command_line(arguments, clock.now(), system);
+    request = parse_command_line(arguments, clock.now(), environment);
   } catch (const Refusal& refusal) {
     std::fprintf(errors, "%s\n", refusal.what());
     return {kRefused, std::nullopt};

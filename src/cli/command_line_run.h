@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/system_zone.h"
+#include "cli/environment.h"
 #include "cli/tick_clock.h"
 #include "console/program_end.h"
 
@@ -41,8 +41,10 @@ int write_answer(std::string_view text, std::FILE* out, std::FILE* errors, std::
 CommandLineOutcome run_command_line(std::span<const std::string> arguments, std::FILE* out,
                                     std::FILE* errors, TickClock& clock);
 
-// The same, on the system's zone given (the one above reads it from TZ and /etc/localtime).
+// The same in the environment given (the one above reads it from TZ, /etc/localtime and
+// MERIDANE_PLACE).
 CommandLineOutcome run_command_line(std::span<const std::string> arguments, std::FILE* out,
-                                    std::FILE* errors, TickClock& clock, const SystemZone& system);
+                                    std::FILE* errors, TickClock& clock,
+                                    const Environment& environment);
 
 }  // namespace meridane::cli

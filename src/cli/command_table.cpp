@@ -39,8 +39,9 @@ using Options = std::vector<OptionSpec>;
 
 const OptionSpec kPlace[] = {
     {"--place", "PLACE",
-     "latitude,longitude: 43.6N,79.3W (hemisphere letters, any case) or 43.6,-79.3 (decimal "
-     "degrees, north and east positive)"},
+     "latitude,longitude: 43.6N,79.3W (hemisphere letters, any case), 43.6,-79.3 (decimal "
+     "degrees, north and east positive), 43:36N,79:18W (degrees:minutes[:seconds]), or any of "
+     "them with a blank for the comma, 43.6N 79.3W (default: MERIDANE_PLACE)"},
 };
 
 const OptionSpec kAt[] = {

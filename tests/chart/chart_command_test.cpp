@@ -30,7 +30,7 @@ std::string golden(const std::string& name) {
 // machine.
 ProcessResult chart(std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), "chart");
-  return run_process_in_environment(MERIDANE_BINARY, arguments, "", {"TZ=UTC"});
+  return run_process_in_environment(MERIDANE_BINARY, arguments, "", {"TZ=UTC", "MERIDANE_PLACE"});
 }
 
 TEST(ChartCommand, DrawsTheReviewedTextChartsOnTheZonesStandardTime) {
@@ -195,7 +195,7 @@ TEST(ChartCommand, RefusesBadArgumentsInOneLineWritingNothing) {
     std::string refusal;
   };
   const Case kCases[] = {
-      {{}, "meridane chart: --place: missing"},
+      {{}, "meridane chart: --place: missing (or set MERIDANE_PLACE)"},
       {{"--place", "95,0"}, "meridane chart: --place: latitude 95 is beyond 90"},
       {{"--place", "1,1", "--format", "pdf"},
        "meridane chart: --format: 'pdf' is neither svg nor text"},

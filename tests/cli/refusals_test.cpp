@@ -20,7 +20,7 @@ const std::string kAt = "2026-06-21T12:00Z";
 
 TEST(Refusals, OneLineNamingTheArgumentStatusTwoNothingOnStandardOutput) {
   const RefusalCase cases[] = {
-      {{"sun", "--at", kAt}, "meridane sun: --place: missing"},
+      {{"sun", "--at", kAt}, "meridane sun: --place: missing (or set MERIDANE_PLACE)"},
       {{"mirror", "--place", "1,2", "--at", kAt}, "meridane mirror: --target: missing"},
       {{"surface", "--place", "1,2", "--at", kAt}, "meridane surface: --surface: missing"},
       {{"sunrise", "--place", "1,2", "--from", "2026-06-22", "--to", "2026-06-21", "--tz", "UTC"},

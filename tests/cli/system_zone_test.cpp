@@ -317,7 +317,8 @@ Written run_on(const std::vector<std::string>& arguments, const SystemZone& syst
   std::size_t out_size = 0, error_size = 0;
   std::FILE* out = open_memstream(&out_buffer, &out_size);
   std::FILE* errors = open_memstream(&error_buffer, &error_size);
-  const int status = run_command_line(arguments, out, errors, clock, system).status;
+  const int status =
+      run_command_line(arguments, out, errors, clock, Environment{system, std::nullopt}).status;
   std::fclose(out);
   std::fclose(errors);
   Written written{std::string(out_buffer, out_size), std::string(error_buffer, error_size), status};
@@ -348,7 +349,7 @@ TEST(SystemZone, TheNoteIsWrittenWhenACommandUsesTheZoneTakenAsUtc) {
   StillClock clock(sys_days{std::chrono::year(2026) / 6 / 21} + 30min);
   const std::vector<std::string> day = {"day", "--format", "csv"};
   const auto date_of = [&](const SystemZone& system) {
-    const Request request = parse_command_line(day, clock.now(), system);
+    const Request request = parse_command_line(day, clock.now(), Environment{system, std::nullopt});
     return std::string(iso_date(request.date).view());
   };
   EXPECT_EQ(date_of(kolkata), "2026-06-21");

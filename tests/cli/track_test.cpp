@@ -162,7 +162,7 @@ FeedRun run_feed(const std::vector<std::string>& arguments, ScriptedClock& clock
   std::FILE* out = open_memstream(&out_buffer, &out_size);
   std::FILE* errors = open_memstream(&error_buffer, &error_size);
   // On UTC as the system's zone, whatever the machine's.
-  run.status = run_command_line(arguments, out, errors, clock, SystemZone{}).status;
+  run.status = run_command_line(arguments, out, errors, clock, Environment{}).status;
   std::fclose(out);
   std::fclose(errors);
   run.output.assign(out_buffer, out_size);
