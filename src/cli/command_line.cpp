@@ -16,6 +16,7 @@
 #include "cli/number_arguments.h"
 #include "cli/place_argument.h"
 #include "cli/refusal.h"
+#include "cli/time_forms.h"
 #include "cli/tracker_arguments.h"
 #include "meridane/classic.hpp"
 
@@ -116,6 +117,14 @@ void read_output(const CLI::App& command, const OptionTexts& texts, Request& req
     }
     request.format = found->second;
   }
+  if (given(command, "--time-format")) {
+    const std::string& time_format = texts["--time-format"];
+    if (time_format == "epoch") {
+      request.time_format = TimeFormat::epoch;
+    } else if (time_format != "iso") {
+      throw Refusal("--time-format", echoed(time_format) + " is neither iso nor epoch");
+    }
+  }
 }
 
 void read_conditions(const CLI::App& command, const OptionTexts& texts, Request& request) {
@@ -152,6 +161,16 @@ Instant read_instant(const CLI::App& command, const char* option, const std::str
   if (!given(command, option) || text == "now") {
     shown = clock.clock();
     return std::chrono::floor<seconds>(now);
+  }
+  if (const std::optional<Instant> instant = epoch_argument(option, text)) {
+    shown = clock.clock();
+    return *instant;
+  }
+  // A clock time today: the date now on the command's clock, at that reading.
+  if (const std::optional<std::chrono::microseconds> time_of_day =
+          clock_time_argument(option, text)) {
+    shown = clock.clock();
+    return instant_of(option, shown, std::chrono::local_days(shown.date_of(now)) + *time_of_day);
   }
   const TimeText time = time_argument(option, text);
   if (time.offset) {

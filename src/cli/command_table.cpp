@@ -21,7 +21,8 @@ constexpr const char* kEngineHelp =
     "does, and takes no --pressure, --temperature, --height or --dut1)";
 constexpr const char* kTimeHelp =
     "ISO 8601 with Z or an offset (2026-06-21T12:00-05:00; seconds and up to 9 decimals "
-    "optional), a local time (read on --offset, --tz or the system's zone), or now";
+    "optional), a local time (read on --offset, --tz or the system's zone), a clock time today "
+    "on that clock (12:00, 12:00:30), seconds since 1970 (@1782043200), or now";
 constexpr const char* kTargetHelp =
     "elevation,bearing of the target from the mirror, degrees (bearing clockwise from true north)";
 
@@ -71,6 +72,10 @@ const OptionSpec kOutput[] = {
     {"--format", "FORMAT",
      "text (default: aligned, for people), csv (a header row, then one row per answer) or json "
      "(JSON Lines: one object per answer, keyed as the CSV header)"},
+    {"--time-format", "TIME_FORMAT",
+     "iso (default: ISO 8601 on the clock of --offset, --tz or the system's zone) or epoch "
+     "(seconds since 1970-01-01T00:00Z, as date +%s counts them; a number in JSON) for the "
+     "times the rows give"},
 };
 
 const OptionSpec kConditions[] = {

@@ -10,6 +10,7 @@
 #include "cli/clock_zone.h"
 #include "cli/number_arguments.h"
 #include "cli/row_format.h"
+#include "cli/time_columns.h"
 #include "meridane/engine.hpp"
 #include "meridane/precise.hpp"
 #include "meridane/tracking.hpp"
@@ -28,6 +29,7 @@ struct Request {
   std::string name;  // the command's name as typed, for messages; empty for the calculator
   Engine engine = Engine::precise;
   Format format = Format::text;
+  TimeFormat time_format = TimeFormat::iso;  // the times in the columns
   precise::Conditions conditions;
   Place place{0, 0};
   Zone clock;                                                // the clock results are shown on

@@ -25,10 +25,12 @@ constexpr std::size_t kTimeAndSun = 3;
 
 std::size_t row_time_width(const Request& request) {
   // Rows at steps start at --from; a single row, or the feed's first, at --at.
-  const Instant first = request.step.count() ? request.from : request.at;
+  const bool steps = request.step.count() != 0;
+  const Instant first = steps ? request.from : request.at;
   const bool fractions = has_fraction(first.time_since_epoch()) || has_fraction(request.step) ||
                          has_fraction(request.every);
-  return shown_time_width(request.clock, first, fractions);
+  return time_width(request.clock, request.time_format, first, steps ? request.to : first,
+                    fractions);
 }
 
 std::string_view sun_group(const Request& request) {
@@ -54,7 +56,7 @@ SunRows::SunRows(const Request& request, ElevationHeading elevation,
     : request_(request),
       sun_(request.engine, request.place, request.conditions, request.clock),
       columns_{
-          {"time", ColumnKind::time, row_time_width(request)},
+          {"time", time_kind(request.time_format), row_time_width(request)},
           {elevation_key(request), ColumnKind::degrees, elevation.width, elevation.label,
            sun_group(request)},
           {"bearing", ColumnKind::bearing, 0, {}, sun_group(request)},
@@ -72,7 +74,7 @@ void SunRows::check(Instant instant, std::string_view argument) {
 
 void SunRows::row(Instant instant, Output& output) {
   const SunPosition sun = sun_.position(instant);
-  const TimeString time = shown_time(request_.clock, instant);
+  const TimeString time = time_text(request_.clock, instant, request_.time_format);
   std::fill(cells_.begin(), cells_.end(), Cell{});
   cells_[0].text = time.view();
   cells_[1].number = sun.direction.elevation;

@@ -45,6 +45,7 @@ class SunriseRows {
 
  private:
   const Request& request_;
+  std::vector<Column> columns_;  // the writer's
   std::unique_ptr<RowWriter> writer_;
 };
 
