@@ -96,7 +96,7 @@ struct Conditions {
   // UT1 - UTC in seconds, kDut1s, when known better (IERS Bulletin A's weekly value for a date
   // after 2022-11-29); without it the engine takes the IERS's (see above).
   std::optional<double> dut1 = std::nullopt;
-  Refraction refraction = Refraction::on;     // apparent or geometric positions
+  Refraction refraction = Refraction::on;  // apparent or geometric positions
   friend bool operator==(const Conditions&, const Conditions&) = default;
 };
 
@@ -182,6 +182,36 @@ template <typename Duration>
 [[nodiscard]] RiseSetDay sunrise_sunset(const Place& place, std::chrono::year_month_day local_date,
                                         std::chrono::minutes utc_offset, double elevation,
                                         const Conditions& conditions = {});
+
+// A place's sunrises and sunsets date after date: sunrise_sunset() for one place, zone, rule and
+// set of conditions, as a calendar or a year of rows asks for them.
+//   Given:   at construction the place, the zone, the elevation (none for the sunrise rule) and the
+//            conditions, as sunrise_sunset() takes them; a local date at each call.
+//   Returns: sunrise_sunset(place, local_date, zone[, elevation], conditions), the very same day.
+//   Notes:   keeps what a date's search finds (the sun's culminations and its crossings over the
+//            two days the search covers), so that the next date's search takes up the day they
+//            share: in order, each date costs about half as much as a call of sunrise_sunset().
+//            Dates come in any order; one far from the last starts afresh. One per thread: day()
+//            updates what is kept.
+//   Throws:  as sunrise_sunset() does: for the place, elevation and conditions at construction,
+//            for the date at each call; a moved-from SunriseSunset throws std::logic_error.
+class SunriseSunset {
+ public:
+  SunriseSunset(const Place& place, const Zone& zone, const Conditions& conditions = {});
+  SunriseSunset(const Place& place, const Zone& zone, double elevation,
+                const Conditions& conditions = {});
+  ~SunriseSunset();
+  SunriseSunset(SunriseSunset&&) noexcept;
+  SunriseSunset& operator=(SunriseSunset&&) noexcept;
+  SunriseSunset(const SunriseSunset&) = delete;
+  SunriseSunset& operator=(const SunriseSunset&) = delete;
+
+  [[nodiscard]] RiseSetDay day(std::chrono::year_month_day local_date);
+
+ private:
+  struct Search;
+  std::unique_ptr<Search> search_;
+};
 
 // Whether the sun is up by the sunrise rule, as sunrise and sunset bound it.
 //   Given:   sun, the direction sun() gave at the instant with these conditions; the instant (for
