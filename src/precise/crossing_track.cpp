@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "precise/apparent_place.h"
 #include "precise/crossing_search.h"
 
 namespace meridane::precise {
@@ -18,12 +19,6 @@ constexpr Instant kMeanNoonEpoch =
     std::chrono::sys_days{std::chrono::year{2000} / 1 / 1} + hours{12};
 constexpr double kHalfDaySeconds = 43200;
 constexpr double kDaySeconds = 86400;
-
-// The sun's hour angle advances by about this many radians per second of time.
-constexpr double kHourAngleRate = ERFA_D2PI / kDaySeconds;
-// Newton's steps on the hour angle from the mean sun's transit, at most 16.5 minutes (the
-// equation of time) away: each gains three and a half digits, to well under a microsecond.
-constexpr int kCulminationSteps = 3;
 
 // The samples where the half days are not monotonic: half an hour brackets every extremum of the
 // sun's elevation between its neighbours.
@@ -60,6 +55,43 @@ double seconds_between(Instant from, Instant to) {
   return std::chrono::duration<double>(to - from).count();
 }
 
+// The sun's culmination by the Astronomical Almanac's low-precision formulae for the sun (its
+// right ascension to 0.01 degrees, some seconds of time, over the engine's years): how far it
+// comes before the mean sun's, and the rate of its hour angle.
+struct CulminationEstimate {
+  double ahead_s;          // seconds: the equation of time
+  double hour_angle_rate;  // radians per second
+};
+
+CulminationEstimate estimate_culmination(Instant mean_culmination) {
+  const double days = seconds_between(kMeanNoonEpoch, mean_culmination) / kDaySeconds;
+  // The mean longitude (aberration included) and the mean anomaly, degrees; their daily rates.
+  constexpr double kLongitudeRate = 0.9856474;
+  constexpr double kAnomalyRate = 0.9856003;
+  const double mean_longitude = 280.460 + kLongitudeRate * days;
+  const double anomaly = (357.528 + kAnomalyRate * days) * ERFA_DD2R;
+  const double longitude =
+      (mean_longitude + 1.915 * std::sin(anomaly) + 0.020 * std::sin(2 * anomaly)) * ERFA_DD2R;
+  const double longitude_rate =
+      (kLongitudeRate +
+       (1.915 * std::cos(anomaly) + 0.040 * std::cos(2 * anomaly)) * kAnomalyRate * ERFA_DD2R) *
+      ERFA_DD2R / kDaySeconds;
+  const double obliquity = (23.439 - 0.0000004 * days) * ERFA_DD2R;
+  const double cos_obliquity = std::cos(obliquity);
+  const double right_ascension =
+      std::atan2(cos_obliquity * std::sin(longitude), std::cos(longitude));
+  // d(alpha)/d(lambda) = cos(eps) / (cos^2 lambda + cos^2 eps sin^2 lambda).
+  const double cos_longitude = std::cos(longitude);
+  const double sin_longitude = std::sin(longitude);
+  const double right_ascension_rate =
+      longitude_rate * cos_obliquity /
+      (cos_longitude * cos_longitude +
+       cos_obliquity * cos_obliquity * sin_longitude * sin_longitude);
+  const double equation_of_time =
+      std::remainder(mean_longitude * ERFA_DD2R - right_ascension, ERFA_D2PI);
+  return {equation_of_time / ERFA_D2PI * kDaySeconds, kEarthRotationRate - right_ascension_rate};
+}
+
 }  // namespace
 
 CrossingTrack::CrossingTrack(const Place& place, const Conditions& conditions,
@@ -75,11 +107,13 @@ CrossingTrack::CrossingTrack(const Place& place, const Conditions& conditions,
       graze_margin_(kGrazeMargin + kExtremumLift / sky_.observer().cos_latitude),
       transit_offset_s_(-sky_.observer().longitude / ERFA_D2PI * kDaySeconds) {}
 
-double CrossingTrack::height(Instant instant) {
-  const double centre = sky_.sun(instant).elevation;
+double CrossingTrack::height(const Direction& geometric, Instant instant) const {
+  const double centre = geometric.elevation;
   return threshold_.upper_limb ? centre + semidiameter(instant) - threshold_.elevation
                                : centre - threshold_.elevation;
 }
+
+double CrossingTrack::height(Instant instant) { return height(sky_.sun(instant), instant); }
 
 bool CrossingTrack::above(Instant instant) { return precise::above(height(instant)); }
 
@@ -111,18 +145,21 @@ std::size_t CrossingTrack::slot(long long k) {
 const CrossingTrack::Culmination& CrossingTrack::culmination(long long k) {
   std::optional<Culmination>& kept = culminations_[slot(k)];
   if (kept) return *kept;
-  // Newton's steps on the hour angle, from the mean sun's culmination.
-  const bool lower = k % 2 != 0;
-  Instant instant =
+  // Newton's steps on the hour angle from the low-precision sun's culmination, within some
+  // seconds: each gains four digits or more, the first to a tenth of a millisecond (ample for
+  // the half days' ends), the second, taken only for the noon, to well under a microsecond.
+  const Instant mean_culmination =
       after(kMeanNoonEpoch, static_cast<double>(k) * kHalfDaySeconds + transit_offset_s_);
-  SolarHourAngle place{};
-  for (int step = 0; step < kCulminationSteps; ++step) {
-    place = sky_.hour_angle(instant);
-    const double from_culmination =
-        std::remainder(place.hour_angle - (lower ? ERFA_DPI : 0.0), ERFA_D2PI);
-    instant = after(instant, -from_culmination / kHourAngleRate);
-  }
-  kept = Culmination{instant, place.declination, height(instant)};
+  const CulminationEstimate estimate = estimate_culmination(mean_culmination);
+  const double target = k % 2 != 0 ? ERFA_DPI : 0.0;
+  const auto step_from = [&](const SolarHourAngle& place) {
+    return -std::remainder(place.hour_angle - target, ERFA_D2PI) / estimate.hour_angle_rate;
+  };
+  const Instant guess = after(mean_culmination, -estimate.ahead_s);
+  const Instant instant = after(guess, step_from(sky_.hour_angle(guess)));
+  const LocalSky::Both there = sky_.sun_and_hour_angle(instant);
+  kept = Culmination{instant, there.place.declination, height(there.direction, instant),
+                     step_from(there.place)};
   return *kept;
 }
 
@@ -223,12 +260,13 @@ void CrossingTrack::sample_half_days(long long first, long long last) {
   }
 }
 
-void CrossingTrack::crossings(Instant from, Instant to, std::vector<TimedCrossing>& out) {
+void CrossingTrack::crossings(Instant from, Instant to,
+                              const std::function<bool(const TimedCrossing&)>& take) {
   if (!by_half_days_) {
     const auto height_at = [&](double seconds) { return height(after(from, seconds)); };
     for (const Crossing& crossing :
          find_crossings(height_at, seconds_between(from, to), kSampleSeconds, kToleranceSeconds)) {
-      out.push_back({after(from, crossing.time), crossing.upward});
+      if (!take({after(from, crossing.time), crossing.upward})) return;
     }
     return;
   }
@@ -236,7 +274,7 @@ void CrossingTrack::crossings(Instant from, Instant to, std::vector<TimedCrossin
     // A copy: the next half day's culminations may move the kept ones.
     const std::vector<TimedCrossing> found = half_day(k);
     for (const TimedCrossing& crossing : found) {
-      if (crossing.instant >= from && crossing.instant < to) out.push_back(crossing);
+      if (crossing.instant >= from && crossing.instant < to && !take(crossing)) return;
     }
   }
 }
@@ -244,13 +282,15 @@ void CrossingTrack::crossings(Instant from, Instant to, std::vector<TimedCrossin
 Instant CrossingTrack::transit_near(Instant instant) {
   const auto k = 2 * std::llround((seconds_between(kMeanNoonEpoch, instant) - transit_offset_s_) /
                                   kDaySeconds);
-  const Instant nearest = culmination(k).instant;
+  const auto transit = [&](long long upper) {
+    const Culmination& found = culmination(upper);
+    return after(found.instant, found.residual_s);
+  };
+  const Instant nearest = transit(k);
   // Only where the instant lies near the midpoint of two transits can the other one be nearer.
-  const long long other = nearest < instant ? k + 2 : k - 2;
   if (std::chrono::abs(instant - nearest) < hours{11}) return nearest;
-  const Instant candidate = culmination(other).instant;
-  return std::chrono::abs(instant - candidate) < std::chrono::abs(instant - nearest) ? candidate
-                                                                                     : nearest;
+  const Instant other = transit(nearest < instant ? k + 2 : k - 2);
+  return std::chrono::abs(instant - other) < std::chrono::abs(instant - nearest) ? other : nearest;
 }
 
 }  // namespace meridane::precise

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -45,9 +46,10 @@ class CrossingTrack {
   // threshold stands for it) and the threshold.
   CrossingTrack(const Place& place, const Conditions& conditions, const Threshold& threshold);
 
-  // Given an interval of instants within a day of the supported span. Appends every crossing
-  // within [from, to) to `out`, in time order, each to within a tenth of a millisecond.
-  void crossings(Instant from, Instant to, std::vector<TimedCrossing>& out);
+  // Given an interval of instants within a day of the supported span and what to do with each
+  // crossing. Hands `take` every crossing within [from, to), in time order, each to within a
+  // tenth of a millisecond, until it returns false; what lies beyond is not looked for.
+  void crossings(Instant from, Instant to, const std::function<bool(const TimedCrossing&)>& take);
 
   // Whether the sun stands above the threshold at an instant.
   bool above(Instant instant);
@@ -60,6 +62,7 @@ class CrossingTrack {
     Instant instant;
     double declination;  // radians, geocentric
     double height;       // degrees above the threshold
+    double residual_s;   // seconds: Newton's next step, to the culmination to a microsecond
   };
   // The crossings of the half day from culmination k to culmination k + 1, once known.
   struct HalfDay {
@@ -67,8 +70,10 @@ class CrossingTrack {
     std::vector<TimedCrossing> crossings;
   };
 
-  // The threshold's height of the sun, degrees: positive above it.
+  // The threshold's height of the sun, degrees: positive above it; from the geometric direction
+  // at the instant.
   double height(Instant instant);
+  double height(const Direction& geometric, Instant instant) const;
   // Culmination number k: the upper ones even, the lower odd, 0 the upper transit nearest
   // 2000-01-01 12:00 UTC on the mean sun.
   const Culmination& culmination(long long k);

@@ -4,6 +4,7 @@
 #include <erfam.h>
 
 #include <cmath>
+#include <cstddef>
 
 #include "precise/observed_sun.h"
 
@@ -34,42 +35,46 @@ void interpolate(const double (&early)[2][3], const double (&late)[2][3], double
 
 }  // namespace
 
-LocalSky::Node LocalSky::node_at(double day_start) {
-  Node node{day_start, earth_motion({day_start, 0}), {}};
-  celestial_to_intermediate({day_start, 0}, node.matrix);
-  return node;
-}
-
-void LocalSky::cover(double day_start) {
-  if (early_ && early_->day_start == day_start) return;
-  if (late_ && late_->day_start == day_start) {
-    early_ = late_;
-    late_ = node_at(day_start + 1);
-  } else if (early_ && early_->day_start == day_start + 1) {
-    late_ = early_;
-    early_ = node_at(day_start);
-  } else {
-    early_ = node_at(day_start);
-    late_ = node_at(day_start + 1);
+const LocalSky::Node& LocalSky::node(double day_start) {
+  // Julian dates of 0h end in .5: the day's number is the whole part.
+  const auto day = static_cast<long long>(std::floor(day_start));
+  std::optional<Node>& slot = nodes_[static_cast<std::size_t>(day & 3)];
+  if (!slot || slot->day_start != day_start) {
+    slot = Node{day_start, earth_motion({day_start, 0}), {}};
+    celestial_to_intermediate({day_start, 0}, slot->matrix);
   }
+  return *slot;
 }
 
 SkyState LocalSky::sky_at(const JulianDate& tt) {
   const double whole_days = std::floor(tt.fraction);
   const double u = tt.fraction - whole_days;
-  cover(tt.day_start + whole_days);
+  const Node& early = node(tt.day_start + whole_days);
+  const Node& late = node(tt.day_start + whole_days + 1);
 
   EarthMotion earth{};
-  interpolate(early_->earth.heliocentric, late_->earth.heliocentric, u, earth.heliocentric);
-  interpolate(early_->earth.barycentric, late_->earth.barycentric, u, earth.barycentric);
+  interpolate(early.earth.heliocentric, late.earth.heliocentric, u, earth.heliocentric);
+  interpolate(early.earth.barycentric, late.earth.barycentric, u, earth.barycentric);
   double matrix[3][3];
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
-      matrix[row][column] = (1 - u) * early_->matrix[row][column] + u * late_->matrix[row][column];
+      matrix[row][column] = (1 - u) * early.matrix[row][column] + u * late.matrix[row][column];
     }
   }
   return sky_state(earth, matrix);
 }
+
+namespace {
+
+// The hour angle on the observer's meridian, within half a turn, so that a longitude of any size
+// keeps the rotation's fraction of a turn.
+SolarHourAngle hour_angle_of(const IntermediatePlace& place, double rotation_angle,
+                             const Observer& observer) {
+  const double angle = rotation_angle + observer.longitude - place.right_ascension;
+  return {std::remainder(angle, ERFA_D2PI), place.declination};
+}
+
+}  // namespace
 
 Direction LocalSky::sun(Instant instant) {
   const TimeScales scales = time_scales(instant, conditions_.dut1);
@@ -81,12 +86,17 @@ Direction LocalSky::sun(Instant instant) {
 
 SolarHourAngle LocalSky::hour_angle(Instant instant) {
   const TimeScales scales = time_scales(instant, conditions_.dut1);
-  const IntermediatePlace place = geocentric_sun(sky_at(scales.tt));
-  // The observer's meridian within half a turn, so that a longitude of any size keeps the
-  // rotation's fraction of a turn.
-  const double angle =
-      earth_rotation_angle(scales.ut1) + observer_.longitude - place.right_ascension;
-  return {std::remainder(angle, ERFA_D2PI), place.declination};
+  return hour_angle_of(geocentric_sun(sky_at(scales.tt)), earth_rotation_angle(scales.ut1),
+                       observer_);
+}
+
+LocalSky::Both LocalSky::sun_and_hour_angle(Instant instant) {
+  const TimeScales scales = time_scales(instant, conditions_.dut1);
+  const SkyState sky = sky_at(scales.tt);
+  const double rotation_angle = earth_rotation_angle(scales.ut1);
+  return {observed_sun(sky, rotation_angle, pole_tilt(scales.pole, rotation_angle), observer_,
+                       conditions_),
+          hour_angle_of(geocentric_sun(sky), rotation_angle, observer_)};
 }
 
 }  // namespace meridane::precise

@@ -3,6 +3,7 @@
 // the sunrise search share; the callers check the arguments.
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "meridane/precise.hpp"
@@ -31,6 +32,13 @@ class LocalSky {
   // ascension from the CIO) and declination on the true equator.
   SolarHourAngle hour_angle(Instant instant);
 
+  // Both at once, for the price of little more than one.
+  struct Both {
+    Direction direction;
+    SolarHourAngle place;
+  };
+  Both sun_and_hour_angle(Instant instant);
+
   [[nodiscard]] const Observer& observer() const noexcept { return observer_; }
   [[nodiscard]] const Conditions& conditions() const noexcept { return conditions_; }
 
@@ -42,16 +50,16 @@ class LocalSky {
     double matrix[3][3];  // GCRS to CIRS
   };
 
-  static Node node_at(double day_start);
-  // Makes the nodes those of the day starting at `day_start` (TT), keeping what it can.
-  void cover(double day_start);
+  // The node at `day_start` (TT), evaluated on first use.
+  const Node& node(double day_start);
   // The sky state at TT, from the nodes about it.
   SkyState sky_at(const JulianDate& tt);
 
   Observer observer_;
   Conditions conditions_;
-  std::optional<Node> early_;  // the node at or before the last instant
-  std::optional<Node> late_;   // a day after it
+  // The nodes of the last few days, each in the slot of its day's number: a search that goes back
+  // and forth over three days, as a date's sunrise search does, evaluates each node once.
+  std::array<std::optional<Node>, 4> nodes_;
 };
 
 }  // namespace meridane::precise

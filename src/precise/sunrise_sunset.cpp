@@ -137,21 +137,30 @@ struct SunriseSunset::Search {
 
 RiseSetDay SunriseSunset::Search::day(std::chrono::year_month_day local_date) {
   const LocalDay span = day_span(local_date, zone);
+  // The crossings from the date's start up to the sunset that ends its first daylight, or up to
+  // its end when it sees no sunrise: nothing after them changes what the date reports.
   std::vector<TimedCrossing> crossings;
-  track.crossings(span.start, span.end + daylight::kSunsetSearchBeyond, crossings);
+  bool rises = false;
+  bool sets = false;
+  track.crossings(span.start, span.end + daylight::kSunsetSearchBeyond,
+                  [&](const TimedCrossing& crossing) {
+                    const bool within = crossing.instant < span.end;
+                    if (!within && !rises) return false;
+                    crossings.push_back(crossing);
+                    rises = rises || (crossing.upward && within);
+                    sets = sets || (!crossing.upward && within);
+                    return !(rises && !crossing.upward);
+                  });
   // A date without a sunrise whose sun sets within it: the date before's row may report that
   // sunset, which only the date before's own rises tell.
-  const auto within = [&](bool upward) {
-    return [&, upward](const TimedCrossing& crossing) {
-      return crossing.upward == upward && crossing.instant >= span.start &&
-             crossing.instant < span.end;
-    };
-  };
-  const bool rises = std::any_of(crossings.begin(), crossings.end(), within(true));
-  const bool sets = std::any_of(crossings.begin(), crossings.end(), within(false));
   const std::optional<LocalDay> before = day_before(zone, local_date);
   const bool needs_day_before = !rises && sets;
-  if (needs_day_before && before) track.crossings(before->start, span.start, crossings);
+  if (needs_day_before && before) {
+    track.crossings(before->start, span.start, [&](const TimedCrossing& crossing) {
+      crossings.push_back(crossing);
+      return true;
+    });
+  }
   const std::vector<daylight::Spell> spells = spells_of(crossings);
   // The sun at the date's start matters only when nothing crosses within the date.
   const bool up_at_start = !rises && !sets && track.above(span.start);
