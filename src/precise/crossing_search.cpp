@@ -84,14 +84,12 @@ double refine_by_slope(const std::function<double(double)>& function,
     } else {
       low = time;
     }
-    double next = time - value / slope(time);
+    const double step_to = -value / slope(time);
+    if (std::abs(step_to) <= tolerance) return std::clamp(time + step_to, low, high);
+    double next = time + step_to;
     // Outside the bracket (or not a number), or no better than halving: halve instead.
-    if (!(next > low && next < high) || std::abs(next - time) > last_step / 2) {
-      next = (low + high) / 2;
-    }
-    const double moved = std::abs(next - time);
-    if (moved <= tolerance) return next;
-    last_step = moved;
+    if (!(next > low && next < high) || std::abs(step_to) > last_step / 2) next = (low + high) / 2;
+    last_step = std::abs(next - time);
     time = next;
   }
   return (low + high) / 2;
