@@ -129,6 +129,10 @@ std::size_t CrossingTrack::slot(long long k) {
     culminations_.emplace_front();
     half_days_.emplace_front();
     --first_kept_;
+    if (culminations_.size() > kKeptCulminations) {
+      culminations_.pop_back();
+      half_days_.pop_back();
+    }
   }
   while (k >= first_kept_ + static_cast<long long>(culminations_.size())) {
     culminations_.emplace_back();
