@@ -218,13 +218,31 @@ class SunriseSunset {
 };
 
 // Whether the sun is up by the sunrise rule, as sunrise and sunset bound it.
-//   Given:   sun, the direction sun() gave at the instant with these conditions; the instant (for
-//            the sun's distance, hence its semidiameter); the conditions.
-//   Returns: when the conditions refract, whether the upper limb stands on or above the
-//            horizon: the limb's geometric elevation (the centre's, from the refracted elevation
-//            given, plus the semidiameter) refracted at its own elevation; otherwise whether the
-//            centre stands at or above kConventionalSunriseElevation.
-[[nodiscard]] bool is_up(const Direction& sun, Instant instant, const Conditions& conditions = {});
+//   Given:   place, instant and conditions, as sun() takes them.
+//   Returns: when the conditions refract, whether the sun's upper limb stands on or above the
+//            horizon: the limb's geometric elevation (the centre's plus the semidiameter)
+//            refracted at its own elevation; otherwise whether the centre stands at or above
+//            kConventionalSunriseElevation: the rule sunrise_sunset() follows
+//            with the same conditions, so that the sun is up from each sunrise to its sunset, both
+//            instants included (the rule allows 0.0001 degrees, a fraction of the engine's
+//            accuracy, for the search's and a Site's last digits).
+//   Throws:  as sun() does.
+[[nodiscard]] bool is_up(const Place& place, Instant instant, const Conditions& conditions = {});
+template <typename Duration>
+[[nodiscard]] bool is_up(const Place& place, std::chrono::sys_time<Duration> instant,
+                         const Conditions& conditions = {}) {
+  return is_up(place, to_instant(instant), conditions);
+}
+
+// The sun's direction and whether it is up, from one computation: sun() and is_up() together.
+//   Throws:  as sun() does.
+[[nodiscard]] SunPosition sun_position(const Place& place, Instant instant,
+                                       const Conditions& conditions = {});
+template <typename Duration>
+[[nodiscard]] SunPosition sun_position(const Place& place, std::chrono::sys_time<Duration> instant,
+                                       const Conditions& conditions = {}) {
+  return sun_position(place, to_instant(instant), conditions);
+}
 
 // The sun's angular semidiameter at an instant, degrees: 959.63 arcseconds at 1 au, the distance
 // from the mean elements of the Earth's orbit (to about 0.0001 au, 0.1 arcsecond here).

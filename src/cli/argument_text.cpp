@@ -94,4 +94,12 @@ std::string cut(std::string_view text) {
 
 std::string echoed(std::string_view text) { return "'" + cut(text) + "'"; }
 
+std::string with_echo(std::string_view message, std::string_view argument) {
+  const std::string quoted = "'" + std::string(argument) + "'";
+  const std::size_t at = message.find(quoted);
+  if (at == std::string_view::npos) return printable(message);
+  return printable(message.substr(0, at)) + echoed(argument) +
+         printable(message.substr(at + quoted.size()));
+}
+
 }  // namespace meridane::cli

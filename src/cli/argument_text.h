@@ -40,4 +40,8 @@ std::string cut(std::string_view text);
 // The argument as a message echoes it: cut, in single quotes ("'43.6N,79.3W'", "'xxxxxxxx...'").
 std::string echoed(std::string_view text);
 
+// A message that quotes the argument whole ("no time zone 'Mars/Base' in ..."), as the library's
+// messages do, with the argument echoed in its place; any other message made printable as it is.
+std::string with_echo(std::string_view message, std::string_view argument);
+
 }  // namespace meridane::cli

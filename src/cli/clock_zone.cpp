@@ -14,13 +14,13 @@ Zone zone_argument(std::string_view text) {
   try {
     return Zone::locate(text);
   } catch (const std::invalid_argument& refusal) {
-    throw Refusal("--tz", reason_of(refusal));
+    throw Refusal("--tz", with_echo(reason_of(refusal), text));
   }
 }
 
 TimeString shown_time(const Zone& clock, Instant instant) {
   const seconds offset = clock.offset_at(instant);
-  return iso_time(instant, offset, clock.is_fixed() && offset == seconds(0));
+  return iso_time(instant, offset, clock.is_utc());
 }
 
 std::size_t shown_time_width(const Zone& clock, Instant from, bool with_fraction) {

@@ -1,5 +1,6 @@
 #include "cli/sunrise_rows.h"
 
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <stdexcept>
@@ -7,6 +8,7 @@
 
 #include "cli/engine_span.h"
 #include "cli/refusal.h"
+#include "cli/sun_rows.h"
 #include "meridane/meridane.hpp"
 
 namespace meridane::cli {
@@ -17,16 +19,21 @@ using std::chrono::seconds;
 
 constexpr int kHoursPerDay = 24;
 
-// CSV and JSON Lines: full ISO 8601 instants with their offsets.
-constexpr Column kDataColumns[] = {{"date", ColumnKind::date},
-                                   {"sunrise", ColumnKind::time},
-                                   {"sunrise_bearing", ColumnKind::bearing},
-                                   {"noon", ColumnKind::time},
-                                   {"noon_elevation", ColumnKind::degrees},
-                                   {"sunset", ColumnKind::time},
-                                   {"sunset_bearing", ColumnKind::bearing},
-                                   {"day_length", ColumnKind::duration},
-                                   {"note", ColumnKind::note}};
+// CSV and JSON Lines: full ISO 8601 instants with their offsets, and the noon's elevation named
+// as the sun's is (see elevation_key): apparent or geometric.
+constexpr std::array<Column, 9> data_columns(std::string_view noon_elevation) {
+  return {{{"date", ColumnKind::date},
+           {"sunrise", ColumnKind::time},
+           {"sunrise_bearing", ColumnKind::bearing},
+           {"noon", ColumnKind::time},
+           {noon_elevation, ColumnKind::degrees},
+           {"sunset", ColumnKind::time},
+           {"sunset_bearing", ColumnKind::bearing},
+           {"day_length", ColumnKind::duration},
+           {"note", ColumnKind::note}}};
+}
+constexpr std::array kApparentDataColumns = data_columns("noon_apparent_elevation");
+constexpr std::array kGeometricDataColumns = data_columns("noon_elevation");
 
 // Text for people, within 80 columns: clock times on the date's clock ("+1d" marks a sunset on
 // the next date), and the note, when there is one, on a line of its own below the row.
@@ -89,7 +96,9 @@ std::string sunrise_note(Daylight kind, std::optional<double> elevation) {
 SunriseRows::SunriseRows(const Request& request)
     : request_(request),
       writer_(request.format == Format::text ? row_writer(Format::text, kTextColumns)
-                                             : row_writer(request.format, kDataColumns)) {}
+              : elevation_key(request) == kApparentElevationKey
+                  ? row_writer(request.format, kApparentDataColumns)
+                  : row_writer(request.format, kGeometricDataColumns)) {}
 
 void SunriseRows::header(Output& output) const { writer_->header(output.buffer()); }
 

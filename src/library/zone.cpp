@@ -47,6 +47,10 @@ Zone::Zone() : name_("UTC") {}
 
 Zone Zone::utc() { return Zone(); }
 
+bool Zone::is_utc() const noexcept {
+  return table_ == nullptr ? fixed_offset_ == std::chrono::seconds(0) : table_->table.always_utc();
+}
+
 Zone Zone::fixed(seconds offset) {
   if (offset < -kWidestFixedOffset || offset > kWidestFixedOffset) {
     throw std::invalid_argument("meridane::Zone::fixed: offset " + std::to_string(offset.count()) +

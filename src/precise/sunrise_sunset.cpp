@@ -19,6 +19,7 @@
 #include "precise/crossing_track.h"
 #include "precise/observed_sun.h"
 #include "precise/refraction.h"
+#include "precise/sunrise_rule.h"
 
 namespace meridane::precise {
 namespace {

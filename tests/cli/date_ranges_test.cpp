@@ -297,7 +297,8 @@ TEST(TableCalendarSteps, TheSameClockTimeOnEachDateAcrossDaylightSavingChanges) 
             {"sun", "--place", place, "--at", row["time"], "--engine", engine, "--format", "csv"});
         const std::vector<nlohmann::json> sight = csv_records(sun.output);
         ASSERT_EQ(sight.size(), 1u) << sun.errors;
-        for (const char* key : {"elevation", "bearing"}) {
+        for (const char* key :
+             {engine == std::string("classic") ? "elevation" : "apparent_elevation", "bearing"}) {
           EXPECT_NEAR(std::stod(row[key].get<std::string>()),
                       std::stod(sight[0][key].get<std::string>()), 0.00015)
               << what << engine << " " << row["time"] << " " << key;

@@ -159,9 +159,7 @@ TEST(SunriseSunset, OfTwoSunsetsOnADateItReportsTheOneEndingItsDaylight) {
   ASSERT_EQ(day.kind, Daylight::rises_and_sets);
   EXPECT_EQ(before.kind, Daylight::up_all_day);
   EXPECT_FALSE(before.sunset);
-  const auto up = [&](Instant instant) {
-    return is_up(sun(longyearbyen, instant, kGeometric), instant, kGeometric);
-  };
+  const auto up = [&](Instant instant) { return is_up(longyearbyen, instant, kGeometric); };
   EXPECT_TRUE(up(midnight));
   EXPECT_FALSE(up(day.sunrise->instant - 1min));
   EXPECT_GT(day.sunset->instant, midnight + 23h);
@@ -253,19 +251,22 @@ TEST(SunriseSunset, NoonIsTheTransit) {
   EXPECT_LT(day.noon->instant, utc(kJuneSolstice, 17h + 20min));
 }
 
-// The sun is up by the sunrise rule exactly from sunrise to sunset.
+// The sun is up by the sunrise rule exactly from sunrise to sunset, both instants included.
 TEST(SunriseSunset, TheSunIsUpFromSunriseToSunset) {
   const Place toronto{43.6, -79.3};
   for (const Conditions& conditions : {Conditions{}, kGeometric, Conditions{.pressure = 900}}) {
     const RiseSetDay day = sunrise_sunset(toronto, kJuneSolstice, -240min, conditions);
     ASSERT_TRUE(day.sunrise && day.sunset);
-    const auto up = [&](Instant instant) {
-      return is_up(sun(toronto, instant, conditions), instant, conditions);
-    };
+    const auto up = [&](Instant instant) { return is_up(toronto, instant, conditions); };
     EXPECT_FALSE(up(day.sunrise->instant - 1s));
+    EXPECT_TRUE(up(day.sunrise->instant));
     EXPECT_TRUE(up(day.sunrise->instant + 1s));
     EXPECT_TRUE(up(day.sunset->instant - 1s));
+    EXPECT_TRUE(up(day.sunset->instant));
     EXPECT_FALSE(up(day.sunset->instant + 1s));
+    const SunPosition at_sunrise = sun_position(toronto, day.sunrise->instant, conditions);
+    EXPECT_EQ(at_sunrise.direction, sun(toronto, day.sunrise->instant, conditions));
+    EXPECT_TRUE(at_sunrise.is_up);
   }
 }
 
