@@ -4,7 +4,8 @@
 // an offset). The rules: each call returns or throws std::invalid_argument or std::domain_error;
 // a direction returned has a finite elevation within [-90, 90] and a bearing within [0, 360); a
 // day returned has its crossings within its local day and its flags only without crossings; the
-// Site agrees with the stateless sun to 0.0001 degrees.
+// Site agrees with the stateless sun to 0.0001 degrees; SunriseSunset gives the date's day, and
+// the next date's, as sunrise_sunset does.
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -123,6 +124,16 @@ void precise_api_case(std::string_view input) {
                           day.noon->instant < next_midnight + std::chrono::hours{1}),
             "sunrise_sunset: the noon nearest the date's 12:00");
     require(day.noon.has_value(), "sunrise_sunset: a solar noon on every date");
+
+    SunriseSunset days(place, Zone::fixed(utc_offset), elevation, conditions);
+    require(days.day(local_date) == day, "SunriseSunset: the date's day");
+    const std::chrono::year_month_day next{std::chrono::sys_days{local_date} +
+                                           std::chrono::days{1}};
+    completes([&] {
+      const RiseSetDay next_day = days.day(next);
+      require(next_day == sunrise_sunset(place, next, utc_offset, elevation, conditions),
+              "SunriseSunset: the next date's day");
+    });
   });
 }
 

@@ -118,7 +118,7 @@ SunriseRows::SunriseRows(const Request& request)
 
 void SunriseRows::header(Output& output) const { writer_->header(output.buffer()); }
 
-RiseSetDay SunriseRows::day(std::chrono::year_month_day date, std::string_view argument) const {
+RiseSetDay SunriseRows::day(std::chrono::year_month_day date, std::string_view argument) {
   const Zone& clock = request_.clock;
   if (!clock.day(date)) {
     throw Refusal(argument, "'" + std::string(iso_date(date).view()) + "' is a date that " +
@@ -129,11 +129,14 @@ RiseSetDay SunriseRows::day(std::chrono::year_month_day date, std::string_view a
     if (request_.engine == Engine::classic) {
       day = classic::sunrise_sunset(request_.place, date, clock,
                                     request_.event_elevation.value_or(classic::kPresetElevation));
-    } else if (request_.event_elevation) {
-      day = precise::sunrise_sunset(request_.place, date, clock, *request_.event_elevation,
-                                    request_.conditions);
     } else {
-      day = precise::sunrise_sunset(request_.place, date, clock, request_.conditions);
+      if (!precise_days_ && request_.event_elevation) {
+        precise_days_.emplace(request_.place, clock, *request_.event_elevation,
+                              request_.conditions);
+      } else if (!precise_days_) {
+        precise_days_.emplace(request_.place, clock, request_.conditions);
+      }
+      day = precise_days_->day(date);
     }
   } catch (const std::logic_error&) {
     // The engine's span of years, said of the date as it was given.
@@ -151,7 +154,7 @@ RiseSetDay SunriseRows::day(std::chrono::year_month_day date, std::string_view a
   return day;
 }
 
-void SunriseRows::row(std::chrono::year_month_day date, Output& output) const {
+void SunriseRows::row(std::chrono::year_month_day date, Output& output) {
   write(date, day(date), output);
 }
 
