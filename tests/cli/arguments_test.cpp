@@ -124,10 +124,22 @@ TEST(DurationArgument, UnitsFractionsAndLimits) {
     long long microseconds;
   };
   const Case cases[] = {
-      {"30s", 30'000'000},       {"10m", 600'000'000}, {"1h", 3'600'000'000},
-      {"1d", 86'400'000'000},    {"2", 2'000'000},     {"1.5m", 90'000'000},
-      {"0.000001s", 1},          {"0.25", 250'000},    {"36600d", 3'162'240'000'000'000},
+      {"30s", 30'000'000},
+      {"10m", 600'000'000},
+      {"1h", 3'600'000'000},
+      {"1d", 86'400'000'000},
+      {"2", 2'000'000},
+      {"1.5m", 90'000'000},
+      {"0.000001s", 1},
+      {"0.25", 250'000},
+      {"36600d", 3'162'240'000'000'000},
       {"1.0000000s", 1'000'000},
+      // Parts in smaller and smaller units, added up.
+      {"1h30m", 5'400'000'000},
+      {"1d12h", 129'600'000'000},
+      {"2m30.5s", 150'500'000},
+      {"1h0m", 3'600'000'000},
+      {"1d1h1m1s", 90'061'000'000},
   };
   for (const Case& each : cases) {
     EXPECT_EQ(duration_argument("--step", each.text), microseconds(each.microseconds)) << each.text;
@@ -137,7 +149,10 @@ TEST(DurationArgument, UnitsFractionsAndLimits) {
   EXPECT_EQ(refusal_of(step_of, "0.0000001s"), "--step: at most 6 decimals");
   EXPECT_EQ(refusal_of(step_of, "36601d"), "--step: longer than 100 years");
   EXPECT_EQ(refusal_of(step_of, "99999999999999999999d"), "--step: longer than 100 years");
-  for (const char* bad : {"", "s", "-1s", "1w", "1 s", "1.2.3s", "1e3s", ".s"}) {
+  EXPECT_EQ(refusal_of(step_of, "0h0m"), "--step: a length of 0");
+  EXPECT_EQ(refusal_of(step_of, "36600d1s"), "--step: longer than 100 years");
+  for (const char* bad : {"", "s", "-1s", "1w", "1 s", "1.2.3s", "1e3s", ".s", "1h30", "30m1h",
+                          "1h1h", "1h 30m", "1hm"}) {
     EXPECT_EQ(
         refusal_of(step_of, bad),
         "--step: '" + std::string(bad) + "' is not a length: give one such as 30s, 10m, 1h or 1d")
