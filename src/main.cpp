@@ -51,9 +51,13 @@ Commands (meridane COMMAND --help describes each):
                                             a single-axis tracker's rotation
   chart    --place P [--year Y] [--date D] [--target E,B] [--format svg|text]
                                             the sun's paths through the year
+  wait     --place P --until EVENT [--before D | --after D] [--print]
+                                            sleep until sunrise, dusk, noon, ...
+  poll     --place P [--at T]               day, twilight or night (its status)
 Without --at the time is now, without --date the date is today. Without --offset
 or --tz, local times and dates are read, and times shown, on the system's zone:
-TZ, else /etc/localtime, else UTC (with a note on standard error).
+TZ, else /etc/localtime, else UTC (with a note on standard error). Without
+--place, the place is MERIDANE_PLACE's (--place's forms, 43.6N,79.3W).
 
 Keys: a menu choice or a yes/no answer is one key, without Enter. Numbers are
 typed and ended with Enter; two numbers on one line are separated by a comma.
@@ -83,7 +87,10 @@ small, 3 when the input ran out, 129 after a hang-up (SIGHUP), 130 after Ctrl+C,
 (the tracking feed also after SIGINT or SIGTERM), 1 when its output could not
 be written, 2 for a bad or missing argument, and the tracking feed with 129
 when its terminal hangs up. Both end with 141, as after SIGPIPE, when the
-reader of their output has gone.
+reader of their output has gone. meridane wait ends with 0 at its moment, 4
+when its event does not come within 2 days (polar day or night), 130 after
+SIGINT, 143 after SIGTERM and 129 after a hang-up; meridane poll with 0 by day,
+10, 11 and 12 in civil, nautical and astronomical twilight, 13 by night.
 )";
 
 // The status the program ended with, after the message for the end of the input. On a terminal

@@ -232,6 +232,60 @@ void read_tracker_into(const CLI::App& command, const OptionTexts& texts, Reques
   if (!reading.slope_note.empty()) request.notes.push_back(std::move(reading.slope_note));
 }
 
+// A shift of --before or --after: a length of at most kLongestWaitShift.
+std::chrono::microseconds shift_argument(const char* option, const std::string& text) {
+  const std::chrono::microseconds shift = duration_argument(option, text);
+  if (shift > kLongestWaitShift) throw Refusal(option, echoed(text) + " is longer than a day");
+  return shift;
+}
+
+// What meridane wait waits for: --until's event (with --elevation for rising and setting, whose
+// elevation goes to the request's event_elevation), and the moment's shift from it.
+WaitRequest read_wait(const CLI::App& command, const OptionTexts& texts, Request& request) {
+  require(command, {"--until"});
+  WaitRequest wait;
+  wait.event = texts["--until"];
+  const bool crossing_of_elevation = wait.event == kRising || wait.event == kSetting;
+  if (crossing_of_elevation) {
+    if (!given(command, "--elevation")) {
+      throw Refusal("--elevation",
+                    "missing: --until " + wait.event + " crosses the elevation it gives");
+    }
+    wait.crossing = wait.event == kRising ? Crossing::rising : Crossing::setting;
+    request.event_elevation = number_argument("--elevation", texts["--elevation"], kElevations);
+  } else {
+    const WaitEvent* found = nullptr;
+    for (const WaitEvent& event : kWaitEvents) {
+      if (event.name == wait.event) found = &event;
+    }
+    if (found == nullptr) {
+      std::string names;
+      for (const WaitEvent& event : kWaitEvents) names += std::string(event.name) + ", ";
+      throw Refusal("--until", echoed(wait.event) + " is no event: give one of " + names +
+                                   "or rising or setting with --elevation");
+    }
+    if (given(command, "--elevation")) {
+      throw Refusal("--elevation", "only with --until rising or setting");
+    }
+    wait.crossing = found->crossing;
+    request.event_elevation = found->elevation;
+  }
+  if (given(command, "--before") && given(command, "--after")) {
+    throw Refusal("--before", "not with --after: give one shift or the other");
+  }
+  if (given(command, "--before")) {
+    wait.shift = -shift_argument("--before", texts["--before"]);
+    wait.shift_text = texts["--before"] + " before";
+  }
+  if (given(command, "--after")) {
+    wait.shift = shift_argument("--after", texts["--after"]);
+    wait.shift_text = texts["--after"] + " after";
+  }
+  wait.print = texts.flag("--print");
+  wait.dry_run = texts.flag("--dry-run");
+  return wait;
+}
+
 Request read_place_command(Command kind, const CLI::App& command, const OptionTexts& texts,
                            Instant now, const Environment& environment) {
   Request request;
@@ -247,6 +301,7 @@ Request read_place_command(Command kind, const CLI::App& command, const OptionTe
     case Command::sun:
     case Command::mirror:
     case Command::surface:
+    case Command::poll:
       if (kind == Command::mirror && !given(command, "--heliostat") &&
           !given(command, "--receiver")) {
         require(command, {"--target"});
@@ -298,6 +353,10 @@ Request read_place_command(Command kind, const CLI::App& command, const OptionTe
       }
       if (given(command, "--every")) request.every = duration_argument("--every", texts["--every"]);
       if (given(command, "--count")) request.count = count_argument(texts["--count"]);
+      break;
+    case Command::wait:
+      request.clock = clock.clock();
+      request.wait = read_wait(command, texts, request);
       break;
     case Command::calculator:
     case Command::day:

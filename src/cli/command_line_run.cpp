@@ -6,6 +6,7 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/output.h"
+#include "cli/poll_answer.h"
 #include "cli/refusal.h"
 
 namespace meridane::cli {
@@ -22,7 +23,7 @@ int feed_status(TickClock::Event end) {
 }
 
 // The status of the command run.
-int run_request(const Request& request, Output& output, TickClock& clock) {
+int run_request(const Request& request, Output& output, TickClock& clock, std::FILE* errors) {
   switch (request.command) {
     case Command::sun:
     case Command::mirror:
@@ -33,6 +34,8 @@ int run_request(const Request& request, Output& output, TickClock& clock) {
     case Command::track: return feed_status(run_track(request, output, clock));
     case Command::tracker: run_tracker(request, output); break;
     case Command::chart: run_chart(request, output); break;
+    case Command::poll: return poll_answer(run_poll(request, output)).status;
+    case Command::wait: return run_wait(request, output, clock, errors);
     case Command::calculator: break;
   }
   return kSucceeded;
@@ -79,7 +82,7 @@ CommandLineOutcome run_command_line(std::span<const std::string> arguments, std:
   }
   try {
     Output output(out);
-    const int status = run_request(request, output, clock);
+    const int status = run_request(request, output, clock, errors);
     output.flush();
     return {status, std::nullopt};
   } catch (const Refusal& refusal) {

@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "chart/chart_frame.h"
+#include "cli/command_line_run.h"
+#include "cli/poll_answer.h"
 #include "cli/tracker_arguments.h"
 #include "cli/whole_file.h"
 
@@ -35,6 +37,23 @@ std::string tropic_latitude_text() {
 
 // A group of options written out where it is used.
 using Options = std::vector<OptionSpec>;
+
+// "day 0, civil-twilight 10, ...": poll's words and statuses.
+std::string poll_answers_text() {
+  std::string text;
+  for (const PollAnswer& answer : kPollAnswers) {
+    if (!text.empty()) text += ", ";
+    text += std::string(answer.word) + " " + std::to_string(answer.status);
+  }
+  return text;
+}
+
+// "sunrise, sunset, ..., or rising or setting with --elevation": wait's events.
+std::string wait_events_text() {
+  std::string text;
+  for (const WaitEvent& event : kWaitEvents) text += std::string(event.name) + ", ";
+  return text + "or " + std::string(kRising) + " or " + std::string(kSetting) + " with --elevation";
+}
 
 // The groups of options that several commands share.
 
@@ -67,15 +86,19 @@ const OptionSpec kClock[] = {
      "without an offset and for the times shown (default: the system's zone)"},
 };
 
-const OptionSpec kOutput[] = {
-    {"--engine", "ENGINE", kEngineHelp},
+const OptionSpec kEngine[] = {{"--engine", "ENGINE", kEngineHelp}};
+
+const OptionSpec kFormat[] = {
     {"--format", "FORMAT",
      "text (default: aligned, for people), csv (a header row, then one row per answer) or json "
      "(JSON Lines: one object per answer, keyed as the CSV header)"},
+};
+
+const OptionSpec kTimeFormat[] = {
     {"--time-format", "TIME_FORMAT",
      "iso (default: ISO 8601 on the clock of --offset, --tz or the system's zone) or epoch "
      "(seconds since 1970-01-01T00:00Z, as date +%s counts them; a number in JSON) for the "
-     "times the rows give"},
+     "times shown"},
 };
 
 const OptionSpec kConditions[] = {
@@ -91,7 +114,9 @@ const OptionSpec kConditions[] = {
 
 // The clock, the engine and the format, and the air: the last options of every command about the
 // sun at a place.
-std::vector<OptionSpec> shared_options() { return joined({kClock, kOutput, kConditions}); }
+std::vector<OptionSpec> shared_options() {
+  return joined({kClock, kEngine, kFormat, kTimeFormat, kConditions});
+}
 
 std::vector<CommandSpec> make_command_specs() {
   const std::vector<OptionSpec> shared = shared_options();
@@ -132,7 +157,7 @@ std::vector<CommandSpec> make_command_specs() {
        "The sun's declination and the equation of time (minutes, positive when the sundial is "
        "ahead of the clock) at local noon of a date (on --offset, --tz or the system's zone).",
        joined({Options{{"--date", "DATE", "the date, YYYY-MM-DD (default: today)"}}, kClock,
-               kOutput})},
+               kEngine, kFormat, kTimeFormat})},
       {"table", Command::table,
        "Rows of the sun (and, when asked, the mirror aim and the surface's strike) from --from "
        "up to and including --to at steps of --step. Streams: any length in constant memory.",
@@ -176,6 +201,42 @@ std::vector<CommandSpec> make_command_specs() {
                    {"--step", "STEP", "30s, 10m, 1h, 1d (seconds without a unit)"},
                },
                mount_options(), shared})},
+      {"poll", Command::poll,
+       "Whether it is day, civil, nautical or astronomical twilight, or night, at a place and "
+       "instant: day by the sunrise rule (from sunrise to sunset, as meridane sunrise gives "
+       "them), the twilights by the sun centre's geometric elevation down to -6, -12 and -18 "
+       "degrees. Prints the word and says it in its exit status, for a shell's if and case: " +
+           poll_answers_text() + " (2 for a bad argument).",
+       joined({kPlace, kAt, kClock, kEngine, kConditions})},
+      {"wait", Command::wait,
+       "Sleeps until the next --until event at the place, moved earlier by --before or later by "
+       "--after, and ends with status 0 at that moment (at once for a moment passed less than " +
+           std::to_string(kWaitGrace.count()) +
+           " second ago); it says the moment first, on standard error (on standard output with "
+           "--print). Sunrise and sunset are meridane sunrise's, the twilights' dawns and dusks "
+           "the sun centre's crossings of -6, -12 and -18 degrees. It waits through changes of "
+           "the system's clock and suspends of the machine (a moment passed while the machine "
+           "slept ends the wait at once, late); SIGINT ends it with status 130, SIGTERM with "
+           "143, a hang-up with 129. An event that does not come within the next " +
+           std::to_string(kWaitDays.count()) +
+           " days (a sunrise in a polar night) ends it at "
+           "once with status " +
+           std::to_string(kNoEventSoon) + ".",
+       joined({kPlace,
+               Options{
+                   {"--until", "EVENT", wait_events_text()},
+                   {"--elevation", "DEG",
+                    "with --until rising or setting: the sun centre's geometric elevation to "
+                    "cross, degrees, whatever the air"},
+                   {"--before", "LENGTH",
+                    "the moment this long before the event: 10m, 1h30m (at most 1d)"},
+                   {"--after", "LENGTH", "the moment this long after the event (at most 1d)"},
+                   {"--print", "",
+                    "the moment alone on a line of standard output, in place of the line on "
+                    "standard error"},
+                   {"--dry-run", "", "say the moment and end at once, without waiting"},
+               },
+               kClock, kEngine, kTimeFormat, kConditions})},
       {"chart", Command::chart,
        "The sun-path chart of a place: the sun's paths on 21 June, 21 March, 23 September and 21 "
        "December (and --date), the figure-eights of the clock's hours through the year, the "

@@ -11,6 +11,7 @@
 #include "cli/number_arguments.h"
 #include "cli/row_format.h"
 #include "cli/time_columns.h"
+#include "cli/wait_events.h"
 #include "meridane/engine.hpp"
 #include "meridane/precise.hpp"
 #include "meridane/tracking.hpp"
@@ -18,11 +19,34 @@
 
 namespace meridane::cli {
 
-enum class Command { calculator, sun, mirror, surface, sunrise, day, table, track, chart, tracker };
+enum class Command {
+  calculator,
+  sun,
+  mirror,
+  surface,
+  sunrise,
+  day,
+  table,
+  track,
+  chart,
+  tracker,
+  poll,
+  wait,
+};
 
 enum class ChartFormat { text, svg };
 // The chart's projection: the place's usual one (polar within the tropics), or the one asked for.
 enum class ChartProjection { usual, polar, rectangular };
+
+// What meridane wait waits for, and how it says it.
+struct WaitRequest {
+  std::string event;                     // as --until names it: "sunrise", "civil-dusk", "rising"
+  Crossing crossing = Crossing::rising;  // its elevation, if any, is the request's event_elevation
+  std::chrono::microseconds shift{0};    // from the event to the moment: negative before it
+  std::string shift_text;                // "10m before", "1h30m after"; empty without a shift
+  bool print = false;                    // the moment on standard output, not standard error
+  bool dry_run = false;                  // the moment said, and no wait for it
+};
 
 struct Request {
   Command command = Command::calculator;
@@ -42,12 +66,13 @@ struct Request {
   std::chrono::year_month_day date{};                        // sunrise (the first row), day
   // sunrise: the last date of a range (--to; --from is date); empty for one date (--date)
   std::optional<std::chrono::year_month_day> last_date;
-  // sunrise: the sun centre's geometric elevation at the crossings; empty for the engine's
+  // sunrise, wait: the sun centre's geometric elevation at the crossings; empty for the engine's
   // sunrise rule
   std::optional<double> event_elevation;
   std::optional<Direction> target;              // the mirror's target
   std::optional<Orientation> surface;           // the surface struck
   std::optional<tracking::SingleAxis> tracker;  // tracker, track --tracker: the tracker
+  std::optional<WaitRequest> wait;              // wait
   int year = 0;  // the calculator on the precise engine; chart: its year
   std::optional<std::chrono::year_month_day> chart_day;  // chart: the day drawn besides the four
   ChartFormat chart_format = ChartFormat::text;          // chart

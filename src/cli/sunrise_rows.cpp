@@ -114,44 +114,13 @@ SunriseRows::SunriseRows(const Request& request)
                                       ? "noon_apparent_elevation"
                                       : "noon_elevation",
                                   time_kind(request.time_format))),
-      writer_(row_writer(request.format, columns_)) {}
+      writer_(row_writer(request.format, columns_)),
+      days_(request, request.event_elevation) {}
 
 void SunriseRows::header(Output& output) const { writer_->header(output.buffer()); }
 
 RiseSetDay SunriseRows::day(std::chrono::year_month_day date, std::string_view argument) {
-  const Zone& clock = request_.clock;
-  if (!clock.day(date)) {
-    throw Refusal(argument, "'" + std::string(iso_date(date).view()) + "' is a date that " +
-                                clock.name() + " skipped");
-  }
-  RiseSetDay day;
-  try {
-    if (request_.engine == Engine::classic) {
-      day = classic::sunrise_sunset(request_.place, date, clock,
-                                    request_.event_elevation.value_or(classic::kPresetElevation));
-    } else {
-      if (!precise_days_ && request_.event_elevation) {
-        precise_days_.emplace(request_.place, clock, *request_.event_elevation,
-                              request_.conditions);
-      } else if (!precise_days_) {
-        precise_days_.emplace(request_.place, clock, request_.conditions);
-      }
-      day = precise_days_->day(date);
-    }
-  } catch (const std::logic_error&) {
-    // The engine's span of years, said of the date as it was given.
-    throw Refusal(argument, outside_span(request_.engine, iso_date(date).view()));
-  }
-  // An event on a date beyond the classic engine's years (a sunset after the midnight that ends
-  // 9999) is refused as the rest of that span is.
-  for (const std::optional<SkyEvent>* event : {&day.sunrise, &day.noon, &day.sunset}) {
-    if (!*event) continue;
-    const int year = static_cast<int>(clock.date_of((*event)->instant).year());
-    if (year < classic::kFirstYear || year > classic::kLastYear) {
-      throw Refusal(argument, outside_span(request_.engine, iso_date(date).view()));
-    }
-  }
-  return day;
+  return days_.day(date, argument);
 }
 
 void SunriseRows::row(std::chrono::year_month_day date, Output& output) {

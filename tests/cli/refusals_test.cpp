@@ -132,8 +132,8 @@ TEST(Refusals, OneLineNamingTheArgumentStatusTwoNothingOnStandardOutput) {
        "meridane table: --step: given more than once"},
       // A word that is no command is refused as such, whatever later word names one.
       {{"moon"}, "meridane: 'moon' is not a command (see meridane --help)"},
-      {{"wait", "--place", "1,2", "--until", "sunrise"},
-       "meridane: 'wait' is not a command (see meridane --help)"},
+      {{"moonrise", "--place", "1,2", "--until", "sunrise"},
+       "meridane: 'moonrise' is not a command (see meridane --help)"},
       {{"--year", "2026", "moon", "sun"},
        "meridane: 'moon' is not a command (see meridane --help)"},
       {{"--year", "2026"}, "meridane: --year: only with --precise"},

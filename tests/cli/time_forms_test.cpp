@@ -41,7 +41,8 @@ TEST(EpochArgument, SecondsSince1970WithUpToNineDecimals) {
   for (const auto& each : kCases) {
     const std::optional<Instant> read = epoch_argument("--at", each.text);
     ASSERT_TRUE(read.has_value()) << each.text;
-    EXPECT_EQ(read->time_since_epoch().count(), each.instant.time_since_epoch().count()) << each.text;
+    EXPECT_EQ(read->time_since_epoch().count(), each.instant.time_since_epoch().count())
+        << each.text;
   }
   // Other forms are not this one's.
   EXPECT_FALSE(epoch_argument("--at", "2026-06-21T12:00Z"));
