@@ -22,6 +22,8 @@ const std::vector<std::vector<std::string>> kPlaceCommands = {
     {"table", "--from", kAt, "--to", "2026-06-21T13:00Z", "--step", "30m"},
     {"tracker", "--at", kAt},
     {"chart", "--year", "2026"},
+    {"wait", "--until", "noon", "--dry-run", "--print"},
+    {"poll", "--at", kAt},
 };
 
 std::vector<std::string> with(std::vector<std::string> arguments,
@@ -52,6 +54,14 @@ TEST(DefaultPlace, EveryCommandThatTakesAPlaceReadsItWhenNoPlaceIsGiven) {
     EXPECT_EQ(beside.status, 0) << beside.errors;
     EXPECT_EQ(beside.output, given.output);
   }
+}
+
+TEST(DefaultPlace, TheFeedReadsItToo) {
+  // Its rows are of the time now, so only whether it runs is compared.
+  const ProcessResult run =
+      meridane_run({"track", "--count", "1", "--format", "csv"}, {"MERIDANE_PLACE=43.6N 79.3W"});
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_TRUE(run.output.starts_with("time,apparent_elevation,bearing\n")) << run.output;
 }
 
 TEST(DefaultPlace, AValueThatIsNoPlaceIsRefusedNamingTheVariable) {
