@@ -225,8 +225,24 @@ void read_sunrise_dates(const CLI::App& command, const OptionTexts& texts, Insta
   }
 }
 
-// The tracker of tracker and track --tracker, and the note of what its --slope gave.
+// The tracker of tracker and track --tracker (--mount: single-axis by default, or polar), and the
+// note of what its --slope gave.
 void read_tracker_into(const CLI::App& command, const OptionTexts& texts, Request& request) {
+  if (given(command, "--mount")) {
+    const std::string& mount = texts["--mount"];
+    if (mount == "polar") {
+      for (const OptionSpec& option : mount_options()) {
+        if (option.name != "--mount" && given(command, option.name)) {
+          throw Refusal(option.name, "not with --mount polar: it describes a single-axis tracker");
+        }
+      }
+      request.mount = Mount::polar;
+      return;
+    }
+    if (mount != "single-axis") {
+      throw Refusal("--mount", echoed(mount) + " is neither single-axis nor polar");
+    }
+  }
   TrackerReading reading = read_tracker(command, texts);
   request.tracker = reading.mount;
   if (!reading.slope_note.empty()) request.notes.push_back(std::move(reading.slope_note));

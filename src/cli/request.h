@@ -38,6 +38,10 @@ enum class ChartFormat { text, svg };
 // The chart's projection: the place's usual one (polar within the tropics), or the one asked for.
 enum class ChartProjection { usual, polar, rectangular };
 
+// The tracker of tracker and track --tracker: a single-axis one (the request's tracker) or an
+// equatorial mount (its hour-angle and declination axes).
+enum class Mount { single_axis, polar };
+
 // What meridane wait waits for, and how it says it.
 struct WaitRequest {
   std::string event;                     // as --until names it: "sunrise", "civil-dusk", "rising"
@@ -72,6 +76,7 @@ struct Request {
   std::optional<Direction> target;              // the mirror's target
   std::optional<Orientation> surface;           // the surface struck
   std::optional<tracking::SingleAxis> tracker;  // tracker, track --tracker: the tracker
+  Mount mount = Mount::single_axis;             // tracker, track --tracker
   std::optional<WaitRequest> wait;              // wait
   int year = 0;  // the calculator on the precise engine; chart: its year
   std::optional<std::chrono::year_month_day> chart_day;  // chart: the day drawn besides the four

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "cli/commands.h"
+#include "cli/polar_rows.h"
 #include "cli/sight_rows.h"
 #include "cli/track_schedule.h"
 #include "cli/tracker_rows.h"
@@ -66,6 +67,10 @@ Event feed(SunRows& rows, const Request& request, Output& output, TickClock& clo
 }  // namespace
 
 Event run_track(const Request& request, Output& output, TickClock& clock) {
+  if (request.mount == Mount::polar) {
+    PolarRows rows(request, NightRows::stowed);
+    return feed(rows, request, output, clock);
+  }
   if (request.tracker) {
     TrackerRows rows(request, NightRows::stowed);
     return feed(rows, request, output, clock);

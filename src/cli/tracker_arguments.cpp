@@ -17,6 +17,11 @@ constexpr Range kBearings{0, 360};
 constexpr Range kFieldMetres{-100000, 100000};
 
 const OptionSpec kMountOptions[] = {
+    {"--mount", "MOUNT",
+     "single-axis (default: a row of panels turning about one axis, as the options below "
+     "describe it) or polar (an equatorial mount: an hour-angle axis parallel to the Earth's and "
+     "a declination axis across it; its rows give the two angles, and the options below do not "
+     "apply)"},
     {"--axis-tilt", "A",
      "the axis's tilt from the horizontal, degrees, -90 to 90, positive downward toward "
      "--axis-azimuth, as pvlib's axis_tilt: with --axis-azimuth 180 and 20 the north end is "
