@@ -513,6 +513,10 @@ Request read_chart_command(const CLI::App& command, const OptionTexts& texts,
   }
   request.chart_offset = chart_offset(request.clock, request.year);
   if (given(command, "--target")) request.target = target_argument(texts["--target"]);
+  if (given(command, "--at")) {
+    Zone shown = request.clock;  // the chart shows it on its own clock, whatever the text's offset
+    request.chart_mark = read_instant(command, "--at", texts["--at"], clock, now, shown);
+  }
   return request;
 }
 

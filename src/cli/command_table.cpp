@@ -248,6 +248,10 @@ std::vector<CommandSpec> make_command_specs() {
                     "of --date, else this year)"},
                    {"--date", "DATE", "a day to draw besides them, YYYY-MM-DD"},
                    {"--target", "E,B", kTargetHelp},
+                   {"--at", "TIME",
+                    "an instant whose sun the chart marks (@ in the text chart), labelled with its "
+                    "time on the chart's clock, or said in the legend to be below the horizon: " +
+                        std::string(kTimeHelp) + " (default: none)"},
                    {"--output", "FILE",
                     "the file to write (default: standard output), named .svg or .txt (any "
                     "case) or without a suffix, whole or not at all: through a new file beside "

@@ -85,6 +85,7 @@ struct Request {
   std::string output_path;               // chart: the file to write; empty for standard output
   std::chrono::minutes chart_offset{0};  // chart: the clock of its hours and days
   std::string chart_command;             // chart: the command line that asked for it
+  std::optional<Instant> chart_mark;     // chart: the instant whose sun is marked (--at)
   std::optional<std::string> help;       // set when help was asked for: it is all the output
   // Notes for standard error, a line each: the system's zone was taken as UTC, and why; the axis
   // tilt and cross-axis tilt that --slope gave.
