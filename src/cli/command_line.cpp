@@ -14,6 +14,7 @@
 #include "cli/engine_span.h"
 #include "cli/environment.h"
 #include "cli/number_arguments.h"
+#include "cli/number_text.h"
 #include "cli/place_argument.h"
 #include "cli/refusal.h"
 #include "cli/time_forms.h"
@@ -248,6 +249,36 @@ void read_tracker_into(const CLI::App& command, const OptionTexts& texts, Reques
   if (!reading.slope_note.empty()) request.notes.push_back(std::move(reading.slope_note));
 }
 
+// The dip of the sunrise rule's horizon: --dip DEG, or --dip auto for the dip of the sea horizon
+// from --height (the height above the surroundings), said in a note.
+void read_dip(const CLI::App& command, const OptionTexts& texts, Request& request) {
+  if (given(command, "--elevation")) {
+    throw Refusal("--dip", "not with --elevation, which gives the crossings' own elevation");
+  }
+  const std::string& text = texts["--dip"];
+  precise::Conditions& conditions = request.conditions;
+  if (text != "auto") {
+    conditions.horizon_dip = number_argument("--dip", text, precise::kHorizonDips);
+    return;
+  }
+  if (request.engine == Engine::classic) {
+    throw Refusal("--dip",
+                  "auto reads --height, which the classic engine does not take: give the "
+                  "dip in degrees");
+  }
+  if (conditions.height < 0) {
+    throw Refusal("--dip",
+                  "auto needs a --height of 0 or more, the height above the "
+                  "surroundings");
+  }
+  conditions.horizon_dip = precise::horizon_dip(conditions.height, conditions);
+  std::string dip;
+  append_number(dip, conditions.horizon_dip, decimals_of(ColumnKind::degrees, Format::csv),
+                ColumnKind::degrees);
+  request.notes.push_back("--dip auto with --height " + shown_number(conditions.height) +
+                          " gives a dip of " + dip + " degrees");
+}
+
 // A shift of --before or --after: a length of at most kLongestWaitShift.
 std::chrono::microseconds shift_argument(const char* option, const std::string& text) {
   const std::chrono::microseconds shift = duration_argument(option, text);
@@ -331,6 +362,7 @@ Request read_place_command(Command kind, const CLI::App& command, const OptionTe
       if (given(command, "--elevation")) {
         request.event_elevation = number_argument("--elevation", texts["--elevation"], kElevations);
       }
+      if (given(command, "--dip")) read_dip(command, texts, request);
       break;
     case Command::table: {
       require(command, {"--from", "--to", "--step"});

@@ -108,7 +108,10 @@ const OptionSpec kConditions[] = {
     {"--geometric", "",
      "the geometric elevation, without refraction (the precise engine shows the apparent one by "
      "default; the classic engine's is always geometric)"},
-    {"--height", "M", "height above sea level, metres (default 0)"},
+    {"--height", "M",
+     "height above sea level, metres (default 0): it moves the sun by its parallax alone, a few "
+     "thousandths of a degree, and leaves the horizon of sunrise and sunset where it is (sunrise "
+     "--dip auto lowers that horizon for the height)"},
     {"--dut1", "S", "UT1 - UTC, seconds (default: the IERS's for the date)"},
 };
 
@@ -151,6 +154,12 @@ std::vector<CommandSpec> make_command_specs() {
                     "instead of the default rule, the sun centre's geometric elevation at "
                     "sunrise and sunset, degrees, whatever the air: -6, -12, -18 for the "
                     "twilights, or a local horizon"},
+                   {"--dip", "DEG",
+                    "the default rule on a horizon this far below the level, degrees (0 to 10), "
+                    "as an observer above the surroundings sees it (a mountain top, a tower's "
+                    "receiver); auto: the dip of the sea horizon from --height, 1.76 arcminutes "
+                    "times the square root of the metres (without air the geometric dip) "
+                    "(default 0: the sea horizon at sea level)"},
                },
                shared})},
       {"day", Command::day,

@@ -21,8 +21,10 @@ RiseSetDay Daylights::day(std::chrono::year_month_day date, std::string_view arg
   RiseSetDay day;
   try {
     if (request_.engine == Engine::classic) {
-      day = classic::sunrise_sunset(request_.place, date, clock,
-                                    elevation_.value_or(classic::kPresetElevation));
+      // The classic engine's preset elevation of the centre, lowered by the horizon's dip.
+      day = classic::sunrise_sunset(
+          request_.place, date, clock,
+          elevation_.value_or(classic::kPresetElevation - request_.conditions.horizon_dip));
     } else {
       if (!precise_days_ && elevation_) {
         precise_days_.emplace(request_.place, clock, *elevation_, request_.conditions);
