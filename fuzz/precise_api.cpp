@@ -1,10 +1,12 @@
 // The precise engine's public functions on arbitrary numbers. The input's bytes are read as
 // little-endian doubles (a place, conditions and an elevation; NaN, infinities, subnormals and
 // huge values come as they fall) and 64-bit integers (an instant in microseconds, a local date and
-// an offset). The rules: each call returns or throws std::invalid_argument or std::domain_error;
-// a direction returned has a finite elevation within [-90, 90] and a bearing within [0, 360); a
-// day returned has its crossings within its local day and its flags only without crossings; the
-// Site agrees with the stateless sun to 0.0001 degrees.
+// an offset). The rules: each call returns or throws std::invalid_argument or meridane::OutOfSpan,
+// the latter exactly for an instant outside the engine's years; a direction returned has a finite
+// elevation within [-90, 90] and a bearing within [0, 360); a day returned has its crossings
+// within its local day and its flags only without crossings; the Site agrees with the stateless
+// sun to 0.0001 degrees; the semidiameter lies within 15.7 to 16.3 arcminutes, and is_up takes
+// the direction it is given at any instant of the span.
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -62,9 +64,16 @@ bool completes(Call&& call) {
     call();
     return true;
   } catch (const std::invalid_argument&) {
-  } catch (const std::domain_error&) {
+  } catch (const OutOfSpan&) {
   }
   return false;
+}
+
+// Whether the instant lies within the engine's years, in UTC.
+bool within_span(Instant instant) {
+  using namespace std::chrono;
+  return instant >= sys_days{year{kFirstYear} / 1 / 1} &&
+         instant < sys_days{year{kLastYear + 1} / 1 / 1};
 }
 
 }  // namespace
@@ -89,6 +98,20 @@ void precise_api_case(std::string_view input) {
       require(apart < 0.0001, "Site::sun within 0.0001 degrees of sun");
     });
   }
+  // The sunrise rule's helpers, on the sun just found or on the numbers as a direction.
+  const Direction asked =
+      stateless == Direction{} ? Direction{elevation, place.longitude} : stateless;
+  double semidiameter_degrees = 0;
+  require(completes([&] { semidiameter_degrees = semidiameter(instant); }) == within_span(instant),
+          "semidiameter: an answer exactly within the span");
+  if (within_span(instant)) {
+    require(semidiameter_degrees > 15.7 / 60 && semidiameter_degrees < 16.3 / 60,
+            "semidiameter: the sun's, some 16 arcminutes");
+  }
+  bool up = false;
+  const bool answered = completes([&] { up = is_up(asked, instant, conditions); });
+  if (!within_span(instant)) require(!answered, "is_up: no answer beyond the span");
+  if (answered) require(std::isfinite(asked.elevation), "is_up: an answer only for a finite sun");
   completes([&] {
     const SolarDay day = solar_day(instant);
     require(std::abs(day.declination) < 24 && std::abs(day.equation_of_time) < 17,
@@ -99,7 +122,7 @@ void precise_api_case(std::string_view input) {
   const auto local_date =
       std::chrono::year_month_day{std::chrono::sys_days{std::chrono::year{1899} / 1 / 1} +
                                   std::chrono::days{static_cast<int>(date_number % 74000)}};
-  const std::chrono::minutes utc_offset{offset_number % (20 * 60)};
+  const std::chrono::seconds utc_offset{offset_number % (20 * 3600)};
   completes([&] {
     const RiseSetDay day = sunrise_sunset(place, local_date, utc_offset, elevation, conditions);
     const Instant midnight = std::chrono::sys_days{local_date} - utc_offset;

@@ -3,9 +3,11 @@
 // UTC. A Zone turns instants into local clock readings and back, and gives the span of a local
 // date, so that a day's sunrise and sunset belong to the date people live it on.
 //
-// Offsets are east of UTC: local time = UTC + offset (-5 h for Eastern Standard Time). A Zone is a
-// small value, cheap to copy (zones read from files share their table), and safe to use from
-// several threads at once. Nothing here prints or ends the process.
+// Offsets are east of UTC, in seconds: local time = UTC + offset (-5 h for Eastern Standard Time).
+// A Zone is a small value, cheap to copy (zones read from files share their table), and safe to
+// use from several threads at once. Every function that takes an instant or a reading also takes
+// any std::chrono::sys_time or local_time, rounded down to the microsecond. Nothing here prints or
+// ends the process.
 #pragma once
 
 #include <chrono>
@@ -40,8 +42,9 @@ class Zone {
   Zone();
   [[nodiscard]] static Zone utc();
 
-  // A clock at a fixed offset from UTC, whole seconds, within kWidestFixedOffset either way.
-  //   Throws:  std::invalid_argument for an offset beyond it.
+  // A clock at a fixed offset from UTC, whole seconds, within kWidestFixedOffset either way, both
+  // ends included (std::chrono::hours(-5), minutes(330)).
+  //   Throws:  std::invalid_argument naming "offset" for an offset beyond it.
   [[nodiscard]] static Zone fixed(std::chrono::seconds offset);
 
   // An IANA zone by its name ("America/Toronto", "Etc/GMT+5", "UTC").
@@ -66,7 +69,8 @@ class Zone {
   // as "Etc/GMT+5" that keeps one offset).
   [[nodiscard]] bool is_fixed() const noexcept { return table_ == nullptr; }
 
-  // The offset from UTC in force at the instant.
+  // The offset from UTC in force at the instant, any instant: a zone's rule after its table is
+  // carried on to the end of the calendar's years and held beyond them.
   [[nodiscard]] std::chrono::seconds offset_at(Instant instant) const;
   template <typename Duration>
   [[nodiscard]] std::chrono::seconds offset_at(std::chrono::sys_time<Duration> instant) const {
@@ -74,20 +78,41 @@ class Zone {
   }
 
   // The local clock's reading at the instant.
+  //   Throws:  std::invalid_argument naming "instant" within a day of the ends of Instant's range
+  //            (some 292,000 years from 1970), where the reading would overflow.
   [[nodiscard]] LocalTime local_time(Instant instant) const;
+  template <typename Duration>
+  [[nodiscard]] LocalTime local_time(std::chrono::sys_time<Duration> instant) const {
+    return local_time(to_instant(instant));
+  }
 
   // Given a local clock reading. Returns the instants at which the clock shows it, earliest
-  // first: one as a rule, two in the hour that a change back from daylight-saving time repeats,
-  // none in the hour (or the day) that a change skips.
+  // first, to the microsecond of the reading: one as a rule, two in the hour that a change back
+  // from daylight-saving time repeats, none in the hour (or the day) that a change skips.
+  //   Throws:  std::invalid_argument naming "reading" within three days of the ends of
+  //            Instant's range, where its instants could not be read again.
   [[nodiscard]] std::vector<Instant> instants_of(LocalTime reading) const;
+  template <typename Duration>
+  [[nodiscard]] std::vector<Instant> instants_of(std::chrono::local_time<Duration> reading) const {
+    // As an instant would be taken: rounded down, and held within the type's range.
+    const Instant as_utc = to_instant(std::chrono::sys_time<Duration>{reading.time_since_epoch()});
+    return instants_of(LocalTime{as_utc.time_since_epoch()});
+  }
 
   // Given a date of the proleptic Gregorian calendar. Returns its span on this clock; empty for a
   // date the zone skipped whole (Pacific/Apia 2011-12-30, when Samoa crossed the date line).
-  //   Throws:  std::invalid_argument for a date that is not valid (2026-02-30).
+  //   Throws:  std::invalid_argument for a date that is not valid (2026-02-30, or a year beyond
+  //            std::chrono's -32767 to 32767).
   [[nodiscard]] std::optional<LocalDay> day(std::chrono::year_month_day date) const;
 
   // The local date at the instant.
+  //   Throws:  std::invalid_argument naming "instant" when that date lies beyond the calendar's
+  //            years, -32767 to 32767 (std::chrono::year's range).
   [[nodiscard]] std::chrono::year_month_day date_of(Instant instant) const;
+  template <typename Duration>
+  [[nodiscard]] std::chrono::year_month_day date_of(std::chrono::sys_time<Duration> instant) const {
+    return date_of(to_instant(instant));
+  }
 
  private:
   struct Table;

@@ -33,6 +33,19 @@ void refuse_number(std::string_view function, std::string_view argument, double 
   refuse(function, argument, value, range_text(range));
 }
 
+void require_offset(std::string_view function, std::string_view argument,
+                    std::chrono::seconds offset, std::chrono::hours widest) {
+  if (offset >= -widest && offset <= widest) [[likely]] {
+    return;
+  }
+  const std::chrono::seconds bound = widest;
+  std::ostringstream message;
+  message << function << ": " << argument << " must be within [" << -bound.count() << " s, "
+          << bound.count() << " s] (" << widest.count() << " hours either side of UTC), not "
+          << offset.count() << " s";
+  throw std::invalid_argument(message.str());
+}
+
 void require_direction(std::string_view function, const DirectionNames& names,
                        const Direction& direction) {
   require_finite(function, names.elevation, direction.elevation);

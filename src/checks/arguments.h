@@ -7,6 +7,7 @@
 // of them, and it is asked for every row of a year.
 #pragma once
 
+#include <chrono>
 #include <cmath>
 #include <string_view>
 
@@ -33,6 +34,12 @@ inline void require_within(std::string_view function, std::string_view argument,
     refuse_number(function, argument, value, range);
   }
 }
+
+// Throws unless the clock offset lies within `widest` of UTC either way, in the message form above
+// with the unit: "<function>: <argument> must be within [-64800 s, 64800 s] (18 hours either side
+// of UTC), not 64801 s".
+void require_offset(std::string_view function, std::string_view argument,
+                    std::chrono::seconds offset, std::chrono::hours widest);
 
 // The names of a Direction argument's fields, as the messages give them.
 struct DirectionNames {

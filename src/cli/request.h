@@ -43,7 +43,7 @@ struct Request {
   // sunrise rule
   std::optional<double> event_elevation;
   std::optional<Direction> target;     // the mirror's target
-  std::optional<Orientation> surface;  // the surface struck
+  std::optional<Surface> surface;  // the surface struck
   bool field_target = false;  // the target from --heliostat and --receiver: cosine efficiency
   std::optional<TrackerMount> tracker;  // tracker, track --tracker: the single-axis tracker
   int year = 0;                         // the calculator on the precise engine; chart: its year

@@ -71,8 +71,7 @@ void SightRows::row(Instant instant, Output& output) {
   }
   if (request_.surface) {
     const std::optional<Strike> strike =
-        up ? sun_.surface_strike(sun, request_.surface->tilt, request_.surface->slope)
-           : std::nullopt;
+        up ? sun_.surface_strike(sun, *request_.surface) : std::nullopt;
     if (up && !strike) add_note(kSunBehindSurface);
     if (strike) cells[count].number = strike->angle;
     ++count;

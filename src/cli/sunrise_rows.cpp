@@ -109,7 +109,7 @@ RiseSetDay SunriseRows::day(std::chrono::year_month_day date, std::string_view a
     } else {
       day = precise::sunrise_sunset(request_.place, date, clock, request_.conditions);
     }
-  } catch (const std::logic_error&) {
+  } catch (const OutOfSpan&) {
     // The engine's span of years, said of the date as it was given.
     throw Refusal(argument, outside_span(request_.engine, iso_date(date).view()));
   }

@@ -10,7 +10,7 @@
 
 namespace meridane {
 
-std::string_view engine_name(Engine engine) noexcept {
+std::string_view to_string(Engine engine) noexcept {
   return engine == Engine::classic ? "classic" : "precise";
 }
 
@@ -56,8 +56,11 @@ Direction Sun::operator()(Instant instant) {
 }
 
 bool Sun::is_up(const Direction& sun, Instant instant) const {
-  if (engine_ == Engine::classic) return sun.elevation >= classic::kPresetElevation;
-  return precise::is_up(sun, instant, conditions_);
+  if (engine_ == Engine::precise) return precise::is_up(sun, instant, conditions_);
+  constexpr const char* kFunction = "meridane::Sun::is_up";
+  checks::require_direction(kFunction, checks::kSunNames, sun);
+  (void)classic::clock_reading(instant, clock_.offset_at(instant), kFunction);
+  return sun.elevation >= classic::kPresetElevation;
 }
 
 std::optional<Direction> Sun::mirror_aim(const Direction& sun, const Direction& target) const {
@@ -65,9 +68,9 @@ std::optional<Direction> Sun::mirror_aim(const Direction& sun, const Direction& 
   return geometry::mirror_aim(sun, target);
 }
 
-std::optional<Strike> Sun::surface_strike(const Direction& sun, double tilt, double slope) const {
-  if (engine_ == Engine::classic) return classic::surface_strike(sun, tilt, slope);
-  return geometry::surface_strike(sun, tilt, slope);
+std::optional<Strike> Sun::surface_strike(const Direction& sun, const Surface& surface) const {
+  if (engine_ == Engine::classic) return classic::surface_strike(sun, surface);
+  return geometry::surface_strike(sun, surface);
 }
 
 }  // namespace meridane

@@ -22,10 +22,6 @@ namespace {
 
 using std::chrono::hours;
 using std::chrono::microseconds;
-using std::chrono::minutes;
-
-// The farthest a civil clock is set from UTC.
-constexpr minutes kWidestOffset = Zone::kWidestFixedOffset;
 
 // Half-hour samples: the sun's elevation has one maximum and one minimum a day, so a sample
 // step of half an hour brackets every extremum between its neighbours.
@@ -63,7 +59,7 @@ void require_local_date(std::chrono::year_month_day local_date) {
     std::ostringstream message;
     message << "meridane::precise: the local_date's year " << year
             << " lies outside 1900 to 2100, the span of the Earth ephemeris";
-    throw std::domain_error(message.str());
+    throw OutOfSpan(message.str(), kFirstYear, kLastYear);
   }
 }
 
@@ -73,6 +69,20 @@ Instant after(Instant start, double seconds) {
 
 double seconds_between(Instant from, Instant to) {
   return std::chrono::duration<double>(to - from).count();
+}
+
+// The semidiameter, degrees, at any instant the searches reach (a few days beyond the span).
+double semidiameter_near_span(Instant instant) {
+  // Days from J2000.0 and the mean anomaly of the Earth's orbit (Astronomical Almanac's low
+  // precision formulae for the sun, good to 0.0001 au over two centuries either way).
+  const double days_since_j2000 =
+      seconds_between(Instant{std::chrono::sys_days{std::chrono::year{2000} / 1 / 1} + hours{12}},
+                      instant) /
+      ERFA_DAYSEC;
+  const double mean_anomaly = (357.529 + 0.98560028 * days_since_j2000) * ERFA_DD2R;
+  const double distance =
+      1.00014 - 0.01671 * std::cos(mean_anomaly) - 0.00014 * std::cos(2 * mean_anomaly);
+  return kSemidiameterAtOneAu / distance / 3600;
 }
 
 // The sun for one place, by the Site where it answers and in full just outside.
@@ -177,7 +187,7 @@ RiseSetDay search_day(const Place& place, std::chrono::year_month_day local_date
   const auto height_above = [&](double seconds) {
     const Instant instant = after(span->start, seconds);
     double height = sun(instant).elevation - threshold;
-    if (upper_limb) height += semidiameter(instant);
+    if (upper_limb) height += semidiameter_near_span(instant);
     return height;
   };
 
@@ -200,29 +210,23 @@ RiseSetDay search_day(const Place& place, std::chrono::year_month_day local_date
   return day;
 }
 
-Zone offset_zone(std::chrono::minutes utc_offset) {
-  const auto widest = static_cast<double>(kWidestOffset.count());
-  require_within("utc_offset", static_cast<double>(utc_offset.count()), {-widest, widest});
+Zone offset_zone(std::chrono::seconds utc_offset) {
+  checks::require_offset(kEngineName, "utc_offset", utc_offset, Zone::kWidestFixedOffset);
   return Zone::fixed(utc_offset);
 }
 
 }  // namespace
 
 double semidiameter(Instant instant) {
-  // Days from J2000.0 and the mean anomaly of the Earth's orbit (Astronomical Almanac's low
-  // precision formulae for the sun, good to 0.0001 au over two centuries either way).
-  const double days_since_j2000 =
-      seconds_between(Instant{std::chrono::sys_days{std::chrono::year{2000} / 1 / 1} + hours{12}},
-                      instant) /
-      ERFA_DAYSEC;
-  const double mean_anomaly = (357.529 + 0.98560028 * days_since_j2000) * ERFA_DD2R;
-  const double distance =
-      1.00014 - 0.01671 * std::cos(mean_anomaly) - 0.00014 * std::cos(2 * mean_anomaly);
-  return kSemidiameterAtOneAu / distance / 3600;
+  require_supported(instant);
+  return semidiameter_near_span(instant);
 }
 
 bool is_up(const Direction& sun, Instant instant, const Conditions& conditions) {
-  if (refracts(conditions)) return sun.elevation + semidiameter(instant) >= 0;
+  checks::require_direction(kEngineName, checks::kSunNames, sun);
+  require_conditions(conditions);
+  require_supported(instant);
+  if (refracts(conditions)) return sun.elevation + semidiameter_near_span(instant) >= 0;
   return sun.elevation >= kConventionalSunriseElevation;
 }
 
@@ -238,12 +242,12 @@ RiseSetDay sunrise_sunset(const Place& place, std::chrono::year_month_day local_
 }
 
 RiseSetDay sunrise_sunset(const Place& place, std::chrono::year_month_day local_date,
-                          std::chrono::minutes utc_offset, const Conditions& conditions) {
+                          std::chrono::seconds utc_offset, const Conditions& conditions) {
   return sunrise_sunset(place, local_date, offset_zone(utc_offset), conditions);
 }
 
 RiseSetDay sunrise_sunset(const Place& place, std::chrono::year_month_day local_date,
-                          std::chrono::minutes utc_offset, double elevation,
+                          std::chrono::seconds utc_offset, double elevation,
                           const Conditions& conditions) {
   return sunrise_sunset(place, local_date, offset_zone(utc_offset), elevation, conditions);
 }
