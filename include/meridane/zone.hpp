@@ -1,7 +1,8 @@
 // Time zones: the local clock of a place, as an IANA zone of the system's database (with its
 // daylight-saving changes through history and by its rule after them) or as a fixed offset from
 // UTC. A Zone turns instants into local clock readings and back, and gives the span of a local
-// date, so that a day's sunrise and sunset belong to the date people live it on.
+// date, so that a day's sunrise and sunset belong to the date people live it on; format_instant
+// and parse_instant write and read instants as ISO 8601 text on such a clock.
 //
 // Offsets are east of UTC, in seconds: local time = UTC + offset (-5 h for Eastern Standard Time).
 // A Zone is a small value, cheap to copy (zones read from files share their table), and safe to
@@ -120,5 +121,37 @@ class Zone {
   std::shared_ptr<const Table> table_;  // empty for UTC and the fixed offsets
   std::string name_;
 };
+
+// Instants as text, in the forms the command line writes and reads (ISO 8601).
+
+// An instant as ISO 8601 text on the zone's clock, at the offset in force then:
+// "2026-06-21T12:00:00-05:00". The seconds are always written, ".ffffff" after them when the
+// instant is not a whole second; "Z" stands for the offset on UTC itself (Zone::utc() or a fixed
+// offset of 0; a named zone writes "+00:00"), and the offset has seconds (":SS") when it is not a
+// whole number of minutes (a local mean time, "-00:44:30"). Years 1 to 9999 have four digits,
+// later ones more, earlier ones a minus sign.
+//   Throws:  std::invalid_argument as Zone::local_time does, within a day of the ends of
+//            Instant's range.
+[[nodiscard]] std::string format_instant(Instant instant, const Zone& zone = {});
+template <typename Duration>
+[[nodiscard]] std::string format_instant(std::chrono::sys_time<Duration> instant,
+                                         const Zone& zone = {}) {
+  return format_instant(to_instant(instant), zone);
+}
+
+// The instant that ISO 8601 text names, on the zone's clock when the text gives no offset.
+//   Given:   "YYYY-MM-DDTHH:MM", then optionally ":SS" and up to 9 decimals of the second (as
+//            date -Ins writes them; kept to the microsecond, the digits beyond it dropped), then
+//            optionally "Z" or an offset ("+05:30", "+0530", "-05", within 18 hours); a blank or
+//            "t" may take the place of "T", "z" that of "Z", a comma that of the point. Without an
+//            offset the text is a reading of the zone's clock: in the hour that a change back from
+//            daylight-saving time repeats, the earlier of its two instants.
+//   Throws:  std::invalid_argument beginning "meridane::parse_instant: " and saying what is wrong,
+//            the text quoted (control characters shown as '?', cut after 40 characters): "'...'
+//            is not a time: give one such as 2026-06-21T12:00-05:00", "at most 9 decimals of a
+//            second", "no such date in '...'" (2026-02-30), "no such time of day in '...'" (24:00,
+//            a second of 60), "offset '...' is beyond 18 hours", "the clocks skip
+//            2026-03-08T02:30:00 in that zone (a change to daylight-saving time)".
+[[nodiscard]] Instant parse_instant(std::string_view text, const Zone& zone = {});
 
 }  // namespace meridane

@@ -15,7 +15,8 @@ namespace meridane::cli {
 // zone name, no such zone is installed, or its file is not a zone file.
 Zone zone_argument(std::string_view text);
 
-// The instant as ISO 8601 text at the offset in force then; "Z" on UTC itself.
+// The instant as ISO 8601 text at the offset in force then; "Z" on UTC itself (as
+// meridane::format_instant writes it).
 TimeString shown_time(const Zone& clock, Instant instant);
 
 // The width of the times shown on the clock from the instant on, for the text format's columns:

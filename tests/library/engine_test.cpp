@@ -142,12 +142,23 @@ TEST(EngineTest, AnyClockTimeIsAnInstant) {
             classic::sun(kToronto, to_instant(floor<seconds>(now)), 0s));
 }
 
-TEST(EngineTest, EnginesByName) {
+TEST(EngineTest, EnginesAndDaylightsByName) {
+  EXPECT_EQ(to_string(Engine::classic), "classic");
+  EXPECT_EQ(to_string(Engine::precise), "precise");
   for (const Engine engine : {Engine::classic, Engine::precise}) {
     EXPECT_EQ(engine_named(to_string(engine)), engine);
   }
   EXPECT_EQ(engine_named("Precise"), std::nullopt);
   EXPECT_EQ(engine_named(""), std::nullopt);
+  const struct {
+    Daylight kind;
+    std::string_view name;
+  } daylights[] = {{Daylight::rises_and_sets, "rises_and_sets"},
+                   {Daylight::sets_only, "sets_only"},
+                   {Daylight::rises_only, "rises_only"},
+                   {Daylight::up_all_day, "up_all_day"},
+                   {Daylight::down_all_day, "down_all_day"}};
+  for (const auto& each : daylights) EXPECT_EQ(to_string(each.kind), each.name);
 }
 
 // An open bound excludes its value, a closed one includes it, and NaN lies in no range.
