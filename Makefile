@@ -2,7 +2,7 @@
 # and runs every test (plainly and under AddressSanitizer and UndefinedBehaviorSanitizer), a short
 # run of every fuzzer, a build without the benchmarks' optional packages and a build as another
 # project's subproject; `make fuzz` runs the fuzzers for longer, `make bench` the benchmarks,
-# `make accuracy` the comparison of both engines with PyEphem.
+# `make accuracy` the comparison of the engines with astropy and PyEphem.
 JOBS ?= $(shell nproc)
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
@@ -26,7 +26,8 @@ PREFIX ?= /usr/local
 
 .PHONY: all run install test test-plain test-sanitize test-fuzz fuzz fuzz-build fuzz-runtime \
   terminal-test-runtime build-runtime test-runtime test-bare test-subproject bench bench-runtime \
-  accuracy accuracy-runtime clean
+  accuracy accuracy-runtime regenerate-sky-series \
+  regenerate-earth-orientation clean
 
 all: build-runtime $(BUILD)/Makefile
 	cmake --build $(BUILD) -j $(JOBS) --target meridane
@@ -98,7 +99,8 @@ test-sanitize: build-runtime test-runtime $(SANITIZE_BUILD)/Makefile terminal-te
 # optional packages. The switch leaves libnova out; as root, a private mount namespace also hides
 # libnova's headers and PyEphem from the build, so that a stray include of them fails here even
 # on a machine where `make bench` installed them.
-HIDDEN_PACKAGE_FOLDERS := /usr/include/libnova /usr/lib/python3/dist-packages/ephem
+HIDDEN_PACKAGE_FOLDERS := /usr/include/libnova /usr/lib/python3/dist-packages/ephem \
+  /usr/lib/python3/dist-packages/astropy
 test-bare: build-runtime test-runtime
 	@rm -rf $(BARE_BUILD); mkdir -p $(BARE_BUILD); \
 	build="cmake -S . -B $(BARE_BUILD) -DMERIDANE_WITH_LIBNOVA=OFF $(WERROR) >$(BARE_BUILD)/build.log \
@@ -146,7 +148,10 @@ TEST_PACKAGES := nlohmann-json3-dev python3 groff-base libxml2-utils librsvg2-bi
 TERMINAL_TEST_PACKAGES := tmux
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 BENCH_PACKAGES := libnova-dev python3-ephem
-ACCURACY_PACKAGES := python3-ephem
+# astronomy-engine, from npm into the build folder (Debian's nodejs and npm when node is missing).
+BENCH_NPM_PACKAGES := astronomy-engine@2
+BENCH_PEERS := $(BUILD)/bench-peers
+ACCURACY_PACKAGES := python3-ephem python3-astropy
 AS_ROOT := $(if $(filter 0,$(shell id -u)),,sudo)
 define install_missing
 	@missing=; for package in $(1); do \
@@ -207,6 +212,10 @@ test-fuzz: fuzz-build
 
 bench-runtime:
 	$(call install_missing,$(BENCH_PACKAGES))
+	@command -v npm >/dev/null 2>&1 || { $(AS_ROOT) apt-get update && \
+	  DEBIAN_FRONTEND=noninteractive $(AS_ROOT) apt-get install -y --no-install-recommends nodejs npm; }
+	@[ -d $(BENCH_PEERS)/node_modules/astronomy-engine ] || \
+	  npm install --no-audit --no-fund --prefix $(BENCH_PEERS) $(BENCH_NPM_PACKAGES)
 
 accuracy-runtime:
 	$(call install_missing,$(ACCURACY_PACKAGES))
@@ -220,10 +229,27 @@ bench: build-runtime terminal-test-runtime bench-runtime
 	  cmake --build $(BUILD) -j $(JOBS) --target $$name && ./$(BUILD)/$$name || exit 1; \
 	done
 
-# Both engines against PyEphem: the table of the README's "Accuracy" section.
+# The precise engine against astropy by period, and both engines against PyEphem: the tables of
+# the README's "Accuracy" section.
 accuracy: build-runtime accuracy-runtime $(BUILD)/Makefile
 	cmake --build $(BUILD) -j $(JOBS) --target accuracy_probe
 	/usr/bin/python3 bench/accuracy/accuracy.py --probe $(BUILD)/accuracy_probe
+
+# The data compiled into the precise engine, generated anew (the generated files are committed:
+# no build needs these). The fitted Earth ephemeris and celestial pole, from ERFA:
+regenerate-sky-series: build-runtime $(BUILD)/Makefile
+	cmake --build $(BUILD) -j $(JOBS) --target fit_sky_series
+	./$(BUILD)/fit_sky_series src/precise
+
+# The IERS's Earth orientation, from the EOP 14 C04 series as Debian's astropy package ships it
+# (only its data file is read), read back through the rebuilt library to check it:
+EOP_C04 ?= /usr/lib/python3/dist-packages/astropy/utils/iers/data/eopc04_IAU2000.62-now
+regenerate-earth-orientation: build-runtime $(BUILD)/Makefile
+	$(call install_missing,python3-astropy)
+	cmake --build $(BUILD) -j $(JOBS) --target compact_earth_orientation
+	./$(BUILD)/compact_earth_orientation $(EOP_C04) src/precise
+	cmake --build $(BUILD) -j $(JOBS) --target compact_earth_orientation
+	./$(BUILD)/compact_earth_orientation $(EOP_C04) src/precise --check
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(BARE_BUILD) $(SUBPROJECT_BUILD)

@@ -1,5 +1,6 @@
-// A Python process that times its own loop, for the benchmarks that set PyEphem beside Meridane:
-// the loop prints its time and a checksum of what it computed (so that no work can be skipped).
+// A Python (or Node) process that times its own loop, for the benchmarks that set PyEphem (or
+// astronomy-engine) beside Meridane: the loop prints its time and a checksum of what it computed
+// (so that no work can be skipped).
 #pragma once
 
 #include <cstdio>

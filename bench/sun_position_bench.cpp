@@ -2,7 +2,8 @@
 // pick instead: the precise engine stateless and through a Site (a day at one-minute steps,
 // its node evaluations included), the classic engine (its sun of the day taken once a day, as the
 // calculator does, outside the loop), libnova (the sun's equatorial place and its horizontal
-// transform), and PyEphem (one Python process timing its own loop); with their ratios.
+// transform), PyEphem (one Python process timing its own loop) and astronomy-engine (one Node
+// process timing its own loop, from the folder `make bench` installs it in); with their ratios.
 #include <erfa.h>
 #include <libnova/solar.h>
 #include <libnova/transform.h>
@@ -69,8 +70,8 @@ double precise_sun(const std::vector<Request>& all) {
   });
 }
 
-// ERFA's Earth ephemeris alone at the same instants (TT taken as UTC here): the bulk of one
-// stateless position.
+// ERFA's Earth ephemeris alone at the same instants (TT taken as UTC here): the routine the
+// engine's fitted series stand in for.
 double earth_ephemeris(const std::vector<Request>& all) {
   return microseconds_each(kPositions, [&] {
     double sum = 0;
@@ -170,6 +171,18 @@ double pyephem_sun() {
   return timing->time;
 }
 
+// astronomy-engine's own loop in Node, as many positions; negative when it cannot be run.
+double astronomy_engine_sun() {
+  const std::string command = "node " MERIDANE_SOURCE_DIR
+                              "/bench/peers/astronomy_engine_sun.js " MERIDANE_BENCH_PEERS
+                              "/node_modules/astronomy-engine " +
+                              std::to_string(kPositions) + " 2>/dev/null";
+  const std::optional<PythonTiming> timing = python_timing(command);
+  if (!timing) return -1;
+  std::printf("  (checksum %.6g)\n", timing->checksum);
+  return timing->time;
+}
+
 void row(const char* engine, double each) {
   std::printf("%-48s %9.3f us per position\n", engine, each);
 }
@@ -192,8 +205,9 @@ int main() {
   const double classic_each = classic_sun(all);
   const double libnova = libnova_sun(all);
   const double pyephem = pyephem_sun();
+  const double astronomy_engine = astronomy_engine_sun();
   row("precise::sun", stateless);
-  row("  of which ERFA's eraEpv00 (Earth ephemeris)", ephemeris);
+  row("eraEpv00 alone (what the series are fitted to)", ephemeris);
   row("precise::Site::sun (a day, one-minute steps)", tracked);
   row("classic::sun (solar_day once a day)", classic_each);
   row("libnova (solar equatorial + horizontal)", libnova);
@@ -202,10 +216,20 @@ int main() {
   } else {
     std::printf("PyEphem: /usr/bin/python3 with the ephem module could not be run\n");
   }
+  if (astronomy_engine > 0) {
+    row("astronomy-engine (Equator + Horizon, in Node)", astronomy_engine);
+  } else {
+    std::printf("astronomy-engine: node with the module in " MERIDANE_BENCH_PEERS
+                " could not be run\n");
+  }
   ratio("precise::sun against the Site", stateless, tracked);
   ratio("libnova against precise::sun", libnova, stateless);
   ratio("libnova against the Site", libnova, tracked);
   ratio("libnova against classic::sun", libnova, classic_each);
+  if (astronomy_engine > 0) {
+    ratio("astronomy-engine against precise::sun", astronomy_engine, stateless);
+    ratio("astronomy-engine against the Site", astronomy_engine, tracked);
+  }
   if (pyephem > 0) {
     ratio("PyEphem against precise::sun", pyephem, stateless);
     ratio("PyEphem against the Site", pyephem, tracked);

@@ -81,11 +81,13 @@ bool within_span(Instant instant) {
 void precise_api_case(std::string_view input) {
   Reader reader(input);
   const Place place{reader.number(), reader.number()};
-  const Conditions conditions{reader.number(), reader.number(), reader.number(), reader.number()};
+  Conditions conditions{reader.number(), reader.number(), reader.number(), reader.number()};
   const double elevation = reader.number();
   const Instant instant{std::chrono::microseconds{reader.integer()}};
   const std::int64_t date_number = reader.integer();
   const std::int64_t offset_number = reader.integer();
+  // Some cases take the IERS's UT1 - UTC (the default) rather than the one read.
+  if (reader.integer() % 2 == 0) conditions.dut1.reset();
 
   Direction stateless{};
   if (completes([&] { stateless = sun(place, instant, conditions); })) {

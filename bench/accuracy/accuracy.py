@@ -1,7 +1,21 @@
 #!/usr/bin/python3
-"""Meridane's engines against PyEphem, an independent solar theory.
+"""Meridane's engines against astropy and PyEphem.
 
-Three comparisons, each printed as max / p95 / median per latitude band:
+First the precise engine with its defaults against astropy (with the IERS's EOP 14 C04 series
+that astropy ships, offline), by period (before 1962, the series' 1962-2022, after it):
+  direction    random instants at random places (heights 0-2000 m): the angle between the two
+               directions of the sun's centre, unrefracted (astropy: get_sun's apparent place,
+               to AltAz at the place at pressure 0; get_body's sun would add the sun's
+               deflection of its own light, an artefact of up to some arcseconds);
+  rise / set   random local dates of the period at random places, the sun's centre at -0.8333
+               degrees without refraction: astropy's crossing found from the engine's by Newton's
+               step on astropy's own elevations.
+Outside its series astropy holds the series' first or last values of UT1 - UTC and the pole, so
+the rows of those periods compare two predictions, not an accuracy.
+
+Then both engines against PyEphem, an independent solar theory that reads an instant as UT1 (so
+the precise engine is given dut1 = 0 here), each printed as max / p95 / median per latitude
+band:
   direction    random instants of 1950-2049 at random places (heights 0-2000 m): the angle
                between the two directions of the sun's centre, unrefracted;
   solar day    every day of 1950-2049 at 12:00 UTC: the declination and the equation of time;
@@ -22,8 +36,9 @@ but for the default rule's rows.
 
   /usr/bin/python3 bench/accuracy/accuracy.py --probe build/accuracy_probe
   /usr/bin/python3 bench/accuracy/accuracy.py --reference tests/precise/pyephem_reference.h
-The second form writes the small table of PyEphem values that the unit tests sweep, so that
-`make test` needs no Python.
+  /usr/bin/python3 bench/accuracy/accuracy.py --astropy-reference tests/precise/astropy_reference.h
+The second and third forms write the small tables of PyEphem's and astropy's values that the unit
+tests sweep, so that `make test` needs no Python.
 """
 
 import argparse
@@ -244,8 +259,13 @@ def probe_answers(probe, requests):
     return answers
 
 
-def probe_directions(probe, engine, samples):
-    requests = ["sun %s %.10f %.10f %.6f %.3f" % ((engine,) + sample) for sample in samples]
+# The precise engine's UT1 - UTC against PyEphem, which reads an instant as UT1.
+PYEPHEM_DUT1 = " 0"
+
+
+def probe_directions(probe, engine, samples, dut1=PYEPHEM_DUT1):
+    requests = ["sun %s %.10f %.10f %.6f %.3f%s" % ((engine,) + sample + (dut1,))
+                for sample in samples]
     return [tuple(map(float, answer.split())) for answer in probe_answers(probe, requests)]
 
 
@@ -254,13 +274,13 @@ def probe_solar_days(probe, engine, samples):
     return [tuple(map(float, answer.split())) for answer in probe_answers(probe, requests)]
 
 
-def probe_rise_sets(probe, engine, samples, rule):
+def probe_rise_sets(probe, engine, samples, rule, dut1=PYEPHEM_DUT1):
     requests = []
     argument = "default" if rule == DEFAULT_RULE else "%.4f" % RISE_SET_ELEVATION
     for latitude, longitude, year, day, offset_minutes in samples:
         y, m, d = civil_date(year, day)
-        requests.append("riseset %s %.10f %.10f %d %d %d %d %s" % (
-            engine, latitude, longitude, y, m, d, offset_minutes, argument))
+        requests.append("riseset %s %.10f %.10f %d %d %d %d %s%s" % (
+            engine, latitude, longitude, y, m, d, offset_minutes, argument, dut1))
     answers = []
     for answer in probe_answers(probe, requests):
         fields = answer.split()
@@ -371,6 +391,118 @@ def report(probe, engines, rng, args):
                          "none" if theirs is None else "at %.0f" % theirs, verdict))
     if len(disagreements) > args.show:
         print("  ... and %d more" % (len(disagreements) - args.show))
+
+
+# ---- astropy ----
+
+# The periods of the engine's Earth orientation, as Unix seconds: before the IERS series, the
+# series (1962-01-01 to 2022-11-29), after it (to the end of 2100).
+PERIODS = (("1900-1961", -2208988800.0, -252460800.0),
+           ("1962-2022", -252460800.0, 1669680000.0),
+           ("2022-2100", 1669680000.0, 4133980800.0))
+ASTROPY_BANDS = ((0, 30), (30, 50), (50, 65))
+
+
+def astropy_modules():
+    """astropy, offline: the IERS series it ships and no download; outside the series it warns
+    and holds the series' edge values."""
+    import warnings
+    from astropy.utils import iers
+    iers.conf.auto_download = False
+    iers.conf.iers_degraded_accuracy = "warn"
+    warnings.simplefilter("ignore")
+    import astropy
+    import astropy.units as units
+    from astropy.coordinates import AltAz, EarthLocation, get_sun
+    from astropy.time import Time
+    return astropy, units, AltAz, EarthLocation, get_sun, Time
+
+
+def astropy_elevations(places, unix_seconds):
+    """astropy's sun seen from each (latitude, longitude, height) at each instant: (elevation,
+    azimuth) in degrees, unrefracted."""
+    astropy, units, AltAz, EarthLocation, get_sun, Time = astropy_modules()
+    # By the UTC calendar and clock: astropy's "unix" format stretches the day of a leap second
+    # over 86401 of its seconds, so that its 07:00 there would be 0.3 s late.
+    epoch = datetime.datetime(1970, 1, 1)
+    time = Time([(epoch + datetime.timedelta(seconds=seconds)).isoformat()
+                 for seconds in unix_seconds], format="isot", scale="utc")
+    location = EarthLocation.from_geodetic(lon=[p[1] for p in places] * units.deg,
+                                           lat=[p[0] for p in places] * units.deg,
+                                           height=[p[2] for p in places] * units.m)
+    seen = get_sun(time).transform_to(AltAz(obstime=time, location=location,
+                                            pressure=0 * units.hPa))
+    return list(zip(seen.alt.deg, seen.az.deg))
+
+
+def period_direction_samples(count, first, last, rng):
+    return [(math.degrees(math.asin(rng.uniform(-1, 1))), rng.uniform(-180, 180),
+             rng.uniform(first, last), rng.uniform(0, 2000)) for _ in range(count)]
+
+
+def astropy_directions(samples):
+    return astropy_elevations([(s[0], s[1], s[3]) for s in samples], [s[2] for s in samples])
+
+
+def period_rise_set_samples(count, first, last, rng, polar=False):
+    samples = []
+    for _ in range(count):
+        limit = 90 if polar else 65
+        latitude = rng.uniform(-limit, limit)
+        longitude = rng.uniform(-180, 180)
+        date = datetime.datetime(1970, 1, 1) + datetime.timedelta(
+            seconds=rng.uniform(first, last - 2 * DAY_SECONDS))
+        offset_minutes = 60 * round(longitude / 15)
+        day = (date.date() - datetime.date(date.year, 1, 1)).days
+        samples.append((latitude, longitude, date.year, day, offset_minutes))
+    return samples
+
+
+def astropy_crossings(samples, times, steps=2):
+    """astropy's crossing of the sun's centre through -0.8333 degrees nearest each time (Unix
+    seconds): Newton's steps on astropy's own elevations a second apart, from a start within a
+    second or so, each leaving far less than the last. None where the sun barely moves in
+    elevation (a graze)."""
+    places = [(s[0], s[1], 0.0) for s in samples]
+    crossings = list(times)
+    for _ in range(steps):
+        known = [i for i, time in enumerate(crossings) if time is not None]
+        at = astropy_elevations([places[i] for i in known], [crossings[i] for i in known])
+        later = astropy_elevations([places[i] for i in known],
+                                   [crossings[i] + 1.0 for i in known])
+        for i, (elevation, _), (elevation_later, _) in zip(known, at, later):
+            rate = elevation_later - elevation
+            crossings[i] = (None if abs(rate) < 1e-5 else
+                            crossings[i] - (elevation - RISE_SET_ELEVATION) / rate)
+    return crossings
+
+
+def astropy_report(probe, rng, args):
+    astropy = astropy_modules()[0]
+    print("The precise engine with its defaults against astropy %s (IERS EOP 14 C04, offline)" %
+          astropy.__version__)
+    print("%-22s %-12s %-8s %6s %12s %12s %12s  %s" % (
+        "quantity", "band", "period", "n", "max", "p95", "median", "unit"))
+    for period, first, last in PERIODS:
+        samples = period_direction_samples(args.astropy_directions, first, last, rng)
+        mine = probe_directions(probe, "precise", samples, dut1="")
+        theirs = astropy_directions(samples)
+        errors = [angle_between(ours, reference) * 3600 for ours, reference in zip(mine, theirs)]
+        row("direction", "all", period, errors, "arcseconds", 3)
+    for period, first, last in PERIODS:
+        samples = period_rise_set_samples(args.astropy_rise_sets, first, last, rng)
+        mine = probe_rise_sets(probe, "precise", samples, GEOMETRIC_RULE, dut1="")
+        for kind, index in (("sunrise", 0), ("sunset", 1)):
+            chosen = [(sample, ours[index]) for sample, ours in zip(samples, mine)
+                      if ours[index] is not None]
+            crossings = astropy_crossings([c[0] for c in chosen], [c[1] for c in chosen])
+            bands = {band: [] for band in ASTROPY_BANDS}
+            for (sample, ours), reference in zip(chosen, crossings):
+                if reference is not None:
+                    bands[band_of(sample[0])].append(abs(ours - reference))
+            for band in ASTROPY_BANDS:
+                row("%s (geo)" % kind, band_name(band), period, bands[band], "seconds", 3)
+    print()
 
 
 # ---- the reference table for the unit tests ----
@@ -514,10 +646,82 @@ def write_reference(path, rng):
         out.write("\n".join(lines))
 
 
+def write_astropy_reference(path, probe, rng):
+    astropy = astropy_modules()[0]
+    _, first, last = PERIODS[1]
+    directions = period_direction_samples(96, first, last, rng)
+    seen = astropy_directions(directions)
+    place_days = period_rise_set_samples(48, first, last, rng)
+    mine = probe_rise_sets(probe, "precise", place_days, GEOMETRIC_RULE, dut1="")
+    starts = [[ours[index] for ours in mine] for index in (0, 1)]
+    crossings = []
+    for index in (0, 1):
+        known = [i for i, start in enumerate(starts[index]) if start is not None]
+        found = astropy_crossings([place_days[i] for i in known], [starts[index][i] for i in known])
+        crossing = [None] * len(place_days)
+        for i, time in zip(known, found):
+            crossing[i] = time
+        crossings.append(crossing)
+    lines = [
+        "// astropy %s's sun within the IERS EOP 14 C04 series (1962-2022), with the series it" %
+        astropy.__version__,
+        "// ships and nothing downloaded: get_sun's apparent place, to AltAz at pressure 0;",
+        "// for sunrise and sunset, the sun's centre at %.4f degrees, found by Newton's steps on"
+        % RISE_SET_ELEVATION,
+        "// astropy's elevations (started from the engine's crossing). For",
+        "// astropy_reference_test.cpp. Generated by",
+        "//   /usr/bin/python3 bench/accuracy/accuracy.py --probe build/accuracy_probe",
+        "//     --astropy-reference tests/precise/astropy_reference.h  (one line)",
+        "#pragma once",
+        "",
+        "namespace meridane::precise::astropy {",
+        "",
+        "// Degrees and metres; the instant in Unix seconds (UTC).",
+        "struct DirectionRow {",
+        "  double latitude, longitude, unix_seconds, height;",
+        "  double elevation, bearing;",
+        "};",
+        "",
+        "inline constexpr DirectionRow kDirections[] = {",
+    ]
+    for sample, (elevation, azimuth) in zip(directions, seen):
+        lines.append("    {%.10f, %.10f, %.6f, %.3f, %.10f, %.10f}," % (
+            sample + (elevation, azimuth % 360)))
+    lines += [
+        "};",
+        "",
+        "// A local date at a fixed offset (minutes east of UTC) and astropy's sunrise and sunset",
+        "// of its daylight, Unix seconds (0 where there is none to compare).",
+        "struct RiseSetRow {",
+        "  double latitude, longitude;",
+        "  int year;",
+        "  unsigned month, day;",
+        "  int offset_minutes;",
+        "  double sunrise, sunset;",
+        "};",
+        "",
+        "inline constexpr RiseSetRow kRiseSets[] = {",
+    ]
+    for sample, rise, set_ in zip(place_days, crossings[0], crossings[1]):
+        latitude, longitude, year, day, offset_minutes = sample
+        y, m, d = civil_date(year, day)
+        lines.append("    {%.4f, %.10f, %d, %d, %d, %d, %.6f, %.6f}," % (
+            latitude, longitude, y, m, d, offset_minutes, rise or 0, set_ or 0))
+    lines += ["};", "", "}  // namespace meridane::precise::astropy", ""]
+    with open(path, "w") as out:
+        out.write("\n".join(lines))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--probe", help="the engines' probe program (build/accuracy_probe)")
     parser.add_argument("--reference", help="write the unit tests' reference table here instead")
+    parser.add_argument("--astropy-reference",
+                        help="write the unit tests' table of astropy's values here instead")
+    parser.add_argument("--astropy-directions", type=int, default=6000,
+                        help="directions against astropy in each period")
+    parser.add_argument("--astropy-rise-sets", type=int, default=1500,
+                        help="place-days against astropy in each period")
     parser.add_argument("--directions", type=int, default=20000)
     parser.add_argument("--day-step", type=int, default=1, help="days between solar-day samples")
     parser.add_argument("--latitude-step", type=int, default=2)
@@ -531,7 +735,13 @@ def main():
         return
     if not args.probe:
         parser.error("--probe is needed for the comparison")
-    print("Meridane against PyEphem %s (pressure 0, the sun's centre)" % ephem.__version__)
+    if args.astropy_reference:
+        write_astropy_reference(args.astropy_reference, args.probe, rng)
+        return
+    # astropy's samples from a generator of their own, so that PyEphem's stay as they were.
+    astropy_report(args.probe, random.Random(args.seed + 1), args)
+    print("Meridane against PyEphem %s (pressure 0, the sun's centre; the precise engine at"
+          " dut1 = 0)" % ephem.__version__)
     report(args.probe, ENGINES, rng, args)
 
 

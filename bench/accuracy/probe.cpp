@@ -1,16 +1,17 @@
 // The engines' numbers for the accuracy script: one request a line on standard input, one answer
 // a line on standard output, so that one process serves a whole comparison.
 //
-//   sun ENGINE LATITUDE LONGITUDE UNIX_SECONDS HEIGHT   ->  ELEVATION BEARING
-//   day ENGINE UNIX_SECONDS                             ->  DECLINATION EQUATION_OF_TIME
-//   riseset ENGINE LATITUDE LONGITUDE YEAR MONTH DAY OFFSET_MINUTES RULE
+//   sun ENGINE LATITUDE LONGITUDE UNIX_SECONDS HEIGHT [DUT1]   ->  ELEVATION BEARING
+//   day ENGINE UNIX_SECONDS                                    ->  DECLINATION EQUATION_OF_TIME
+//   riseset ENGINE LATITUDE LONGITUDE YEAR MONTH DAY OFFSET_MINUTES RULE [DUT1]
 //       ->  SUNRISE SUNSET NOON NOON_ELEVATION SUNRISE_BEARING SUNSET_BEARING KIND
 //
 // ENGINE is "precise" or "classic"; degrees, minutes of time and Unix seconds (UTC) throughout;
 // the longitude east positive. RULE is "default" (the engine's sunrise rule: the precise engine's
 // upper limb in the standard air, the classic preset) or the centre's geometric elevation. The
 // answer is the date's daylight (meridane::RiseSetDay): each value a number or "none", KIND the
-// Daylight kind's name. A request the engine refuses is answered "error MESSAGE".
+// Daylight kind's name. DUT1, UT1 - UTC in seconds for the precise engine, is the IERS's when it
+// is left out. A request the engine refuses is answered "error MESSAGE".
 //
 // The classic engine takes a day of the month and a clock time: it is given the UTC date's month
 // and day with the UTC clock time (offset 0) for "sun" and "day", the local date and its offset
@@ -58,14 +59,23 @@ SolarDay classic_day(const std::chrono::year_month_day& date) {
   return classic::solar_day(static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
 }
 
+// The precise engine's UT1 - UTC: the request's last field when it has one, else the IERS's.
+std::optional<double> dut1_of(std::istream& request) {
+  double dut1 = 0;
+  if (request >> dut1) return dut1;
+  return std::nullopt;
+}
+
 std::string sun_answer(std::istream& request, const std::string& engine) {
   double latitude = 0, longitude = 0, unix_seconds = 0, height = 0;
   request >> latitude >> longitude >> unix_seconds >> height;
+  const std::optional<double> dut1 = dut1_of(request);
   require_engine(engine);
   const Instant instant = instant_of(unix_seconds);
   if (engine == "precise") {
-    const Direction sun = precise::sun({latitude, longitude}, instant,
-                                       {.height = height, .refraction = precise::Refraction::off});
+    const Direction sun =
+        precise::sun({latitude, longitude}, instant,
+                     {.height = height, .dut1 = dut1, .refraction = precise::Refraction::off});
     return pair_of(sun.elevation, sun.bearing);
   }
   const auto midnight = std::chrono::floor<std::chrono::days>(instant);
@@ -113,6 +123,7 @@ std::string rise_set_answer(std::istream& request, const std::string& engine) {
   long offset_minutes = 0;
   std::string rule;
   request >> latitude >> longitude >> year >> month >> day >> offset_minutes >> rule;
+  const std::optional<double> dut1 = dut1_of(request);
   require_engine(engine);
   const std::chrono::year_month_day date{std::chrono::year{year}, std::chrono::month{month},
                                          std::chrono::day{day}};
@@ -123,11 +134,11 @@ std::string rise_set_answer(std::istream& request, const std::string& engine) {
     result = rule == "default" ? classic::sunrise_sunset(place, date, clock)
                                : classic::sunrise_sunset(place, date, clock, std::stod(rule));
   } else if (rule == "default") {
-    result = precise::sunrise_sunset(place, date, clock);
+    result = precise::sunrise_sunset(place, date, clock, {.dut1 = dut1});
   } else {
     // An explicit elevation is geometric; so are the noon elevation and the bearings compared.
     result = precise::sunrise_sunset(place, date, clock, std::stod(rule),
-                                     {.refraction = precise::Refraction::off});
+                                     {.dut1 = dut1, .refraction = precise::Refraction::off});
   }
   const auto instant = [](const std::optional<SkyEvent>& event) -> std::optional<Instant> {
     if (!event) return std::nullopt;

@@ -1,10 +1,31 @@
 // The precise engine: the sun's apparent topocentric position to about an arcsecond, from the
 // IAU's standard routines (ERFA, the open edition of SOFA), for whole dates and instants in UTC.
 //
-// Time scales: from 1972 until the end of ERFA's leap-second table (the year the library calls
-// dubious, five years after its release), TT = UTC + (TAI - UTC) + 32.184 s. Before 1972 and
-// after the table, TT - UT1 comes from the polynomials of Espenak and Meeus (2006); a few seconds
-// of error there move the sun by well under an arcsecond. UT1 = UTC + dut1 throughout.
+// The sky: the Earth's position and velocity from Chebyshev series fitted to ERFA's own Earth
+// ephemeris (eraEpv00) over 1900-2100, and the celestial pole from series fitted to ERFA's
+// IAU 2000B precession-nutation, compiled into the library (1.5 MB of data): within a metre,
+// 0.2 mm/s and 0.3 milliarcseconds of ERFA's routines, which moves the sun by under a
+// milliarcsecond, at a hundredth of their cost.
+//
+// The Earth's orientation, built in: UT1 - UTC and polar motion from the IERS's daily EOP 14 C04
+// series (1962-01-01 to 2022-11-29: IERS Earth Orientation Centre, Paris Observatory), compacted
+// into the library, unless Conditions::dut1 gives UT1 - UTC. By period, with no dut1 given:
+//   1962-01-01 to 2022-11-29: the IERS's values, interpolated between days; the sun within an
+//     arcsecond (its apparent place agrees with astropy's, run with the same IERS series, to
+//     some tenths of an arcsecond: make accuracy).
+//   After 2022-11-29: UT1 - UTC goes on at the rate of the series' last year for one year, then
+//     stays (near +0.08 s); the pole moves to the IERS's secular pole. UT1 within about 0.1 s for
+//     the first years, 1.5 arcseconds of the Earth's turn; later within the 0.9 s that leap
+//     seconds keep UTC to, up to 13 arcseconds.
+//   Before 1962: the instant is read as universal time (UT1 = UTC + dut1, 0 unless given), as the
+//     records of those years give times; the pole is the secular pole (within some 0.3
+//     arcseconds).
+// Time scales: from 1962 until the end of ERFA's leap-second table (the year the library calls
+// dubious, five years after its release: 2026 for ERFA 2.0), TT = UTC + (TAI - UTC) + 32.184 s,
+// with the 1960s' rates of TAI - UTC before 1972. Before 1962, TT - UT1 comes from the
+// polynomials of Espenak and Meeus (2006); after the table, TT - UT1 goes on from its value there
+// changing as those polynomials do. A few seconds of error in TT move the sun by well under an
+// arcsecond.
 //
 // Nothing here prints or ends the process. Every function throws std::invalid_argument, naming
 // the argument, for NaN, an infinity or a value outside its documented range, and
@@ -66,7 +87,9 @@ struct Conditions {
   double height = 0;                          // metres above the WGS84 ellipsoid, kHeights
   double pressure = kStandardPressure;        // hPa, kPressures, for refraction
   double temperature = kStandardTemperature;  // degrees Celsius, kTemperatures, for refraction
-  double dut1 = 0;                            // UT1 - UTC in seconds, kDut1s, when known
+  // UT1 - UTC in seconds, kDut1s, when known better (IERS Bulletin A's weekly value for a date
+  // after 2022-11-29); without it the engine takes the IERS's (see above).
+  std::optional<double> dut1 = std::nullopt;
   Refraction refraction = Refraction::on;     // apparent or geometric positions
   friend bool operator==(const Conditions&, const Conditions&) = default;
 };
@@ -85,18 +108,18 @@ inline constexpr double kConventionalSunriseElevation = -0.8333;
 //            conditions (the observer's height, and the air for refraction).
 //   Returns: the direction toward the centre of the sun's disk, its apparent topocentric place
 //            (the Earth's position and velocity, light time, annual and diurnal aberration, the
-//            IAU 2000B bias-precession-nutation, the Earth rotation angle, the observer's height
-//            and the diurnal parallax): elevation above the geometric horizon [-90, 90], bearing
-//            from true north [0, 360).
+//            IAU 2000B bias-precession-nutation, the Earth rotation angle, polar motion, the
+//            observer's height and the diurnal parallax): elevation above the geometric horizon
+//            [-90, 90], bearing from true north [0, 360).
 //   Notes:   when the conditions refract (refracts()) the elevation is refracted by Saemundsson's
-//   formula (Sky and
-//            Telescope 72, 1986, p. 70: within about 0.1 arcminute of Bennett's tables from the
-//            zenith down to the horizon), scaled by pressure / 1010 hPa and 283 K / temperature;
-//            below -1 degree, where no sunlight reaches the observer, it is tapered linearly to
-//            nothing at the nadir, so that the elevation stays continuous and increasing. Polar
-//            motion (under half an arcsecond) is neglected. With the sun straight up or down the
-//            bearing is 0. Costs some 40 to 70 microseconds, most of it ERFA's Earth ephemeris;
-//            for many positions at one place use Site, for many places at one instant Sky.
+//            formula (Sky and Telescope 72, 1986, p. 70: within about 0.1 arcminute of Bennett's
+//            tables from the zenith down to the horizon), scaled by pressure / 1010 hPa and
+//            283 K / temperature; below -1 degree, where no sunlight reaches the observer, it is
+//            tapered linearly to nothing at the nadir, so that the elevation stays continuous and
+//            increasing. UT1 and the pole are the IERS's unless conditions.dut1 is given (see
+//            above). With the sun straight up or down the bearing is 0. Costs about half a
+//            microsecond; for many positions at one place use Site, for many places at one
+//            instant Sky.
 //   Throws:  std::invalid_argument naming the argument ("place.latitude", "conditions.dut1")
 //            for NaN, an infinity or a value beyond its range; OutOfSpan for an instant outside
 //            1900-2100.
@@ -112,7 +135,7 @@ template <typename Duration>
 //   Returns: the apparent geocentric declination (degrees, true equator of date) and the
 //            equation of time (minutes of time, positive when the sundial is ahead): Greenwich
 //            apparent solar time, from the sun's hour angle on the Earth rotation angle, less UT1
-//            (taken equal to UTC).
+//            (the IERS's).
 //   Throws:  OutOfSpan for an instant outside 1900-2100.
 [[nodiscard]] SolarDay solar_day(Instant instant);
 template <typename Duration>
@@ -181,14 +204,15 @@ template <typename Duration>
 //   Given:   place and conditions at construction, as sun() takes them; an instant at each call.
 //   Returns: sun(place, instant, conditions), to within 0.0001 degrees (in practice a few
 //            milliarcseconds), at any instant in the range, in any order.
-//   Notes:   caches, for two consecutive days (0h TT to 0h TT), ERFA's Earth position and
+//   Notes:   caches, for two consecutive days (0h TT to 0h TT), the Earth's position and
 //            velocity (heliocentric and barycentric) and the celestial-to-intermediate matrix.
 //            Between them it interpolates the position by a cubic Hermite fit of position and
 //            velocity (good to some tens of metres), the velocity by that fit's derivative and
-//            the matrix linearly (good to about a milliarcsecond); the Earth rotation angle and
-//            everything after it are exact at each instant. Moving to another day costs one fresh
-//            evaluation (two after a jump), some 40 microseconds each; a day at one-minute steps
-//            costs under half a microsecond per position. One per thread: sun() updates the cache.
+//            the matrix linearly (good to about a milliarcsecond); UT1, the pole, the Earth
+//            rotation angle and everything after them are exact at each instant. Moving to
+//            another day costs one fresh evaluation (two after a jump), some 0.3 microseconds
+//            each; a day at one-minute steps costs some 0.2 microseconds per position. One per
+//            thread: sun() updates the cache.
 //   Throws:  as sun() does: for the place and conditions at construction, for the instant at
 //            each call; a moved-from Site throws std::logic_error.
 class Site {
@@ -224,15 +248,15 @@ class Site {
 // sun positions asks for it (the counterpart of Site: one place, many instants).
 //   Given:   instant (UTC) at construction; at each call place and conditions, as sun() takes them.
 //   Returns: sun(place, instant, conditions), as accurate (about an arcsecond): the very same
-//            numbers with dut1 = 0, within 0.00002 degrees of them otherwise.
+//            numbers without a dut1, within 0.00002 degrees of them with one.
 //   Notes:   construction evaluates in full, once, what changes slowly: the Earth's position and
-//            velocity from ERFA's ephemeris, the celestial-to-intermediate matrix and the Earth
-//            rotation angle at UT1 = UTC, some 40 to 60 microseconds. Each call then computes only
-//            what depends on the observer: conditions.dut1 turns the Earth further by the rotation
+//            velocity, the celestial-to-intermediate matrix, the IERS's UT1 and pole and the
+//            Earth rotation angle, some 0.5 microseconds. Each call then computes only what
+//            depends on the observer: conditions.dut1 turns the Earth further by the rotation
 //            angle's rate, then come the observer's position and motion, light time, aberration,
-//            the diurnal parallax and refraction, a few tenths of a microsecond (over 100 times
-//            faster than sun()). Where TT follows UT1 (before 1972 and after the leap-second table)
-//            the slow state is taken at dut1 = 0: the sun moves by under 0.00002 degrees in 0.9 s.
+//            the diurnal parallax and refraction, some 0.15 microseconds (a third of sun()'s
+//            cost). Where TT follows UT1 (before 1962 and after the leap-second table) the slow
+//            state is taken at the IERS's UT1: the sun moves by under 0.00002 degrees in 0.9 s.
 //            Immutable once made: any number of threads may call sun() on one Sky at once; copies
 //            share the state, and a moved-from Sky remains a copy.
 //   Throws:  the constructor OutOfSpan for an instant outside 1900-2100; sun()

@@ -148,7 +148,7 @@ void add_condition_options(CLI::App& command, OptionTexts& texts) {
                            "geometric)",
                            kDescriptionWidth));
   add(command, "--height", texts.height, "height above sea level, metres (default 0)", "M");
-  add(command, "--dut1", texts.dut1, "UT1 - UTC, seconds, when known (default 0)", "S");
+  add(command, "--dut1", texts.dut1, "UT1 - UTC, seconds (default: the IERS's for the date)", "S");
 }
 
 // A command about a place: its place first; its own options come next, then the shared ones.
@@ -387,11 +387,12 @@ void read_conditions(const CLI::App& command, const OptionTexts& texts, Request&
     double& value;
   };
   precise::Conditions& conditions = request.conditions;
+  double dut1 = 0;
   const Condition kConditions[] = {
       {"--pressure", texts.pressure, precise::kPressures, conditions.pressure},
       {"--temperature", texts.temperature, precise::kTemperatures, conditions.temperature},
       {"--height", texts.height, precise::kHeights, conditions.height},
-      {"--dut1", texts.dut1, precise::kDut1s, conditions.dut1},
+      {"--dut1", texts.dut1, precise::kDut1s, dut1},
   };
   if (texts.geometric) conditions.refraction = precise::Refraction::off;
   for (const Condition& condition : kConditions) {
@@ -401,6 +402,8 @@ void read_conditions(const CLI::App& command, const OptionTexts& texts, Request&
     }
     condition.value = number_argument(condition.option, condition.text, condition.range);
   }
+  // Without it the engine takes the IERS's UT1 - UTC for the instant.
+  if (given(command, "--dut1")) conditions.dut1 = dut1;
 }
 
 // The instant of a time argument (now when it is not given), and the clock its results are shown

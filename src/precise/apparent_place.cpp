@@ -19,6 +19,9 @@ Vector scaled(double factor, const Vector& v) {
 }
 Vector sum(const Vector& a, const Vector& b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
 double dot(const Vector& a, const Vector& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+Vector cross(const Vector& a, const Vector& b) {
+  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
 
 // Turns a CIRS vector about the pole by `turn` radians: the frame's x axis to the meridian
 // `turn` east of the CIO.
@@ -38,10 +41,8 @@ class Turn {
 
 // The sun's apparent direction, a unit vector on the turned axes, seen from an observer at
 // `position` (au) moving at `velocity` (units of c) on those axes.
-Vector apparent_sun(const SkyState& sky, double turn, const Vector& position,
+Vector apparent_sun(const SkyState& sky, const Turn& frame, const Vector& position,
                     const Vector& velocity) {
-  const Turn frame(turn);
-
   // Geometric sun from the observer: the geocentre's heliocentric position reversed, less the
   // observer's offset from the geocentre.
   const Vector sun = sum(scaled(-1, frame(sky.earth_from_sun)), scaled(-1, position));
@@ -95,14 +96,24 @@ Observer observer_at(const Place& place, double height) {
 
 double earth_rotation_angle(const JulianDate& ut1) { return eraEra00(ut1.day_start, ut1.fraction); }
 
-Direction topocentric_sun(const SkyState& sky, const Observer& observer, double rotation_angle) {
+PoleTilt pole_tilt(const PolarMotion& pole, double rotation_angle) {
+  // From the TIRS axes back to the CIRS ones: turned by the rotation angle the other way.
+  const double cos_angle = std::cos(rotation_angle);
+  const double sin_angle = std::sin(rotation_angle);
+  return {{cos_angle * pole.y - sin_angle * pole.x, sin_angle * pole.y + cos_angle * pole.x,
+           -pole.s_prime}};
+}
+
+Direction topocentric_sun(const SkyState& sky, const Observer& observer, double rotation_angle,
+                          const PoleTilt& tilt) {
   // On axes turned to the observer's meridian, the observer stands still at longitude 0 and
   // moves due east (the y axis, towards hour angle -90 degrees).
-  const double turn = rotation_angle + observer.longitude;
-  // x to the meridian, y to the east, z to the pole.
-  const Vector hour_angle_declination =
-      apparent_sun(sky, turn, {observer.axis_distance, 0, observer.axial_height},
+  const Turn frame(rotation_angle + observer.longitude);
+  const Vector intermediate =
+      apparent_sun(sky, frame, {observer.axis_distance, 0, observer.axial_height},
                    {0, observer.rotation_speed, 0});
+  // On the terrestrial frame's axes: x to the meridian, y to the east, z to the pole.
+  const Vector hour_angle_declination = sum(intermediate, cross(frame(tilt.axis), intermediate));
 
   // To the horizon: x south, y east, z up.
   const double south = observer.sin_latitude * hour_angle_declination[0] -
@@ -119,7 +130,7 @@ Direction topocentric_sun(const SkyState& sky, const Observer& observer, double 
 }
 
 IntermediatePlace geocentric_sun(const SkyState& sky) {
-  Vector cirs = apparent_sun(sky, 0, {0, 0, 0}, {0, 0, 0});
+  Vector cirs = apparent_sun(sky, Turn(0), {0, 0, 0}, {0, 0, 0});
   double right_ascension = 0;
   double declination = 0;
   eraC2s(cirs.data(), &right_ascension, &declination);

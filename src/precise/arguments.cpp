@@ -17,7 +17,7 @@ void require_conditions(const Conditions& conditions) {
   require_within("conditions.height", conditions.height, kHeights);
   require_within("conditions.pressure", conditions.pressure, kPressures);
   require_within("conditions.temperature", conditions.temperature, kTemperatures);
-  require_within("conditions.dut1", conditions.dut1, kDut1s);
+  if (conditions.dut1) require_within("conditions.dut1", *conditions.dut1, kDut1s);
 }
 
 }  // namespace meridane::precise

@@ -8,10 +8,10 @@
 
 namespace meridane::precise {
 
-// Given the sky state and the Earth rotation angle (radians) of one instant, the observer and
-// the conditions. Returns the direction sun() returns.
-Direction observed_sun(const SkyState& sky, double rotation_angle, const Observer& observer,
-                       const Conditions& conditions);
+// Given the sky state, the Earth rotation angle (radians) and the pole's tilt of one instant, the
+// observer and the conditions. Returns the direction sun() returns.
+Direction observed_sun(const SkyState& sky, double rotation_angle, const PoleTilt& tilt,
+                       const Observer& observer, const Conditions& conditions);
 
 // Given the observer, an instant (within a few days of the supported span) and the conditions.
 // Returns the direction with the sky state evaluated in full.

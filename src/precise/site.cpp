@@ -103,8 +103,9 @@ Direction Site::Cache::sun(Instant instant) {
       matrix[row][column] = (1 - u) * early->matrix[row][column] + u * late->matrix[row][column];
     }
   }
-  return observed_sun(sky_state(earth, matrix), earth_rotation_angle(scales.ut1), observer,
-                      conditions);
+  const double rotation_angle = earth_rotation_angle(scales.ut1);
+  return observed_sun(sky_state(earth, matrix), rotation_angle,
+                      pole_tilt(scales.pole, rotation_angle), observer, conditions);
 }
 
 Direction Site::sun(Instant instant) {

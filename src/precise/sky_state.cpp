@@ -3,6 +3,8 @@
 #include <erfa.h>
 #include <erfam.h>
 
+#include "precise/fitted_series.h"
+
 namespace meridane::precise {
 namespace {
 
@@ -17,20 +19,23 @@ void rotate(const double matrix[3][3], const double (&vector)[3], double (&rotat
 }  // namespace
 
 EarthMotion earth_motion(const JulianDate& tt) {
-  EarthMotion earth{};
-  // The status only warns of a date outside 1900-2100; the supported span is checked before.
-  eraEpv00(tt.day_start, tt.fraction, earth.heliocentric, earth.barycentric);
-  return earth;
+  const SeriesValue earth = evaluate(kEarthHeliocentric, tt);
+  const SeriesValue sun = evaluate(kSunBarycentric, tt);
+  EarthMotion motion{};
+  for (int axis = 0; axis < 3; ++axis) {
+    motion.heliocentric[0][axis] = earth.value[axis];
+    motion.heliocentric[1][axis] = earth.rate[axis];
+    // The barycentre's Earth is the sun's Earth moved by the sun's own place about the barycentre.
+    motion.barycentric[0][axis] = earth.value[axis] + sun.value[axis];
+    motion.barycentric[1][axis] = earth.rate[axis] + sun.rate[axis];
+  }
+  return motion;
 }
 
 void celestial_to_intermediate(const JulianDate& tt, double matrix[3][3]) {
-  double bias_precession_nutation[3][3];
-  eraPnm00b(tt.day_start, tt.fraction, bias_precession_nutation);
-  double x = 0;
-  double y = 0;
-  eraBpn2xy(bias_precession_nutation, &x, &y);
-  const double s = eraS00(tt.day_start, tt.fraction, x, y);
-  eraC2ixys(x, y, s, matrix);
+  const SeriesValue pole = evaluate(kPoleXY, tt);
+  const SeriesValue locator = evaluate(kCioLocator, tt);
+  eraC2ixys(pole.value[0], pole.value[1], locator.value[0], matrix);
 }
 
 SkyState sky_state(const EarthMotion& earth, const double matrix[3][3]) {

@@ -21,13 +21,16 @@ struct EarthMotion {
   double barycentric[2][3];
 };
 
-// Given TT. Returns the Earth's motion from ERFA's eraEpv00 (fitted to the JPL DE405 ephemeris
-// for 1900-2100, a few kilometres).
+// Given TT (within the fitted series' span: 1899-12-01 to 2101-02-01). Returns the Earth's motion
+// as ERFA's eraEpv00 gives it (itself fitted to the JPL DE405 ephemeris for 1900-2100, to a few
+// kilometres), from the series fitted to it (precise/fitted_series.h: within a metre and
+// 0.2 mm/s), at some 0.1 microseconds in place of eraEpv00's 40.
 EarthMotion earth_motion(const JulianDate& tt);
 
-// Given TT. Returns the GCRS-to-CIRS matrix from the IAU 2000B precession-nutation (within a
-// milliarcsecond of 2000A at a twentieth of its cost) through the CIP's X, Y and the CIO
-// locator s.
+// Given TT, as earth_motion() takes it. Returns the GCRS-to-CIRS matrix of the IAU 2000B
+// precession-nutation (within a milliarcsecond of 2000A) through the CIP's X, Y and the CIO
+// locator s, as eraPnm00b, eraBpn2xy and eraS00 give them, from the series fitted to them
+// (within 0.3 milliarcseconds).
 void celestial_to_intermediate(const JulianDate& tt, double matrix[3][3]);
 
 // Given the Earth's motion and the GCRS-to-CIRS matrix. Returns the sky state they make: the

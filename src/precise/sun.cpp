@@ -3,6 +3,7 @@
 #include <erfam.h>
 
 #include <cmath>
+#include <optional>
 
 #include "meridane/precise.hpp"
 #include "precise/arguments.h"
@@ -19,7 +20,7 @@ Direction sun(const Place& place, Instant instant, const Conditions& conditions)
 
 SolarDay solar_day(Instant instant) {
   require_supported(instant);
-  const TimeScales scales = time_scales(instant, 0);
+  const TimeScales scales = time_scales(instant, std::nullopt);
   const IntermediatePlace place = geocentric_sun(sky_state(scales.tt));
 
   // Greenwich apparent solar time is the sun's hour angle on the Earth rotation angle from

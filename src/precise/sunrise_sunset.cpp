@@ -107,7 +107,7 @@ class PlaceSun {
 
 // The sun's local hour angle at an instant, radians (-pi, pi]: the Earth rotation angle and the
 // longitude less the sun's apparent right ascension from the CIO.
-double hour_angle(const Place& place, Instant instant, double dut1) {
+double hour_angle(const Place& place, Instant instant, std::optional<double> dut1) {
   const TimeScales scales = time_scales(instant, dut1);
   const IntermediatePlace sun = geocentric_sun(sky_state(scales.tt));
   const double angle =
@@ -116,7 +116,7 @@ double hour_angle(const Place& place, Instant instant, double dut1) {
 }
 
 // The transit nearest to an instant: Newton's steps on the hour angle.
-Instant transit_near(const Place& place, Instant guess, double dut1) {
+Instant transit_near(const Place& place, Instant guess, std::optional<double> dut1) {
   Instant instant = guess;
   for (int step = 0; step < kTransitSteps; ++step) {
     instant = after(instant, -hour_angle(place, instant, dut1) / kHourAngleRate);

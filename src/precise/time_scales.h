@@ -1,6 +1,8 @@
 // From a UTC instant to the time scales ERFA's routines take: TT for the sky's slow motions and
-// UT1 for the Earth's rotation.
+// UT1 for the Earth's rotation; and the pole's place, which comes with UT1 from the IERS.
 #pragma once
+
+#include <optional>
 
 #include "meridane/precise.hpp"
 
@@ -14,10 +16,25 @@ struct JulianDate {
   double fraction;
 };
 
+// Polar motion: where the celestial intermediate pole stands in the terrestrial frame (ITRS), and
+// the TIO locator, radians, as eraPom00 takes them.
+struct PolarMotion {
+  double x;  // x_p, toward the Greenwich meridian
+  double y;  // y_p, toward 90 degrees west
+  double s_prime;
+};
+
+// What the Earth's rotation needs beyond the sky: UT1 - UTC in seconds and the pole.
+struct EarthOrientation {
+  double ut1_minus_utc;
+  PolarMotion pole;
+};
+
 struct TimeScales {
   JulianDate utc;
-  JulianDate tt;   // terrestrial time, also taken for TDB (they differ by under 2 ms)
-  JulianDate ut1;  // UTC + dut1
+  JulianDate tt;     // terrestrial time, also taken for TDB (they differ by under 2 ms)
+  JulianDate ut1;    // UTC + dut1: the one given, else the IERS's (earth_orientation.h)
+  PolarMotion pole;  // the IERS's, or its prediction (earth_orientation.h)
 };
 
 // Whether the instant lies within 1900-01-01T00:00 to 2101-01-01T00:00 (UTC, the end excluded).
@@ -26,10 +43,13 @@ bool is_supported(Instant instant);
 // Given an instant. Throws OutOfSpan unless it is_supported.
 void require_supported(Instant instant);
 
-// Given an instant (anywhere within a few days of the supported span) and UT1 - UTC in seconds.
-// Returns the instant in UTC, TT and UT1: TT - UTC from ERFA's leap-second table where the table
-// holds, TT - UT1 from delta_t_model() elsewhere.
-TimeScales time_scales(Instant instant, double dut1);
+// Given an instant (anywhere within a few days of the supported span) and UT1 - UTC in seconds, or
+// nothing for the IERS's value (earth_orientation()).
+// Returns the instant in UTC, TT and UT1, with the pole then: TT - UTC from ERFA's leap-second
+// table from 1962 (where the IERS's values of UT1 begin) for as long as ERFA vouches for the table
+// (through 2026 for ERFA 2.0); TT - UT1 from delta_t_model() before 1962; after ERFA's table,
+// TT - UT1 as it was where the table ends, changing from there as delta_t_model() does.
+TimeScales time_scales(Instant instant, std::optional<double> dut1);
 
 // Given a date as a year with its fraction (2000.5 is 2000 July 2). Returns TT - UT1 in seconds,
 // by the polynomials of Espenak and Meeus for 1900 to 2150 (NASA/TP-2006-214141, "Five

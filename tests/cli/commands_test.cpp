@@ -212,7 +212,7 @@ TEST(SunriseCommand, EachDatesDaylightOnTheCommandLine) {
   };
   const Case kCases[] = {
       {{"--place", "64.84,-147.72", "--date", "2026-06-21", "--tz", "America/Anchorage"},
-       "2026-06-21T02:55:30-08:00",
+       "2026-06-21T02:55:29-08:00",
        "2026-06-22T00:49:57-08:00",
        ""},
       {{"--place", "64.84,-147.72", "--date", "2026-06-21", "--tz", "America/Anchorage", "--engine",
@@ -230,7 +230,7 @@ TEST(SunriseCommand, EachDatesDaylightOnTheCommandLine) {
        ""},
       {{"--place", "66,-12.37", "--date", "2026-06-11", "--offset", "-1", "--elevation", "-0.8333"},
        "2026-06-11T00:10:45-01:00",
-       "2026-06-11T23:37:03-01:00",
+       "2026-06-11T23:37:04-01:00",
        ""},
       // The calculator's method puts this daylight's start at 23:58 the evening before.
       {{"--place", "66,-12.37", "--date", "2026-06-11", "--offset", "-1", "--elevation", "-0.8333",
@@ -239,13 +239,13 @@ TEST(SunriseCommand, EachDatesDaylightOnTheCommandLine) {
        "2026-06-11T23:41:00-01:00",
        "no sunrise: the sun is up since the day before"},
       {{"--place", "66,-12.37", "--date", "2026-06-11", "--offset", "-1"},
-       "2026-06-11T00:02:54-01:00",
+       "2026-06-11T00:02:53-01:00",
        "",
        "no sunset: the sun stays up past the next day"},
       {{"--place", "78.22,15.65", "--date", "2026-08-25", "--tz", "Arctic/Longyearbyen",
         "--geometric"},
        "2026-08-25T01:32:59+02:00",
-       "2026-08-25T23:55:34+02:00",
+       "2026-08-25T23:55:33+02:00",
        ""},
       {{"--place", "51.5,0", "--date", "2026-06-21", "--offset", "1", "--elevation", "-18"},
        "",
@@ -282,7 +282,7 @@ TEST(SunriseCommand, TextMarksASunsetOnTheNextDate) {
                                           "2026-06-21", "--tz", "America/Anchorage"});
   EXPECT_EQ(run.output,
             "date        sunrise   bearing  noon        elev  sunset       bearing  length\n"
-            "2026-06-21  02:55:30    14.38  13:52:47   48.61  00:49:57+1d   345.59  21:54:27\n");
+            "2026-06-21  02:55:29    14.38  13:52:47   48.61  00:49:57+1d   345.59  21:54:27\n");
 }
 
 TEST(SunriseCommand, RefusesADateTheZoneSkipped) {

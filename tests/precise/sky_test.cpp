@@ -34,7 +34,7 @@ constexpr double kLongitudes[] = {-180,  -179.9999, -120, -79.3, 0,   10,
                                   151.2, 179.9999,  180,  540,   -370};
 
 // Heights from a mine to the edge of the range, the air from none to a cold high pressure, and
-// dut1 near both of its bounds.
+// dut1 near both of its bounds and at 0 (all others take the IERS's).
 const Conditions kConditions[] = {
     {},
     {.height = -1000},
@@ -45,6 +45,7 @@ const Conditions kConditions[] = {
     {.height = 3000, .pressure = 700, .temperature = 40, .dut1 = 0.899},
     {.dut1 = -0.899},
     {.pressure = 1010, .dut1 = 0.3},
+    {.dut1 = 0.0},
 };
 
 // Instants where TT comes from the leap-second table (a solstice, a microsecond before and at
@@ -80,7 +81,7 @@ std::vector<SkyCase> sky_cases() {
 }
 
 // Every place with every set of conditions: within 0.0001 degrees of sun(), the very same numbers
-// with dut1 = 0, and only a rounding apart where TT does not follow UT1.
+// with the IERS's UT1 (no dut1 given), and only a rounding apart where TT does not follow UT1.
 TEST(Sky, GivesTheStatelessSunEverywhere) {
   const std::vector<SkyCase> all = sky_cases();
   double worst = 0;
@@ -93,7 +94,7 @@ TEST(Sky, GivesTheStatelessSunEverywhere) {
       worst = std::max(worst, apart);
       ASSERT_LT(apart, kTrusted) << c.place.latitude << ", " << c.place.longitude << " at "
                                  << at.instant.time_since_epoch().count();
-      if (c.conditions.dut1 == 0) {
+      if (!c.conditions.dut1) {
         ASSERT_EQ(shared.elevation, stateless.elevation) << c.place.latitude;
         ASSERT_EQ(shared.bearing, stateless.bearing) << c.place.longitude;
       } else if (!at.tt_follows_ut1) {
