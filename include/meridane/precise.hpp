@@ -90,7 +90,7 @@ struct Conditions {
   // UT1 - UTC in seconds, kDut1s, when known better (IERS Bulletin A's weekly value for a date
   // after 2022-11-29); without it the engine takes the IERS's (see above).
   std::optional<double> dut1 = std::nullopt;
-  Refraction refraction = Refraction::on;     // apparent or geometric positions
+  Refraction refraction = Refraction::on;  // apparent or geometric positions
   friend bool operator==(const Conditions&, const Conditions&) = default;
 };
 
@@ -273,9 +273,22 @@ class Sky {
 
   [[nodiscard]] Direction sun(const Place& place, const Conditions& conditions = {}) const;
 
+  // Many places in one call, as a field or a map asks for them.
+  //   Given:   places, in any order; out, one direction for each place; the conditions of them
+  //            all.
+  //   Returns: in out[i], sun(places[i], conditions): the very numbers of one call at a time, at
+  //            the same cost per place.
+  //   Throws:  before anything is written to out: std::invalid_argument naming "out" when its
+  //            size is not that of places, the first bad place by its index
+  //            ("places[3].latitude"), or the conditions as sun() does.
+  void sun(std::span<const Place> places, std::span<Direction> out,
+           const Conditions& conditions = {}) const;
+
  private:
   struct State;
   std::shared_ptr<const State> state_;
+
+  Direction observed(const Place& place, const Conditions& conditions) const;
 };
 
 }  // namespace meridane::precise
