@@ -18,6 +18,7 @@
 #include "cli/command_line.h"
 #include "cli/command_line_run.h"
 #include "command_output.h"
+#include "fixed_clock.h"
 #include "support/files.h"
 #include "support/scoped_places.h"
 
@@ -291,39 +292,10 @@ TEST(SystemZone, UtcWithANoteWhenTheSystemNamesNone) {
   EXPECT_EQ(neither.zone.name(), "UTC");
 }
 
-// A clock that stands still: the commands read the time now from it.
-class StillClock : public TickClock {
- public:
-  explicit StillClock(Instant now) : now_(now) {}
-  void catch_stop_requests() override {}
-  Instant now() override { return now_; }
-  Event sleep_for(std::chrono::microseconds) override { return Event::done; }
-  Event deliver(std::string_view) override { return Event::done; }
-
- private:
-  Instant now_;
-};
-
-// What a command line writes on each stream, and its status, on the system's zone given.
-struct Written {
-  std::string output, errors;
-  int status;
-};
-
+// A command line at noon on 21 June 2026, on the system's zone given.
 Written run_on(const std::vector<std::string>& arguments, const SystemZone& system) {
-  StillClock clock(sys_days{std::chrono::year(2026) / 6 / 21} + 12h);
-  char* out_buffer = nullptr;
-  char* error_buffer = nullptr;
-  std::size_t out_size = 0, error_size = 0;
-  std::FILE* out = open_memstream(&out_buffer, &out_size);
-  std::FILE* errors = open_memstream(&error_buffer, &error_size);
-  const int status = run_command_line(arguments, out, errors, clock, system).status;
-  std::fclose(out);
-  std::fclose(errors);
-  Written written{std::string(out_buffer, out_size), std::string(error_buffer, error_size), status};
-  std::free(out_buffer);
-  std::free(error_buffer);
-  return written;
+  FixedClock clock(sys_days{std::chrono::year(2026) / 6 / 21} + 12h);
+  return run_with_clock(arguments, clock, system);
 }
 
 TEST(SystemZone, TheNoteIsWrittenWhenACommandUsesTheZoneTakenAsUtc) {
@@ -345,7 +317,7 @@ TEST(SystemZone, TheNoteIsWrittenWhenACommandUsesTheZoneTakenAsUtc) {
   // Today on the system's zone: in Kolkata it is already 21 June at 00:30 UTC, not in Toronto.
   const SystemZone kolkata{Zone::locate("Asia/Kolkata"), "", ""};
   const SystemZone toronto{Zone::locate("America/Toronto"), "", ""};
-  StillClock clock(sys_days{std::chrono::year(2026) / 6 / 21} + 30min);
+  FixedClock clock(sys_days{std::chrono::year(2026) / 6 / 21} + 30min);
   const std::vector<std::string> day = {"day", "--format", "csv"};
   const auto date_of = [&](const SystemZone& system) {
     const Request request = parse_command_line(day, clock.now(), system);
