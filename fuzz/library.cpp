@@ -135,7 +135,8 @@ void instants_case(Numbers& numbers, const Place& place) {
     return since_epoch > Instant::min().time_since_epoch() + room &&
            since_epoch < Instant::max().time_since_epoch() - room;
   };
-  const bool offset_fine = abs(offset) <= Zone::kWidestFixedOffset;
+  const bool offset_fine =
+      offset >= -Zone::kWidestFixedOffset && offset <= Zone::kWidestFixedOffset;
 
   std::optional<Zone> fixed;
   const Outcome fixed_outcome =

@@ -59,7 +59,8 @@ Radians radians_of(const Direction& direction, const char* function,
   return Radians{elevation * deg_to_rad, bearing * deg_to_rad};
 }
 
-// The clock's offset in hours, as the calculator takes it: exact for every whole number of minutes.
+// The clock's offset in hours as the calculator holds a typed one: the Real nearest to seconds /
+// 3600 (-5 for -18000 s, 5.75 for 20700 s, exactly).
 Real offset_hours(std::chrono::seconds utc_offset) {
   return Real(static_cast<double>(utc_offset.count()) / kSecondsPerHour);
 }
