@@ -140,6 +140,11 @@ void precise_api_case(std::string_view input) {
     const bool sets = day.kind == Daylight::rises_and_sets || day.kind == Daylight::sets_only;
     require(day.sunrise.has_value() == rises && day.sunset.has_value() == sets,
             "sunrise_sunset: the kind says which events there are");
+    require(day.kind != Daylight::sets_only || day.sunset->instant < next_midnight,
+            "sunrise_sunset: a date without a sunrise reports a sunset within it");
+    require(!day.noon || (day.noon->instant >= midnight - std::chrono::hours{1} &&
+                          day.noon->instant < next_midnight + std::chrono::hours{1}),
+            "sunrise_sunset: the noon nearest the date's 12:00");
     require(day.noon.has_value(), "sunrise_sunset: a solar noon on every date");
   });
 }

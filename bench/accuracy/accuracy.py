@@ -20,15 +20,17 @@ band:
                between the two directions of the sun's centre, unrefracted;
   solar day    every day of 1950-2049 at 12:00 UTC: the declination and the equation of time;
   rise / set   a grid of latitudes and the days of 2026 (the local civil date at the zone of the
-               longitude), each date's daylight: its sunrise (the upward crossing within the
-               date) and the sunset that ends it (the next downward crossing, even after
-               midnight; for a date that begins with the sun up, the first after its start); its solar
-               noon (the transit nearest 12:00) with the sun's elevation then; the bearings at
-               sunrise and sunset; and the dates on which the two disagree whether there is a
-               sunrise (or a sunset). Twice: the sun's centre at -0.8333 degrees without refraction
-               (both engines), and the precise engine's default rule, the upper limb on the
-               horizon in the standard air (1010 hPa, 10 C), against PyEphem's upper limb with the
-               same air.
+               longitude), each date's daylight by the daylight rule (meridane::Daylight), which
+               daylight_rule() below applies to PyEphem's own crossings: its sunrise (the first
+               upward crossing within the date) and the sunset that ends it (even after
+               midnight; for a date without a sunrise, the one within it that the date before's
+               row does not report); its solar noon (the transit nearest 12:00) with the sun's
+               elevation then; the bearings at sunrise and sunset; and the dates on which the two
+               disagree on the kind, or whether there is a sunrise (or a sunset). Twice: the sun's
+               centre at -0.8333 degrees without refraction (both engines), and the precise
+               engine's default rule, the upper limb on the horizon, refracted at its own
+               elevation in the standard air (1010 hPa, 10 C), against PyEphem's upper limb
+               refracted the same way by its own formula.
 
 The engines' numbers come from the probe program (bench/accuracy/probe.cpp), one process driven
 through its standard input. PyEphem is set to no refraction (pressure 0) and the sun's centre,
@@ -63,6 +65,12 @@ DEFAULT_RULE = "default"
 # PyEphem counts days from 1899-12-31 12:00 UT; the Unix epoch is this many of them later.
 UNIX_EPOCH_IN_EPHEM_DAYS = 25567.5
 DAY_SECONDS = 86400.0
+# The refracted noon elevation is compared above a degree: lower the two refractions part ways,
+# and below the horizon no light arrives to measure one.
+NOON_ELEVATION = 3
+LOWEST_REFRACTED_NOON = 1.0
+# How often PyEphem's rise and set search starts afresh over a span, days.
+SEARCH_RESTART_DAYS = 0.125
 BANDS = ((0, 30), (30, 50), (50, 65), (65, 90.01))
 
 
@@ -152,60 +160,97 @@ def local_midnight(year, day_of_year, offset_minutes):
     return ephem.Date("%d/%d/%d" % (y, m, d)) - offset_minutes * ephem.minute
 
 
-def rule_site(latitude, longitude, rule):
-    """PyEphem's observer for a rule, and whether its crossings are of the sun's centre."""
+def rule_site(latitude, longitude, rule, when):
+    """PyEphem's observer for a rule at a date: its crossings are those of the sun's centre at the
+    site's horizon without air. For the default rule that horizon is the upper limb's: the
+    geometric elevation that PyEphem's refraction in the standard air lifts to 0, less the sun's
+    radius, so that the limb is refracted at its own elevation."""
+    site = observer(latitude, longitude, 0, 0)
+    if rule == DEFAULT_RULE:
+        site.date = when
+        radius = float(ephem.Sun(site).radius)
+        site.horizon = ephem.unrefract(STANDARD_PRESSURE, STANDARD_TEMPERATURE, 0.0) - radius
+    else:
+        site.horizon = math.radians(RISE_SET_ELEVATION)
+    return site
+
+
+def air_site(latitude, longitude, rule):
+    """The observer whose altitudes the rule reports at noon: refracted for the default rule."""
     site = observer(latitude, longitude, 0, 0)
     if rule == DEFAULT_RULE:
         site.pressure = STANDARD_PRESSURE
         site.temp = STANDARD_TEMPERATURE
-        site.horizon = 0
-        return site, False
-    site.horizon = math.radians(RISE_SET_ELEVATION)
-    return site, True
+    return site
 
 
-def height_above(site, center, date):
-    """The sun above the rule's threshold at a date, degrees: the centre's altitude less the
-    horizon, or the upper limb's (its altitude, refracted as the site's air gives it, plus the
-    radius)."""
+def height_above(site, date):
+    """The sun's centre above the site's horizon at a date, degrees."""
     site.date = date
-    sun = ephem.Sun(site)
-    if center:
-        return math.degrees(sun.alt) - math.degrees(site.horizon)
-    return math.degrees(sun.alt) + math.degrees(sun.radius)
+    return math.degrees(ephem.Sun(site).alt) - math.degrees(site.horizon)
 
 
-def ephem_next(site, center, after, rising):
+def ephem_next(site, after, rising):
     site.date = after
     try:
         if rising:
-            return site.next_rising(ephem.Sun(), use_center=center)
-        return site.next_setting(ephem.Sun(), use_center=center)
+            return site.next_rising(ephem.Sun(), use_center=True)
+        return site.next_setting(ephem.Sun(), use_center=True)
     except (ephem.AlwaysUpError, ephem.NeverUpError):
         return None
 
 
+def ephem_crossings(site, first, last):
+    """PyEphem's crossings of the horizon from first to last (ephem dates), in time order, each
+    (date, upward). Its search gives up (always up, never up) when it starts on a day the sun
+    does not cross, so it starts afresh every few hours."""
+    found = []
+    for step in range(int((last - first) / SEARCH_RESTART_DAYS) + 1):
+        after = ephem.Date(first + step * SEARCH_RESTART_DAYS)
+        for rising in (True, False):
+            date = ephem_next(site, after, rising)
+            if date is None or not first <= date < last:
+                continue
+            if all(abs(float(date) - other) > ephem.minute or rising != upward
+                   for other, upward in found):
+                found.append((float(date), rising))
+    return sorted(found)
+
+
+def daylight_rule(crossings, start, end, up_at_start):
+    """The date's sunrise and sunset and its kind, by the daylight rule, from the crossings of the
+    date before, the date and the day after it (ephem dates)."""
+    def first(upward, low, high, after=None):
+        for date, rising in crossings:
+            if rising == upward and low <= date < high and (after is None or date > after):
+                return date
+        return None
+
+    rise = first(True, start, end)
+    if rise is not None:
+        set_ = first(False, rise, end + 1, after=rise)
+        return rise, set_, "rises_and_sets" if set_ is not None else "rises_only"
+    set_ = first(False, start, end)
+    if set_ is not None:
+        rise_before = first(True, start - 1, start)
+        if rise_before is not None and first(False, rise_before, start + 1,
+                                             after=rise_before) == set_:
+            return None, None, "sets_for_day_before"
+        return None, set_, "sets_only"
+    return None, None, "up_all_day" if up_at_start else "down_all_day"
+
+
 def ephem_daylight(sample, rule):
     """PyEphem's answer for a date's daylight: sunrise, sunset and noon in Unix seconds, the noon
-    elevation and the two bearings in degrees (None where there is none)."""
+    elevation and the two bearings in degrees (None where there is none), and the kind."""
     latitude, longitude, year, day, offset_minutes = sample
     start = local_midnight(year, day, offset_minutes)
     end = ephem.Date(start + 1)
-    site, center = rule_site(latitude, longitude, rule)
-    rise = ephem_next(site, center, start, True)
-    if rise is not None and rise >= end:
-        rise = None
-    if rise is not None:
-        set_ = ephem_next(site, center, rise, False)
-        if set_ is not None and set_ >= end + 1:
-            set_ = None
-    elif height_above(site, center, start) > 0:
-        set_ = ephem_next(site, center, start, False)
-        if set_ is not None and set_ >= end + 1:
-            set_ = None
-    else:
-        set_ = None
+    site = rule_site(latitude, longitude, rule, ephem.Date(start + 0.5))
+    crossings = ephem_crossings(site, ephem.Date(start - 1), ephem.Date(end + 1))
+    rise, set_, kind = daylight_rule(crossings, start, end, height_above(site, start) > 0)
     # The transit nearest the date's 12:00.
+    site = air_site(latitude, longitude, rule)
     site.date = ephem.Date(start + 0.5)
     after = site.next_transit(ephem.Sun())
     site.date = ephem.Date(start + 0.5)
@@ -222,29 +267,21 @@ def ephem_daylight(sample, rule):
 
     return (None if rise is None else unix_seconds_of(rise),
             None if set_ is None else unix_seconds_of(set_),
-            unix_seconds_of(noon), noon_elevation, bearing(rise), bearing(set_))
+            unix_seconds_of(noon), noon_elevation, bearing(rise), bearing(set_), kind)
 
 
-def ephem_sampled_crossings(sample, rule):
-    """Whether PyEphem's own altitudes, at one-minute steps over the date and the day after, show
-    the date's sunrise and the sunset the daylight rule picks: the check on its rise and set
-    search, which can step over a graze."""
+def ephem_search_missed(sample, rule):
+    """Whether PyEphem's own altitudes, at one-minute steps over the date before, the date and the
+    day after, cross the horizon more often than its rise and set search found: a graze that the
+    search steps over, for which PyEphem gives no reference."""
     latitude, longitude, year, day, offset_minutes = sample
     start = local_midnight(year, day, offset_minutes)
-    site, center = rule_site(latitude, longitude, rule)
-    above = [height_above(site, center, start + minute * ephem.minute) > 0
-             for minute in range(2 * 1440 + 1)]
-    pairs = list(zip(above, above[1:]))
-    rises = [index for index, pair in enumerate(pairs[:1440]) if pair == (False, True)]
-    if rises:
-        return True, (True, False) in pairs[rises[0]:]
-    return False, above[0] and (True, False) in pairs
-
-
-def ephem_search_missed(sample, found, rule):
-    """Whether PyEphem's search found no crossing of a kind that its own altitudes show."""
-    sampled = ephem_sampled_crossings(sample, rule)
-    return any(crossing is None and shown for crossing, shown in zip(found, sampled))
+    site = rule_site(latitude, longitude, rule, ephem.Date(start + 0.5))
+    first, last = ephem.Date(start - 1), ephem.Date(start + 2)
+    above = [height_above(site, first + minute * ephem.minute) > 0
+             for minute in range(3 * 1440 + 1)]
+    sampled = sum(1 for a, b in zip(above, above[1:]) if a != b)
+    return sampled > len(ephem_crossings(site, first, last))
 
 
 # ---- the probe ----
@@ -286,7 +323,8 @@ def probe_rise_sets(probe, engine, samples, rule, dut1=PYEPHEM_DUT1):
     answers = []
     for answer in probe_answers(probe, requests):
         fields = answer.split()
-        answers.append(tuple(None if field == "none" else float(field) for field in fields[:6]))
+        answers.append(tuple(None if field == "none" else float(field) for field in fields[:6]) +
+                       (fields[6],))
     return answers
 
 
@@ -358,7 +396,9 @@ def report(probe, engines, rng, args):
             for kind, index, unit, digits in quantities:
                 errors = by_band((sample[0], abs(ours[index] - theirs[index]))
                                  for sample, ours, theirs in zip(place_days, mine, reference)
-                                 if ours[index] is not None and theirs[index] is not None)
+                                 if ours[index] is not None and theirs[index] is not None and
+                                 not (index == NOON_ELEVATION and rule == DEFAULT_RULE and
+                                      theirs[index] < LOWEST_REFRACTED_NOON))
                 for band in BANDS:
                     row("%s (%s)" % (kind, rule[:3]), band_name(band), engine, errors[band], unit,
                         digits)
@@ -368,29 +408,38 @@ def report(probe, engines, rng, args):
                     if (ours[index] is None) != (theirs[index] is None):
                         disagreements.append((rule, engine, kind, sample, ours[index],
                                               theirs[index]))
+            for sample, ours, theirs in zip(place_days, mine, reference):
+                if ours[6] != theirs[6]:
+                    disagreements.append((rule, engine, "kind", sample, ours[6], theirs[6]))
 
     print()
-    print("sunrise / sunset disagreements over %d place-days and each rule:" % len(place_days))
-    verdicts = []
-    for rule, engine, kind, sample, ours, theirs in disagreements:
-        shown = ephem_sampled_crossings(sample, rule)[0 if kind == "sunrise" else 1]
-        verdicts.append(theirs is None and shown)
+    print("sunrise / sunset / kind disagreements over %d place-days and each rule:" %
+          len(place_days))
+    verdicts = [ephem_search_missed(sample, rule)
+                for rule, engine, kind, sample, ours, theirs in disagreements]
     for rule, engines_of_rule in ((GEOMETRIC_RULE, engines), (DEFAULT_RULE, ("precise",))):
         for engine in engines_of_rule:
-            mine = [verdict for (r, name, _, _, _, _), verdict in zip(disagreements, verdicts)
-                    if name == engine and r == rule]
-            print("  %-9s %-8s %d, of which %d where PyEphem's own altitudes (one-minute steps)"
-                  " show the crossing its search stepped over" % (rule, engine, len(mine),
-                                                                  sum(mine)))
+            dates = set(sample for (r, name, _, sample, _, _) in disagreements
+                        if name == engine and r == rule)
+            missed = set(sample for (r, name, _, sample, _, _), verdict in
+                         zip(disagreements, verdicts) if name == engine and r == rule and verdict)
+            print("  %-9s %-8s %d dates, of which %d where PyEphem's own altitudes (one-minute"
+                  " steps) show a crossing its search stepped over" % (
+                      rule, engine, len(dates), len(missed)))
+
+    def shown(value):
+        if value is None:
+            return "none"
+        return value if isinstance(value, str) else "at %.0f" % value
+
     for (rule, engine, kind, sample, ours, theirs), missed in list(
             zip(disagreements, verdicts))[:args.show]:
         latitude, longitude, year, day, offset_minutes = sample
         y, m, d = civil_date(year, day)
-        verdict = "; PyEphem's search stepped over it" if missed else ""
+        verdict = "; PyEphem's search stepped over a crossing" if missed else ""
         print("  %-9s %-8s %-8s lat %6.2f lon %8.3f %04d-%02d-%02d UTC%+05.1f h: %s %s, PyEphem"
               " %s%s" % (rule, engine, kind, latitude, longitude, y, m, d, offset_minutes / 60,
-                         engine, "none" if ours is None else "at %.0f" % ours,
-                         "none" if theirs is None else "at %.0f" % theirs, verdict))
+                         engine, shown(ours), shown(theirs), verdict))
     if len(disagreements) > args.show:
         print("  ... and %d more" % (len(disagreements) - args.show))
 
@@ -545,6 +594,30 @@ CASES = (
      case(-68.0, 140.0, 2026, 1, 15, 9.5)),
     ("Tromso 2026-11-27 at +1 h: polar night",
      case(69.65, 18.96, 2026, 11, 27, 1)),
+    ("Tromso 2026-05-18 at +2 h: the last sunrise before the midnight sun",
+     case(69.65, 18.96, 2026, 5, 18, 2)),
+    ("Tromso 2026-07-26 at +2 h: the first sunrise after the midnight sun",
+     case(69.65, 18.96, 2026, 7, 26, 2)),
+    ("Tromso 2026-01-15 at +1 h: the first sunrise after the polar night",
+     case(69.65, 18.96, 2026, 1, 15, 1)),
+    ("Murmansk 2026-01-10 at +3 h: the polar night's last day by the limb",
+     case(68.97, 33.08, 2026, 1, 10, 3)),
+    ("Longyearbyen 2026-08-24 at +2 h: up all day, though the sun sets after its midnight",
+     case(78.22, 15.65, 2026, 8, 24, 2)),
+    ("58N 12.37W 2026-05-28 at -4 h: two sunrises on the date, the first its own",
+     case(58.0, -12.37, 2026, 5, 28, -4)),
+    ("58N 12.37W 2026-07-07 at -4 h: a sunrise just before midnight",
+     case(58.0, -12.37, 2026, 7, 7, -4)),
+    ("58N 12.37W 2026-07-08 at -4 h: no sunrise, the day before's daylight ends on it",
+     case(58.0, -12.37, 2026, 7, 8, -4)),
+    ("58N 12.37W 2026-07-09 at -4 h: a sunrise just after midnight",
+     case(58.0, -12.37, 2026, 7, 9, -4)),
+    ("67.5N 113.522W 2026-07-12 at -7:45: up all day, though the sun sets after its midnight",
+     case(67.5, -113.522, 2026, 7, 12, -7.75)),
+    ("67.5N 113.522W 2026-07-13 at -7:45: up since the day before, the sunset within it",
+     case(67.5, -113.522, 2026, 7, 13, -7.75)),
+    ("67.5N 113.522W 2026-07-14 at -8 h: the day before's daylight ends on it",
+     case(67.5, -113.522, 2026, 7, 14, -8)),
 )
 
 def write_reference(path, rng):
@@ -558,6 +631,8 @@ def write_reference(path, rng):
         "// reference_sweep_test.cpp. Generated by",
         "//   /usr/bin/python3 bench/accuracy/accuracy.py --reference tests/precise/pyephem_reference.h",
         "#pragma once",
+        "",
+        "#include \"meridane/types.hpp\"",
         "",
         "namespace meridane::precise::reference {",
         "",
@@ -590,23 +665,22 @@ def write_reference(path, rng):
     lines += [
         "};",
         "",
-        "// Dates' daylights (see meridane::RiseSetDay): the sunrise within the local date and the",
-        "// sunset that ends its daylight (or, when the date begins with the sun up, the one within",
-        "// it), the transit nearest 12:00, in Unix seconds; the elevation at noon and the bearings",
-        "// at sunrise and sunset in degrees. rises and sets say whether there is one. The",
-        "// geometric rule is the centre at %.4f degrees without refraction, the default rule" %
+        "// Dates' daylights (see meridane::RiseSetDay), placed by the daylight rule on PyEphem's",
+        "// own crossings: the kind; the sunrise within the local date and the sunset that ends its",
+        "// daylight (or, for sets_only, the one within it), 0 where the kind has none; the transit",
+        "// nearest 12:00, in Unix seconds; the elevation at noon and the bearings at sunrise and",
+        "// sunset in degrees. The geometric rule is the centre at %.4f degrees without" %
         RISE_SET_ELEVATION,
-        "// the upper limb on the horizon at %g hPa and %g C (PyEphem's refraction)." %
+        "// refraction, the default rule the upper limb on the horizon, refracted at its own",
+        "// elevation at %g hPa and %g C (PyEphem's refraction)." %
         (STANDARD_PRESSURE, STANDARD_TEMPERATURE),
         "struct RiseSetRow {",
         "  double latitude, longitude;",
         "  int year;",
         "  unsigned month, day;",
         "  int offset_minutes;",
-        "  bool rises;",
-        "  double sunrise;",
-        "  bool sets;",
-        "  double sunset;",
+        "  Daylight kind;",
+        "  double sunrise, sunset;",
         "  double noon, noon_elevation, sunrise_bearing, sunset_bearing;",
         "};",
         "",
@@ -617,16 +691,14 @@ def write_reference(path, rng):
         for sample in samples:
             latitude, longitude, year, day, offset_minutes = sample
             y, m, d = civil_date(year, day)
-            rise, set_, noon, noon_elevation, rise_bearing, set_bearing = ephem_daylight(sample,
-                                                                                        rule)
-            if (rise is None or set_ is None) and ephem_search_missed(sample, (rise, set_), rule):
+            rise, set_, noon, noon_elevation, rise_bearing, set_bearing, kind = ephem_daylight(
+                sample, rule)
+            if kind != "rises_and_sets" and ephem_search_missed(sample, rule):
                 continue  # a graze PyEphem's search stepped over: no reference for it
-            rows.append("    {%.4f, %.10f, %d, %d, %d, %d, %s, %.6f, %s, %.6f, %.6f, %.6f, %.6f,"
-                        " %.6f}," % (
-                            latitude, longitude, y, m, d, offset_minutes,
-                            "true" if rise is not None else "false", rise or 0,
-                            "true" if set_ is not None else "false", set_ or 0, noon,
-                            noon_elevation, rise_bearing or 0, set_bearing or 0))
+            rows.append("    {%.4f, %.10f, %d, %d, %d, %d, Daylight::%s, %.6f, %.6f, %.6f, %.6f,"
+                        " %.6f, %.6f}," % (
+                            latitude, longitude, y, m, d, offset_minutes, kind, rise or 0,
+                            set_ or 0, noon, noon_elevation, rise_bearing or 0, set_bearing or 0))
         return rows
 
     lines.append("// The geometric rule over a grid of latitudes and dates of 2026.")

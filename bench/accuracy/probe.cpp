@@ -109,6 +109,7 @@ const char* kind_name(Daylight kind) {
   switch (kind) {
     case Daylight::rises_and_sets: return "rises_and_sets";
     case Daylight::sets_only: return "sets_only";
+    case Daylight::sets_for_day_before: return "sets_for_day_before";
     case Daylight::rises_only: return "rises_only";
     case Daylight::up_all_day: return "up_all_day";
     case Daylight::down_all_day: return "down_all_day";

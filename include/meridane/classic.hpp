@@ -141,13 +141,21 @@ template <typename Duration>
 //            elevation of the centre, degrees (kPresetElevation for the usual sunrise).
 //   Returns: the calculator's clock times of sunrise, sunset and noon (sunrise_sunset and
 //            solar_noon above, to the minute and unrounded), each read on the calendar of the
-//            date whose solar day gave it: a sunrise before midnight belongs to the day before, a
-//            sunset past midnight to the daylight of the date that began it. The sunrise is the
-//            one within the date (computed for this date or, when it falls there, for a
-//            neighbour); the sunset the one that ends the same daylight. The directions are
+//            date whose solar day gave it. The method's transit recurs at one clock time each
+//            day; a date's is the one nearest its 12:00, its sunrise the one within 12 hours
+//            before that transit (so on the day before when it comes before midnight), its
+//            sunset the one within 12 hours after it (on the next date past midnight). Those
+//            daylights are then placed by the daylight rule of the precise engine: the sunrise
+//            is the first within the date (computed for this date or, when it falls there, for a
+//            neighbour), the sunset the one that ends the same daylight. The directions are
 //            sun()'s at those clock times on that solar day: geometric, the bearings for sunrise
 //            and sunset, the elevation for noon. The method gives every daylight both ends, so
 //            the kind is never Daylight::rises_only.
+//   Notes:   the method works out each date's sun on its own, so that neighbouring dates may
+//            disagree: a sunset past midnight by one date's numbers may fall on a date whose own
+//            numbers keep the sun up all day. The sunset stays with the daylight it ends, and
+//            the date, with no daylight of its own, is Daylight::sets_for_day_before; a date with
+//            nothing crossing within it is up or down all day as its own numbers say.
 //   Throws:  std::invalid_argument naming "local_date" for a date that is not valid or one the
 //            zone skipped, or for a bad number; OutOfSpan for a date outside the years.
 [[nodiscard]] RiseSetDay sunrise_sunset(const Place& place, std::chrono::year_month_day local_date,

@@ -59,12 +59,16 @@ inline constexpr Range kDut1s{-0.9, 0.9, true, true};  // seconds: UTC keeps UT1
 //   Positions: the sun's apparent (refracted) elevation by default, as a tracker or a heliostat
 //     sees the sun, in a standard atmosphere of kStandardPressure and kStandardTemperature unless
 //     the conditions give the air; the geometric (airless) elevation is an explicit choice,
-//     Refraction::off (a pressure of 0, no air, refracts nothing either).
+//     Refraction::off (a pressure of 0, no air, refracts nothing either). From
+//     kUnrefractedBelow down no sunlight arrives through the air: there the apparent elevation is
+//     the geometric one, and between there and the horizon it stays continuous and increasing.
 //   Sunrise and sunset (the sunrise rule): the sun's upper limb on the horizon, worked out with
-//     the same conditions: the refracted elevation of the centre plus the semidiameter crosses 0,
-//     so that the air moves them by seconds, and refraction is never counted twice. Without
-//     refraction the rule falls back to the centre at kConventionalSunriseElevation, which allows
-//     for the usual refraction at the horizon.
+//     the same conditions: the limb's own geometric elevation (the centre's plus the
+//     semidiameter), refracted at that elevation, crosses 0, so that the air moves them by
+//     seconds, and refraction is never counted twice. In the standard air at sea level the centre
+//     then stands within 0.015 degrees of kConventionalSunriseElevation. Without refraction the
+//     rule falls back to the centre at kConventionalSunriseElevation, which allows for the usual
+//     refraction at the horizon.
 //   An explicit elevation (twilights, a local horizon) is the sun centre's geometric elevation,
 //     whatever the air.
 //   The sun is up (the mirror, surface and tracking faces aim at it) exactly from sunrise to
@@ -75,6 +79,9 @@ inline constexpr Range kDut1s{-0.9, 0.9, true, true};  // seconds: UTC keeps UT1
 // The standard atmosphere of the refraction formula: 1010 hPa and 10 degrees Celsius.
 inline constexpr double kStandardPressure = 1010;
 inline constexpr double kStandardTemperature = 10;
+
+// The geometric elevation (degrees) from which down the air refracts nothing.
+inline constexpr double kUnrefractedBelow = -2;
 
 // Whether positions are refracted by the air.
 enum class Refraction {
@@ -114,12 +121,12 @@ inline constexpr double kConventionalSunriseElevation = -0.8333;
 //   Notes:   when the conditions refract (refracts()) the elevation is refracted by Saemundsson's
 //            formula (Sky and Telescope 72, 1986, p. 70: within about 0.1 arcminute of Bennett's
 //            tables from the zenith down to the horizon), scaled by pressure / 1010 hPa and
-//            283 K / temperature; below -1 degree, where no sunlight reaches the observer, it is
-//            tapered linearly to nothing at the nadir, so that the elevation stays continuous and
-//            increasing. UT1 and the pole are the IERS's unless conditions.dut1 is given (see
-//            above). With the sun straight up or down the bearing is 0. Costs about half a
-//            microsecond; for many positions at one place use Site, for many places at one
-//            instant Sky.
+//            283 K / temperature; from -1 degree down, where no sunlight reaches the observer
+//            along the ground, it shrinks linearly to nothing at kUnrefractedBelow, so that the
+//            elevation stays continuous and increasing. UT1 and the pole are the IERS's unless
+//            conditions.dut1 is given (see above). With the sun straight up or down the bearing
+//            is 0. Costs about half a microsecond; for many positions at one place use Site, for
+//            many places at one instant Sky.
 //   Throws:  std::invalid_argument naming the argument ("place.latitude", "conditions.dut1")
 //            for NaN, an infinity or a value beyond its range; OutOfSpan for an instant outside
 //            1900-2100.
@@ -151,14 +158,18 @@ template <typename Duration>
 //            centre at kConventionalSunriseElevation without it), with it the sun centre's
 //            geometric elevation to cross, degrees [-90, 90] (-6, -12 and -18 are civil, nautical
 //            and astronomical twilight); conditions, as sun() takes them.
-//   Returns: the date's daylight (see meridane::RiseSetDay): the sunrise within the date and the
-//            sunset that ends its daylight, each with the sun's direction then (its bearing; the
-//            elevation as sun() reports it), to a millisecond; the kind; and the solar noon, the
-//            transit nearest the date's 12:00, with the sun's elevation then as sun() gives it.
+//   Returns: the date's daylight by the daylight rule (see meridane::Daylight and
+//            meridane::RiseSetDay): the sunrise within the date and the sunset that ends its
+//            daylight, each with the sun's direction then (its bearing; the elevation as sun()
+//            reports it), to a millisecond; the kind; and the solar noon, the transit nearest the
+//            date's 12:00, with the sun's elevation then as sun() gives it, apparent unless
+//            refraction is off (with an elevation too).
 //   Notes:   the search runs from the date's first instant to a day after its last, so that a
 //            sunset after local midnight is found; a daylight that lasts beyond that is
-//            Daylight::rises_only. With two upward crossings on one date (a graze near a polar
-//            circle) the first is the sunrise.
+//            Daylight::rises_only. A date without a sunrise whose sun sets within it is searched
+//            back through the date before, whose row may report that sunset. With two upward
+//            crossings on one date (a graze near a polar circle, a clock that cuts the dates near
+//            the time of sunrise) the first is the sunrise.
 //   Throws:  std::invalid_argument naming the argument ("local_date" also for a date the zone
 //            skipped, such as Pacific/Apia 2011-12-30; "utc_offset", "elevation", or as sun()
 //            does); OutOfSpan for a date outside 1900-2100.
@@ -177,9 +188,10 @@ template <typename Duration>
 // Whether the sun is up by the sunrise rule, as sunrise and sunset bound it.
 //   Given:   sun, the direction sun() gave at the instant with these conditions; the instant (for
 //            the sun's distance, hence its semidiameter); the conditions.
-//   Returns: when the conditions refract, whether the upper limb (the elevation plus the
-//            semidiameter) stands on or above the horizon; otherwise whether the centre stands at
-//            or above kConventionalSunriseElevation.
+//   Returns: when the conditions refract, whether the upper limb stands on or above the
+//            horizon: the limb's geometric elevation (the centre's, from the refracted elevation
+//            given, plus the semidiameter) refracted at its own elevation; otherwise whether the
+//            centre stands at or above kConventionalSunriseElevation.
 //   Throws:  std::invalid_argument naming the argument ("sun.elevation", "conditions.pressure")
 //            for NaN, an infinity or a value beyond its range; OutOfSpan for an instant outside
 //            1900-2100.

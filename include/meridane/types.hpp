@@ -126,23 +126,29 @@ struct SkyEvent {
   friend bool operator==(const SkyEvent&, const SkyEvent&) = default;
 };
 
-// What a local date's daylight is. A date's daylight runs from its sunrise, the sun's upward
+// What a local date's daylight is. A date's daylight runs from its sunrise, the sun's first upward
 // crossing within the date, to the sunset that ends it, the next downward crossing, even when that
-// falls after local midnight (then on the next date's calendar).
+// falls after local midnight (then on the next date's calendar). Each crossing is reported on one
+// date's row at most: a sunset stays with the daylight it ends, on the row of that daylight's
+// sunrise.
 enum class Daylight {
-  rises_and_sets,  // a sunrise within the date and the sunset that ends its daylight
-  sets_only,       // no sunrise on the date, which begins with the sun up (its daylight began
-                   // before), and the sunset that ends that daylight, within a day after the
-                   // date's end at the latest
-  rises_only,      // a sunrise within the date, and no sunset within a day after the date ends
-  up_all_day,      // no crossing within the date, and none within a day after it: the sun stays
-                   // above the threshold (polar day for the sunrise rule)
-  down_all_day,    // no sunrise within the date, which begins with the sun down: the sun stays
-                   // below it (polar night for the sunrise rule)
+  rises_and_sets,       // a sunrise within the date and the sunset that ends its daylight,
+                        // within a day after the date's end at the latest
+  sets_only,            // no sunrise on the date, which begins with the sun up, and a sunset
+                        // within it that ends a daylight no earlier row reports (one that began
+                        // before the date before, or with a second sunrise of the date before)
+  rises_only,           // a sunrise within the date, and no sunset within a day after its end
+  up_all_day,           // no crossing within the date, which the sun spends above the threshold
+                        // (polar day for the sunrise rule), even when it sets after the date
+  down_all_day,         // no crossing within the date, which the sun spends below the threshold
+                        // (polar night for the sunrise rule)
+  sets_for_day_before,  // no sunrise on the date, which begins with the sun up, and within it
+                        // only the sunset that ends the date before's daylight, reported on that
+                        // date's row: the date has no daylight of its own
 };
 
 // The enumerator's name: "rises_and_sets", "sets_only", "rises_only", "up_all_day",
-// "down_all_day".
+// "down_all_day", "sets_for_day_before".
 [[nodiscard]] constexpr std::string_view to_string(Daylight kind) noexcept {
   switch (kind) {
     case Daylight::rises_and_sets: return "rises_and_sets";
@@ -150,6 +156,7 @@ enum class Daylight {
     case Daylight::rises_only: return "rises_only";
     case Daylight::up_all_day: return "up_all_day";
     case Daylight::down_all_day: return "down_all_day";
+    case Daylight::sets_for_day_before: return "sets_for_day_before";
   }
   return "";
 }
@@ -159,10 +166,12 @@ enum class Daylight {
 // their bearings, for noon its elevation as the engine reports positions (the precise engine's
 // apparent one unless refraction is off, the classic engine's geometric one).
 //   sunrise: the first upward crossing within the date, set for rises_and_sets and rises_only.
-//   sunset:  the first downward crossing after the sunrise (rises_and_sets), or after the date's
-//            start (sets_only), on this date or the next. A date with a sunrise and two sunsets
-//            thus reports the one that ends its own daylight: the earlier one belongs to the
-//            previous date's row, whose daylight it ends.
+//            With two sunrises on one date (a graze, or a clock that cuts the dates near the
+//            time of sunrise) the first is the date's; the second and its sunset are on no row.
+//   sunset:  for rises_and_sets the first downward crossing after the sunrise, on this date or
+//            the next; for sets_only the one within the date. A date with a sunrise and two
+//            sunsets thus reports the one that ends its own daylight: the earlier one belongs to
+//            the previous date's row, whose daylight it ends.
 //   noon:    the transit nearest to the local 12:00 of the date.
 struct RiseSetDay {
   Daylight kind = Daylight::down_all_day;

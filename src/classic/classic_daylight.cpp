@@ -1,13 +1,18 @@
 // The classic engine's sunrise, sunset and noon of a local date: the calculator's clock times,
-// each read on the calendar of the date that computed it, then chosen by the daylight rule.
+// each read on the calendar of the date that computed it, then placed by the daylight rule that
+// the precise engine follows.
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "checks/arguments.h"
+#include "daylight/daylight_rule.h"
 #include "meridane/classic.hpp"
 
 namespace meridane::classic {
@@ -37,13 +42,16 @@ constexpr double kMinutesPerHour = 60;
 // a day from noon on its side.
 constexpr double kQuarterDayHours = 6;
 
-// One date's daylight as the calculator computes it: its own solar day and clock.
+// One date's daylight as the calculator computes it: its own solar day and clock, the times in
+// hours from the date's midnight at that clock's offset. The method's transit recurs each day at
+// the same clock time; the date's is the one nearest its 12:00, and its sunrise and sunset are
+// the ones around that transit.
 struct ComputedDate {
   SolarDay day;
   seconds offset{0};
   Instant midnight{};  // 00:00 of the date at that offset
   double noon_hours = 0;
-  std::optional<double> sunrise_hours, sunset_hours;  // unwrapped, from that midnight
+  std::optional<double> sunrise_hours, sunset_hours;
   bool above = false;  // without crossings: whether the sun stays above the elevation
   LocalDay span{};
 };
@@ -73,16 +81,15 @@ std::optional<ComputedDate> computed(const Place& place, year_month_day date, co
   result.offset = zone.offset_at(noon);
   result.midnight = Instant{sys_days{date}} - result.offset;
   result.day = solar_day(static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-  result.noon_hours = solar_noon(place, result.day, result.offset);
+  result.noon_hours = unwrapped(solar_noon(place, result.day, result.offset), kHoursPerDay / 2);
   const std::optional<RiseSet> times = sunrise_sunset(place, result.day, result.offset, elevation);
   if (times) {
     result.sunrise_hours =
         unwrapped(hours_of(times->sunrise), result.noon_hours - kQuarterDayHours);
     result.sunset_hours = unwrapped(hours_of(times->sunset), result.noon_hours + kQuarterDayHours);
   } else {
-    const double noon_wrapped =
-        result.noon_hours - kHoursPerDay * std::floor(result.noon_hours / kHoursPerDay);
-    result.above = sun(place, result.day, {noon_wrapped, 0}, result.offset).elevation > elevation;
+    result.above =
+        sun(place, result.day, {result.noon_hours, 0}, result.offset).elevation > elevation;
   }
   return result;
 }
@@ -124,52 +131,55 @@ RiseSetDay sunrise_sunset(const Place& place, year_month_day local_date, const Z
             << zone.name() << " skipped";
     throw std::invalid_argument(message.str());
   }
-  // The neighbours, whose daylights may reach into this date; none beyond the calendar's years.
+  // The neighbours, whose daylights may reach into this date or the date before it; none beyond
+  // the calendar's years.
   const auto neighbour = [&](int offset_days) -> std::optional<ComputedDate> {
     const year_month_day date{sys_days{local_date} + days{offset_days}};
     const int its_year = static_cast<int>(date.year());
     if (its_year < kFirstYear || its_year > kLastYear) return std::nullopt;
     return computed(place, date, zone, elevation);
   };
-  const std::array<std::optional<ComputedDate>, 3> dates = {neighbour(-1), today, neighbour(1)};
-  const LocalDay& span = today->span;
-  const auto within = [&span](Instant instant) {
-    return instant >= span.start && instant < span.end;
+  const std::array<std::optional<ComputedDate>, 4> dates = {neighbour(-2), neighbour(-1), today,
+                                                            neighbour(1)};
+  // Each computed daylight a spell, as the precise engine's crossings make them.
+  std::vector<daylight::Spell> spells;
+  std::vector<const ComputedDate*> spell_dates;
+  for (const std::optional<ComputedDate>& date : dates) {
+    if (!date || !date->sunrise_hours) continue;
+    spells.push_back({at_hours(date->midnight, *date->sunrise_hours),
+                      at_hours(date->midnight, *date->sunset_hours)});
+    spell_dates.push_back(&*date);
+  }
+  // The row before: the date before's, or the one before that where the zone skipped it.
+  const std::optional<LocalDay> day_before =
+      dates[1] ? std::optional<LocalDay>(dates[1]->span)
+               : (dates[0] ? std::optional<LocalDay>(dates[0]->span) : std::nullopt);
+  // The method works out each date's sun on its own, so that neighbouring dates may disagree:
+  // a sunset past midnight by one date's sun may fall on a date whose own sun never sets (or
+  // never rises). The daylight rule keeps that sunset with the daylight it ends (the date then
+  // has none of its own); a date with nothing crossing within it is up or down all day as the
+  // daylight over its start, else its own sun, says.
+  const Instant start = today->span.start;
+  const bool up_at_start = std::any_of(spells.begin(), spells.end(),
+                                       [&](const daylight::Spell& spell) {
+                                         return *spell.rise < start && *spell.set >= start;
+                                       }) ||
+                           today->above;
+  const daylight::Choice choice = daylight::choose(spells, today->span, day_before, up_at_start);
+  const auto date_of = [&](const daylight::Spell* spell) {
+    return spell_dates[static_cast<std::size_t>(spell - spells.data())];
   };
 
   RiseSetDay result;
-  const double noon_whole = today->noon_hours;
-  result.noon = event_of(place, *today, noon_whole);
-
-  // The sunrise within the date, and the sunset of its daylight.
-  const ComputedDate* rising = nullptr;
-  for (const std::optional<ComputedDate>& date : dates) {
-    if (!date || !date->sunrise_hours) continue;
-    const Instant rise = at_hours(date->midnight, *date->sunrise_hours);
-    if (within(rise) &&
-        (rising == nullptr || rise < at_hours(rising->midnight, *rising->sunrise_hours))) {
-      rising = &*date;
-    }
+  result.kind = choice.kind;
+  result.noon = event_of(place, *today, today->noon_hours);
+  if (choice.sunrise != nullptr) {
+    result.sunrise =
+        event_of(place, *date_of(choice.sunrise), *date_of(choice.sunrise)->sunrise_hours);
   }
-  if (rising != nullptr) {
-    result.kind = Daylight::rises_and_sets;
-    result.sunrise = event_of(place, *rising, *rising->sunrise_hours);
-    result.sunset = event_of(place, *rising, *rising->sunset_hours);
-    return result;
+  if (choice.sunset != nullptr) {
+    result.sunset = event_of(place, *date_of(choice.sunset), *date_of(choice.sunset)->sunset_hours);
   }
-  // No sunrise: a daylight that began before the date, and the sunset that ends it, or none.
-  for (const std::optional<ComputedDate>& date : dates) {
-    if (!date || !date->sunrise_hours) continue;
-    const Instant rise = at_hours(date->midnight, *date->sunrise_hours);
-    const Instant set = at_hours(date->midnight, *date->sunset_hours);
-    if (rise < span.start && set >= span.start) {
-      result.kind = Daylight::sets_only;
-      result.sunset = event_of(place, *date, *date->sunset_hours);
-      return result;
-    }
-  }
-  result.kind =
-      !today->sunrise_hours && today->above ? Daylight::up_all_day : Daylight::down_all_day;
   return result;
 }
 

@@ -74,6 +74,7 @@ std::string sunrise_note(Daylight kind, std::optional<double> elevation) {
   switch (kind) {
     case Daylight::rises_and_sets: return {};
     case Daylight::sets_only: return std::string(kUpSinceDayBefore);
+    case Daylight::sets_for_day_before: return std::string(kDayBeforeEnds);
     case Daylight::rises_only: return std::string(kUpPastNextDay);
     case Daylight::up_all_day:
       if (!elevation) return std::string(kPolarDay);
@@ -114,7 +115,7 @@ RiseSetDay SunriseRows::day(std::chrono::year_month_day date, std::string_view a
     throw Refusal(argument, outside_span(request_.engine, iso_date(date).view()));
   }
   // An event on a date beyond the classic engine's years (a sunset after the midnight that ends
-  // 9999, a noon before the one that starts the year 1) is refused as the rest of that span is.
+  // 9999) is refused as the rest of that span is.
   for (const std::optional<SkyEvent>* event : {&day.sunrise, &day.noon, &day.sunset}) {
     if (!*event) continue;
     const int year = static_cast<int>(clock.date_of((*event)->instant).year());

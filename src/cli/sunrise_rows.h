@@ -22,6 +22,8 @@ inline constexpr std::string_view kPolarNight = "polar night";
 inline constexpr std::string_view kUpSinceDayBefore =
     "no sunrise: the sun is up since the day before";
 inline constexpr std::string_view kUpPastNextDay = "no sunset: the sun stays up past the next day";
+inline constexpr std::string_view kDayBeforeEnds =
+    "no sunrise: the day before's daylight ends on this date";
 
 class SunriseRows {
  public:

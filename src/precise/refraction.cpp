@@ -3,7 +3,6 @@
 #include <erfa.h>
 #include <erfam.h>
 
-#include <algorithm>
 #include <cmath>
 
 namespace meridane::precise {
@@ -12,10 +11,14 @@ namespace {
 // The lowest elevation at which the formula is used as it stands (degrees).
 constexpr double kLowestFormulaElevation = -1.0;
 
-// The standard atmosphere the formula was fitted to: 1010 hPa and 10 degrees Celsius.
-constexpr double kStandardPressure = 1010.0;
-constexpr double kStandardTemperatureKelvin = 283.0;
 constexpr double kCelsiusToKelvin = 273.0;
+
+// The inverse's steps: Newton's square the error, so a handful do; halvings, where a step
+// would leave the bracket, take some forty at most.
+constexpr int kMostInverseSteps = 60;
+constexpr double kInverseTolerance = 1e-12;
+// The step of the inverse's numerical derivative, degrees.
+constexpr double kDerivativeStep = 1e-6;
 
 // Saemundsson's refraction in the standard atmosphere, arcminutes, for an elevation in degrees;
 // the constant makes it vanish at the zenith.
@@ -27,14 +30,46 @@ double standard_refraction_arcminutes(double elevation) {
 }  // namespace
 
 double refraction(double geometric_elevation, double pressure, double temperature) {
-  const double formula_elevation = std::max(geometric_elevation, kLowestFormulaElevation);
-  double arcminutes = standard_refraction_arcminutes(formula_elevation);
-  if (geometric_elevation < kLowestFormulaElevation) {
-    arcminutes *= (geometric_elevation + 90) / (kLowestFormulaElevation + 90);
+  if (geometric_elevation <= kUnrefractedBelow) return 0;
+  double arcminutes = 0;
+  if (geometric_elevation >= kLowestFormulaElevation) {
+    arcminutes = standard_refraction_arcminutes(geometric_elevation);
+  } else {
+    arcminutes = standard_refraction_arcminutes(kLowestFormulaElevation) *
+                 (geometric_elevation - kUnrefractedBelow) /
+                 (kLowestFormulaElevation - kUnrefractedBelow);
   }
+  // The formula was fitted to the standard atmosphere (kStandardPressure, kStandardTemperature).
   const double air = (pressure / kStandardPressure) *
-                     (kStandardTemperatureKelvin / (kCelsiusToKelvin + temperature));
+                     ((kCelsiusToKelvin + kStandardTemperature) / (kCelsiusToKelvin + temperature));
   return arcminutes * air / 60;
+}
+
+double unrefracted(double apparent_elevation, double pressure, double temperature) {
+  if (apparent_elevation <= kUnrefractedBelow) return apparent_elevation;
+  const auto lifted = [&](double geometric) {
+    return geometric + refraction(geometric, pressure, temperature);
+  };
+  // The geometric elevation lies between kUnrefractedBelow (lifted to itself, below the
+  // apparent one) and the apparent one (the refraction is never negative). Newton's steps on the
+  // lifted elevation, an increasing function, kept within that bracket, which halves instead
+  // wherever a step would leave it (at the formula's joins).
+  double low = kUnrefractedBelow;
+  double high = apparent_elevation;
+  double geometric = apparent_elevation - refraction(apparent_elevation, pressure, temperature);
+  for (int step = 0; step < kMostInverseSteps; ++step) {
+    const double excess = lifted(geometric) - apparent_elevation;
+    if (excess == 0) break;
+    (excess > 0 ? high : low) = geometric;
+    const double slope =
+        (lifted(geometric + kDerivativeStep) - lifted(geometric)) / kDerivativeStep;
+    const double newton = geometric - excess / slope;
+    const double next = newton > low && newton < high ? newton : (low + high) / 2;
+    const bool converged = std::abs(next - geometric) < kInverseTolerance;
+    geometric = next;
+    if (converged) break;
+  }
+  return geometric;
 }
 
 }  // namespace meridane::precise

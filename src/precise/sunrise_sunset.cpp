@@ -2,18 +2,23 @@
 #include <erfa.h>
 #include <erfam.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "daylight/daylight_rule.h"
 #include "meridane/precise.hpp"
 #include "precise/apparent_place.h"
 #include "precise/arguments.h"
 #include "precise/crossing_search.h"
 #include "precise/observed_sun.h"
+#include "precise/refraction.h"
 #include "precise/sky_state.h"
 #include "precise/time_scales.h"
 
@@ -30,9 +35,6 @@ constexpr double kSampleSeconds = 1800;
 // The crossings to a tenth of a millisecond: far inside the second asked for, and cheap, since
 // the refinement converges faster than linearly.
 constexpr double kToleranceSeconds = 1e-4;
-
-// How long after the date's end a sunset is looked for: the next date's daylight at the latest.
-constexpr hours kSunsetSearchBeyond{24};
 
 // The sun's semidiameter at 1 au, arcseconds (the IAU's nominal solar radius).
 constexpr double kSemidiameterAtOneAu = 959.63;
@@ -106,60 +108,60 @@ class PlaceSun {
 };
 
 // The sun's local hour angle at an instant, radians (-pi, pi]: the Earth rotation angle and the
-// longitude less the sun's apparent right ascension from the CIO.
-double hour_angle(const Place& place, Instant instant, std::optional<double> dut1) {
+// observer's longitude (its meridian within half a turn, so that a longitude of any size keeps
+// the rotation's fraction of a turn) less the sun's apparent right ascension from the CIO.
+double hour_angle(const Observer& observer, Instant instant, std::optional<double> dut1) {
   const TimeScales scales = time_scales(instant, dut1);
   const IntermediatePlace sun = geocentric_sun(sky_state(scales.tt));
-  const double angle =
-      earth_rotation_angle(scales.ut1) + place.longitude * ERFA_DD2R - sun.right_ascension;
+  const double angle = earth_rotation_angle(scales.ut1) + observer.longitude - sun.right_ascension;
   return std::remainder(angle, ERFA_D2PI);
 }
 
 // The transit nearest to an instant: Newton's steps on the hour angle.
-Instant transit_near(const Place& place, Instant guess, std::optional<double> dut1) {
+Instant transit_near(const Observer& observer, Instant guess, std::optional<double> dut1) {
   Instant instant = guess;
   for (int step = 0; step < kTransitSteps; ++step) {
-    instant = after(instant, -hour_angle(place, instant, dut1) / kHourAngleRate);
+    instant = after(instant, -hour_angle(observer, instant, dut1) / kHourAngleRate);
   }
   return instant;
 }
 
-// The day's answer from the crossings of the threshold over the search window, which begins at
-// the date's first instant; `date_seconds` is the date's own length.
-RiseSetDay daylight_of(const std::vector<Crossing>& crossings, double date_seconds,
-                       bool up_at_start, Instant start) {
-  RiseSetDay day;
-  const Crossing* sunrise = nullptr;
-  const Crossing* sunset = nullptr;
-  for (const Crossing& crossing : crossings) {
-    if (crossing.upward && crossing.time < date_seconds) {
-      sunrise = &crossing;
-      break;
+// A crossing of the threshold: its instant and whether the sun rises through it.
+using TimedCrossing = std::pair<Instant, bool>;
+
+// Appends the crossings of a height over a span of instants.
+template <typename Height>
+void add_crossings(const Height& height_at, Instant start, Instant end,
+                   std::vector<TimedCrossing>& crossings) {
+  const auto height = [&](double seconds) { return height_at(after(start, seconds)); };
+  for (const Crossing& crossing :
+       find_crossings(height, seconds_between(start, end), kSampleSeconds, kToleranceSeconds)) {
+    crossings.emplace_back(after(start, crossing.time), crossing.upward);
+  }
+}
+
+// The spells of the sun above the threshold from its crossings: in time order, a downward crossing
+// first ends a spell that rose before them, an upward one last begins one that has not set.
+std::vector<daylight::Spell> spells_of(std::vector<TimedCrossing> crossings) {
+  std::sort(crossings.begin(), crossings.end());
+  std::vector<daylight::Spell> spells;
+  for (const auto& [instant, rising] : crossings) {
+    if (rising) {
+      spells.push_back({instant, std::nullopt});
+    } else if (!spells.empty() && !spells.back().set) {
+      spells.back().set = instant;
+    } else {
+      spells.push_back({std::nullopt, instant});
     }
   }
-  if (sunrise != nullptr) {
-    for (const Crossing& crossing : crossings) {
-      if (!crossing.upward && crossing.time > sunrise->time) {
-        sunset = &crossing;
-        break;
-      }
-    }
-    day.kind = sunset != nullptr ? Daylight::rises_and_sets : Daylight::rises_only;
-  } else if (up_at_start) {
-    // The daylight began before the date: the sunset that ends it, within the date or after.
-    for (const Crossing& crossing : crossings) {
-      if (!crossing.upward) {
-        sunset = &crossing;
-        break;
-      }
-    }
-    day.kind = sunset != nullptr ? Daylight::sets_only : Daylight::up_all_day;
-  } else {
-    day.kind = Daylight::down_all_day;
-  }
-  if (sunrise != nullptr) day.sunrise = SkyEvent{after(start, sunrise->time), {}};
-  if (sunset != nullptr) day.sunset = SkyEvent{after(start, sunset->time), {}};
-  return day;
+  return spells;
+}
+
+// The span of the date before a date, or of the one before that where the zone skipped it.
+std::optional<LocalDay> day_before(const Zone& zone, std::chrono::year_month_day date) {
+  const std::chrono::sys_days day{date};
+  if (auto span = zone.day(std::chrono::year_month_day{day - std::chrono::days{1}})) return span;
+  return zone.day(std::chrono::year_month_day{day - std::chrono::days{2}});
 }
 
 // The search of one date, by the sunrise rule (no elevation) or at the centre's geometric
@@ -177,25 +179,42 @@ RiseSetDay search_day(const Place& place, std::chrono::year_month_day local_date
     throw std::invalid_argument(message.str());
   }
 
-  // The rule's threshold: the upper limb of the refracted sun on the horizon, or the centre at a
-  // geometric elevation (the conventional one when the air refracts nothing).
+  // The rule's threshold: the upper limb on the horizon, its own elevation refracted by the
+  // air, or the centre at a geometric elevation (the conventional one when the air refracts
+  // nothing). The search follows the geometric sun either way.
   const bool upper_limb = !elevation && refracts(conditions);
   const double threshold = elevation.value_or(upper_limb ? 0.0 : kConventionalSunriseElevation);
   Conditions searched = conditions;
-  if (!upper_limb) searched.refraction = Refraction::off;
+  searched.refraction = Refraction::off;
   PlaceSun sun(place, searched);
-  const auto height_above = [&](double seconds) {
-    const Instant instant = after(span->start, seconds);
-    double height = sun(instant).elevation - threshold;
-    if (upper_limb) height += semidiameter_near_span(instant);
-    return height;
+  const auto height_at = [&](Instant instant) {
+    const double centre = sun(instant).elevation;
+    if (!upper_limb) return centre - threshold;
+    const double limb = centre + semidiameter_near_span(instant);
+    return limb + refraction(limb, conditions.pressure, conditions.temperature);
   };
 
-  const double date_seconds = seconds_between(span->start, span->end);
-  const double window = date_seconds + seconds_between(span->end, span->end + kSunsetSearchBeyond);
-  RiseSetDay day =
-      daylight_of(find_crossings(height_above, window, kSampleSeconds, kToleranceSeconds),
-                  date_seconds, height_above(0) > 0, span->start);
+  std::vector<TimedCrossing> crossings;
+  add_crossings(height_at, span->start, span->end + daylight::kSunsetSearchBeyond, crossings);
+  // A date without a sunrise whose sun sets within it: the date before's row may report that
+  // sunset, which only the date before's own rises tell.
+  const auto within = [&](bool upward) {
+    return [&, upward](const TimedCrossing& crossing) {
+      return crossing.second == upward && crossing.first >= span->start &&
+             crossing.first < span->end;
+    };
+  };
+  const std::optional<LocalDay> before = day_before(zone, local_date);
+  const bool needs_day_before = std::none_of(crossings.begin(), crossings.end(), within(true)) &&
+                                std::any_of(crossings.begin(), crossings.end(), within(false));
+  if (needs_day_before && before) add_crossings(height_at, before->start, span->start, crossings);
+  const std::vector<daylight::Spell> spells = spells_of(crossings);
+  const daylight::Choice choice = daylight::choose(
+      spells, *span, needs_day_before ? before : std::nullopt, height_at(span->start) > 0);
+  RiseSetDay day;
+  day.kind = choice.kind;
+  if (choice.sunrise != nullptr) day.sunrise = SkyEvent{*choice.sunrise->rise, {}};
+  if (choice.sunset != nullptr) day.sunset = SkyEvent{*choice.sunset->set, {}};
 
   // The directions at the events, in full, as sun() reports them with the caller's conditions.
   const Observer observer = observer_at(place, conditions.height);
@@ -205,7 +224,7 @@ RiseSetDay search_day(const Place& place, std::chrono::year_month_day local_date
   const std::vector<Instant> at_noon = zone.instants_of(noon);
   const Instant guess =
       at_noon.empty() ? span->start + (span->end - span->start) / 2 : at_noon.front();
-  const Instant transit = transit_near(place, guess, conditions.dut1);
+  const Instant transit = transit_near(observer, guess, conditions.dut1);
   day.noon = SkyEvent{transit, exact_sun(observer, transit, conditions)};
   return day;
 }
@@ -226,8 +245,14 @@ bool is_up(const Direction& sun, Instant instant, const Conditions& conditions) 
   checks::require_direction(kEngineName, checks::kSunNames, sun);
   require_conditions(conditions);
   require_supported(instant);
-  if (refracts(conditions)) return sun.elevation + semidiameter_near_span(instant) >= 0;
-  return sun.elevation >= kConventionalSunriseElevation;
+  if (!refracts(conditions)) return sun.elevation >= kConventionalSunriseElevation;
+  // The upper limb's apparent elevation: the limb stands a semidiameter above the geometric
+  // centre and is refracted at its own elevation. The refracted elevation increases with the
+  // geometric one, so that a centre seen on or above the horizon has its limb above it too.
+  if (sun.elevation >= 0) return true;
+  const double centre = unrefracted(sun.elevation, conditions.pressure, conditions.temperature);
+  const double limb = centre + semidiameter_near_span(instant);
+  return limb + refraction(limb, conditions.pressure, conditions.temperature) >= 0;
 }
 
 RiseSetDay sunrise_sunset(const Place& place, std::chrono::year_month_day local_date,

@@ -203,6 +203,38 @@ TEST(SunriseCommand, TimesAtTheOffsetInForceAndPolarDaysInWords) {
 // The dates people asked about, each engine placing its events by the daylight rule: the
 // sunset after local midnight on its own date, the daylight that began the day before, notes
 // for every missing value, and the words for an elevation other than the sunrise rule's.
+// Where no sunlight arrives through the air, 2 degrees below the horizon and lower, the apparent
+// elevation is the geometric one: the sun at the instant `--elevation -18` gives stands at -18,
+// and a polar night's noon (about -3 degrees at Tromso) is the same with and without air.
+TEST(SunriseCommand, TwilightAndPolarNightUnrefracted) {
+  const auto fields = [](const std::string& csv) {
+    std::vector<std::string> cells;
+    std::istringstream row(lines_of(csv).at(1));
+    for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
+    return cells;
+  };
+  const ProcessResult dawn =
+      meridane_run({"sunrise", "--place", "43.6N,79.3W", "--date", "2026-06-21", "--offset", "-4",
+                    "--elevation", "-18", "--format", "csv"});
+  ASSERT_EQ(dawn.status, 0) << dawn.errors;
+  const std::string at = fields(dawn.output).at(1);
+  const ProcessResult sun = meridane_run(
+      {"sun", "--place", "43.6N,79.3W", "--at", at, "--offset", "-4", "--format", "csv"});
+  ASSERT_EQ(sun.status, 0) << sun.errors;
+  EXPECT_NEAR(std::stod(fields(sun.output).at(1)), -18, 0.005) << at;
+
+  std::vector<std::string> noons;
+  for (const char* air : {"--pressure=1010", "--geometric"}) {
+    const ProcessResult night =
+        meridane_run({"sunrise", "--place", "69.65N,18.96E", "--date", "2026-12-21", "--offset",
+                      "1", air, "--format", "csv"});
+    ASSERT_EQ(night.status, 0) << night.errors;
+    noons.push_back(fields(night.output).at(4));
+  }
+  EXPECT_LT(std::stod(noons[0]), -2);
+  EXPECT_EQ(noons[0], noons[1]);
+}
+
 TEST(SunriseCommand, EachDatesDaylightOnTheCommandLine) {
   struct Case {
     std::vector<std::string> arguments;
@@ -212,8 +244,8 @@ TEST(SunriseCommand, EachDatesDaylightOnTheCommandLine) {
   };
   const Case kCases[] = {
       {{"--place", "64.84,-147.72", "--date", "2026-06-21", "--tz", "America/Anchorage"},
-       "2026-06-21T02:55:29-08:00",
-       "2026-06-22T00:49:57-08:00",
+       "2026-06-21T02:57:31-08:00",
+       "2026-06-22T00:47:56-08:00",
        ""},
       {{"--place", "64.84,-147.72", "--date", "2026-06-21", "--tz", "America/Anchorage", "--engine",
         "classic"},
@@ -221,8 +253,8 @@ TEST(SunriseCommand, EachDatesDaylightOnTheCommandLine) {
        "2026-06-22T00:47:00-08:00",
        ""},
       {{"--place", "43.6,-79.3", "--date", "2026-06-21", "--offset", "0"},
-       "2026-06-21T09:35:33Z",
-       "2026-06-22T01:02:34Z",
+       "2026-06-21T09:35:55Z",
+       "2026-06-22T01:02:12Z",
        ""},
       {{"--place", "43.6,-79.3", "--date", "2026-06-21", "--offset", "0", "--engine", "classic"},
        "2026-06-21T09:36:00Z",
@@ -238,10 +270,15 @@ TEST(SunriseCommand, EachDatesDaylightOnTheCommandLine) {
        "",
        "2026-06-11T23:41:00-01:00",
        "no sunrise: the sun is up since the day before"},
-      {{"--place", "66,-12.37", "--date", "2026-06-11", "--offset", "-1"},
-       "2026-06-11T00:02:53-01:00",
+      {{"--place", "66,-12.37", "--date", "2026-06-12", "--offset", "-1"},
+       "2026-06-12T00:00:33-01:00",
        "",
        "no sunset: the sun stays up past the next day"},
+      // The sun rose a minute before the date; its sunset ends the 7th's daylight.
+      {{"--place", "58,-12.37", "--date", "2026-07-08", "--offset", "-4"},
+       "",
+       "",
+       "no sunrise: the day before's daylight ends on this date"},
       {{"--place", "78.22,15.65", "--date", "2026-08-25", "--tz", "Arctic/Longyearbyen",
         "--geometric"},
        "2026-08-25T01:32:59+02:00",
@@ -282,7 +319,7 @@ TEST(SunriseCommand, TextMarksASunsetOnTheNextDate) {
                                           "2026-06-21", "--tz", "America/Anchorage"});
   EXPECT_EQ(run.output,
             "date        sunrise   bearing  noon        elev  sunset       bearing  length\n"
-            "2026-06-21  02:55:29    14.38  13:52:47   48.61  00:49:57+1d   345.59  21:54:27\n");
+            "2026-06-21  02:57:31    14.84  13:52:47   48.61  00:47:56+1d   345.13  21:50:25\n");
 }
 
 TEST(SunriseCommand, RefusesADateTheZoneSkipped) {

@@ -4,6 +4,7 @@
 // Toronto and London in the north and Sydney in the south, on both engines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -137,6 +138,59 @@ TEST(SunriseRange, EveryRowIsTheRowOfItsOwnDate) {
           expected.insert(expected.end(), lines.begin() + 1, lines.end());
         }
         EXPECT_EQ(lines_of(run.output), expected) << what;
+      }
+    }
+  }
+}
+
+// Where the clock cuts the dates near the times of sunrise and sunset, or a polar day begins or
+// ends: on either engine no sunrise or sunset is shown on two rows, a sunrise and the solar noon
+// fall within their row's date, and a sunset without its sunrise within it.
+TEST(SunriseRange, NoEventOnTwoRows) {
+  struct Range {
+    std::vector<std::string> arguments;
+  };
+  const Range kRanges[] = {
+      {{"--place", "1.87N,157.4W", "--from", "2026-03-18", "--to", "2026-03-21", "--tz",
+        "Pacific/Kiritimati"}},
+      {{"--place", "0N,180E", "--from", "2026-03-18", "--to", "2026-03-21", "--offset", "-12"}},
+      {{"--place", "67.5N,113.522W", "--from", "2026-07-10", "--to", "2026-07-16", "--offset",
+        "-8"}},
+      {{"--place", "69.65N,18.96E", "--from", "2026-05-14", "--to", "2026-05-20", "--tz",
+        "Europe/Oslo"}},
+      {{"--place", "78.22N,15.65E", "--from", "2026-04-15", "--to", "2026-04-21", "--tz",
+        "Europe/Oslo"}},
+      {{"--place", "66N,12.37W", "--from", "2026-06-08", "--to", "2026-06-15", "--offset", "0"}},
+      {{"--place", "66N,12.37W", "--from", "2026-06-08", "--to", "2026-06-15", "--offset", "-1",
+        "--elevation", "-0.8333"}},
+      {{"--place", "58N,12.37W", "--from", "2026-07-03", "--to", "2026-07-12", "--offset", "-4"}},
+  };
+  for (const Range& range : kRanges) {
+    for (const char* engine : kEngines) {
+      std::vector<std::string> arguments = {"sunrise"};
+      arguments.insert(arguments.end(), range.arguments.begin(), range.arguments.end());
+      arguments.insert(arguments.end(), {"--engine", engine, "--format", "json"});
+      std::string what;
+      for (const std::string& argument : arguments) what += argument + " ";
+      const ProcessResult run = meridane_run(arguments);
+      ASSERT_EQ(run.status, 0) << what << run.errors;
+      std::vector<std::string> shown_events;
+      for (const nlohmann::json& row : json_lines(run.output)) {
+        const std::string date = row["date"];
+        for (const char* column : {"sunrise", "sunset"}) {
+          if (row[column].is_null()) continue;
+          const std::string time = row[column];
+          EXPECT_EQ(std::count(shown_events.begin(), shown_events.end(), time), 0)
+              << what << ": " << column << " " << time << " on two rows";
+          shown_events.push_back(time);
+        }
+        for (const char* column : {"sunrise", "noon"}) {
+          if (row[column].is_null()) continue;
+          EXPECT_EQ(std::string(row[column]).substr(0, 10), date) << what << column;
+        }
+        if (row["sunrise"].is_null() && !row["sunset"].is_null()) {
+          EXPECT_EQ(std::string(row["sunset"]).substr(0, 10), date) << what;
+        }
       }
     }
   }

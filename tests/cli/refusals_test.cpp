@@ -117,11 +117,6 @@ TEST(Refusals, OneLineNamingTheArgumentStatusTwoNothingOnStandardOutput) {
         "classic"},
        "meridane sunrise: --date: 9999-12-31 lies outside the years 1 to 9999, the classic "
        "engine's span"},
-      // Its noon would fall on 0000-12-31, before the midnight that starts it.
-      {{"sunrise", "--place", "1,2", "--date", "0001-01-01", "--offset", "-12", "--engine",
-        "classic"},
-       "meridane sunrise: --date: 0001-01-01 lies outside the years 1 to 9999, the classic "
-       "engine's span"},
       {{"sun", "--place", "1,2", "--at", "2026-06-21T12:00:00.1234567891Z"},
        "meridane sun: --at: at most 9 decimals of a second"},
       {{"sun", "--place", "1,2", "--at", kAt, "--offset", "1", "--tz", "UTC"},

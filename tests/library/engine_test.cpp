@@ -157,7 +157,8 @@ TEST(EngineTest, EnginesAndDaylightsByName) {
                    {Daylight::sets_only, "sets_only"},
                    {Daylight::rises_only, "rises_only"},
                    {Daylight::up_all_day, "up_all_day"},
-                   {Daylight::down_all_day, "down_all_day"}};
+                   {Daylight::down_all_day, "down_all_day"},
+                   {Daylight::sets_for_day_before, "sets_for_day_before"}};
   for (const auto& each : daylights) EXPECT_EQ(to_string(each.kind), each.name);
 }
 

@@ -63,9 +63,10 @@ constexpr double kLowestRefractedNoon = 1;
 constexpr double kBearingDegrees = 0.02;
 constexpr double kBearingDegreesNearThePoles = 0.5;
 
-// In the standard air the two refraction formulas differ by some 0.01 degrees at the horizon,
-// a few seconds of the sun's rise at middle latitudes.
-constexpr double kStandardAirSeconds = 8;
+// In the standard air the two refraction formulas put the horizon's limb 0.005 degrees apart
+// (Saemundsson's lifts it from -0.5739 degrees, PyEphem's from -0.5689): a second or two of the
+// sun's rise at middle latitudes, ten at the polar circles.
+constexpr double kStandardAirSeconds = 12;
 constexpr double kStandardAirSecondsNearThePoles = 180;
 constexpr double kStandardAirBearing = 0.1;
 constexpr double kStandardAirBearingNearThePoles = 2;
@@ -101,8 +102,11 @@ void expect_daylight_matches(const reference::RiseSetRow& row, Rule rule, Worst&
   const double bearing = rule == Rule::geometric
                              ? (far ? kBearingDegreesNearThePoles : kBearingDegrees)
                              : (far ? kStandardAirBearingNearThePoles : kStandardAirBearing);
-  ASSERT_EQ(mine.sunrise.has_value(), row.rises);
-  ASSERT_EQ(mine.sunset.has_value(), row.sets);
+  ASSERT_EQ(mine.kind, row.kind);
+  const bool rises = row.kind == Daylight::rises_and_sets || row.kind == Daylight::rises_only;
+  const bool sets = row.kind == Daylight::rises_and_sets || row.kind == Daylight::sets_only;
+  ASSERT_EQ(mine.sunrise.has_value(), rises);
+  ASSERT_EQ(mine.sunset.has_value(), sets);
   ASSERT_TRUE(mine.noon);
   const auto check = [&](const SkyEvent& event, double unix_seconds, double event_bearing) {
     const double apart = cases::seconds_between(event.instant, from_unix_seconds(unix_seconds));
@@ -112,8 +116,8 @@ void expect_daylight_matches(const reference::RiseSetRow& row, Rule rule, Worst&
     if (!far)
       worst.bearing = std::max(worst.bearing, bearing_apart(event.sun.bearing, event_bearing));
   };
-  if (row.rises) check(*mine.sunrise, row.sunrise, row.sunrise_bearing);
-  if (row.sets) check(*mine.sunset, row.sunset, row.sunset_bearing);
+  if (rises) check(*mine.sunrise, row.sunrise, row.sunrise_bearing);
+  if (sets) check(*mine.sunset, row.sunset, row.sunset_bearing);
   const double noon_apart = cases::seconds_between(mine.noon->instant, from_unix_seconds(row.noon));
   EXPECT_LT(noon_apart, kNoonSeconds);
   worst.noon = std::max(worst.noon, noon_apart);

@@ -136,33 +136,50 @@ TEST(SunriseSunset, DaylightsFollowOneAnotherWhereverTheDatesAreCut) {
 }
 
 // Longyearbyen on 25 August 2026 (UTC+2): the sun sets twice on the date, just after midnight
-// and before the next; the morning sunset ends the daylight of the 24th (a date the sun never
-// left, up since the midnight sun), the evening one the 25th's.
+// and before the next. The evening sunset ends the 25th's daylight. The morning one ends the
+// midnight sun, which no row's sunrise began: the 24th, with no crossing within it, is up all day
+// though its sun sets after its midnight, and the 25th reports its own daylight.
 TEST(SunriseSunset, OfTwoSunsetsOnADateItReportsTheOneEndingItsDaylight) {
   const Place longyearbyen{78.22, 15.65};
   const RiseSetDay day = sunrise_sunset(longyearbyen, 2026y / 8 / 25, 2h, kGeometric);
   const RiseSetDay before = sunrise_sunset(longyearbyen, 2026y / 8 / 24, 2h, kGeometric);
   const Instant midnight = utc(2026y / 8 / 25) - 2h;
   ASSERT_EQ(day.kind, Daylight::rises_and_sets);
-  ASSERT_EQ(before.kind, Daylight::sets_only);
-  EXPECT_GT(before.sunset->instant, midnight);
-  EXPECT_LT(before.sunset->instant, day.sunrise->instant);
+  EXPECT_EQ(before.kind, Daylight::up_all_day);
+  EXPECT_FALSE(before.sunset);
+  const auto up = [&](Instant instant) {
+    return is_up(sun(longyearbyen, instant, kGeometric), instant, kGeometric);
+  };
+  EXPECT_TRUE(up(midnight));
+  EXPECT_FALSE(up(day.sunrise->instant - 1min));
   EXPECT_GT(day.sunset->instant, midnight + 23h);
   EXPECT_LT(day.sunset->instant, midnight + 24h);
 }
 
-// A date that begins with the sun up and sees no sunrise reports the sunset within it; one with
-// a sunrise and no sunset within the day after reports the sunrise alone; the kind says which.
+// A date that begins with the sun up and sees no sunrise reports the sunset within it, unless
+// that sunset ends the date before's daylight: then the date has no daylight of its own. One with
+// a sunrise and no sunset within the day after reports the sunrise alone. The kind says which.
 TEST(SunriseSunset, ADateNearThePolarCircleMayHoldJustOneEvent) {
-  // 67.5 N, 113.522 W at -7:30 on 14 July: up since before midnight, sets at 23:46.
-  const RiseSetDay sets_only = sunrise_sunset({67.5, -113.522}, 2026y / 7 / 14, -450min);
+  // 67.5 N, 113.522 W at -7:45 on 13 July: up since the midnight sun, sets at 23:48; the 12th,
+  // with no crossing within it, is up all day.
+  const Place arctic_coast{67.5, -113.522};
+  const RiseSetDay sets_only = sunrise_sunset(arctic_coast, 2026y / 7 / 13, -465min);
   EXPECT_EQ(sets_only.kind, Daylight::sets_only);
   EXPECT_FALSE(sets_only.sunrise);
   ASSERT_TRUE(sets_only.sunset);
-  EXPECT_LT(sets_only.sunset->instant, utc(2026y / 7 / 15) + 450min);
+  EXPECT_LT(sets_only.sunset->instant, utc(2026y / 7 / 14) + 465min);
   EXPECT_FALSE(sets_only.day_length());
-  // 66 N, 12.37 W at -1 h on 11 June: the last sunrise before the midnight sun.
-  const RiseSetDay rises_only = sunrise_sunset({66, -12.37}, 2026y / 6 / 11, -60min);
+  EXPECT_EQ(sunrise_sunset(arctic_coast, 2026y / 7 / 12, -465min).kind, Daylight::up_all_day);
+  // 58 N, 12.37 W at -4 h on 8 July: the sun rose a minute before the date and sets at 17:48,
+  // which the 7th's row reports; the next sunrise comes after the date.
+  const RiseSetDay none_of_its_own = sunrise_sunset({58, -12.37}, 2026y / 7 / 8, -240min);
+  const RiseSetDay day_before = sunrise_sunset({58, -12.37}, 2026y / 7 / 7, -240min);
+  EXPECT_EQ(none_of_its_own.kind, Daylight::sets_for_day_before);
+  EXPECT_FALSE(none_of_its_own.sunrise || none_of_its_own.sunset);
+  ASSERT_TRUE(day_before.sunset);
+  EXPECT_GT(day_before.sunset->instant, utc(2026y / 7 / 8) + 240min);
+  // 66 N, 12.37 W at -1 h on 12 June: the last sunrise before the midnight sun.
+  const RiseSetDay rises_only = sunrise_sunset({66, -12.37}, 2026y / 6 / 12, -60min);
   EXPECT_EQ(rises_only.kind, Daylight::rises_only);
   EXPECT_TRUE(rises_only.sunrise);
   EXPECT_FALSE(rises_only.sunset);
