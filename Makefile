@@ -2,7 +2,8 @@
 # and runs every test (plainly and under AddressSanitizer and UndefinedBehaviorSanitizer), a short
 # run of every fuzzer, a build without the benchmarks' optional packages and a build as another
 # project's subproject; `make fuzz` runs the fuzzers for longer, `make bench` the benchmarks,
-# `make accuracy` the comparison of the engines with astropy and PyEphem.
+# `make accuracy` the comparison of the engines with astropy and PyEphem. Each of these closes by
+# checking that no program of this checkout's builds is still running (check-ended).
 JOBS ?= $(shell nproc)
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
@@ -24,10 +25,10 @@ FUZZ_CASES := $(sort $(basename $(notdir $(wildcard fuzz/*.cpp))))
 # when given, is put before it (a staged install for packaging).
 PREFIX ?= /usr/local
 
-.PHONY: all run install test test-plain test-sanitize test-fuzz fuzz fuzz-build fuzz-runtime \
-  terminal-test-runtime build-runtime test-runtime test-bare test-subproject bench bench-runtime \
-  accuracy accuracy-runtime regenerate-sky-series \
-  regenerate-earth-orientation clean
+.PHONY: all run install test test-plain test-sanitize test-fuzz fuzz fuzz-run fuzz-build \
+  fuzz-runtime terminal-test-runtime build-runtime test-runtime test-bare test-subproject \
+  test-ended check-ended bench bench-run bench-runtime accuracy accuracy-run accuracy-runtime \
+  regenerate-sky-series regenerate-earth-orientation clean
 
 all: build-runtime $(BUILD)/Makefile
 	cmake --build $(BUILD) -j $(JOBS) --target meridane
@@ -55,12 +56,13 @@ install: build-runtime $(BUILD)/Makefile
 	cmake --build $(BUILD) -j $(JOBS) --target meridane meridane_library
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
-# `make test` runs its three stages in turn, each to its end even when another failed, and closes
-# with a line for each stage and one for them all: "all: <passed> passed, <failed> failed". Each
-# stage leaves its counts, "<passed> <failed>", in test-counts in its build folder; a stage that
-# leaves none (its build failed) counts as one failure.
+# `make test` runs its stages in turn, each to its end even when another failed, and closes with a
+# line for each stage and one for them all: "all: <passed> passed, <failed> failed". Each stage
+# leaves its counts, "<passed> <failed>", in test-counts in its folder; a stage that leaves none
+# (its build failed) counts as one failure. The last stage, "ended", checks that every program the
+# others started has ended.
 TEST_STAGES := plain:$(BUILD) sanitize:$(SANITIZE_BUILD) fuzz:$(FUZZ_BUILD) bare:$(BARE_BUILD) \
-  subproject:$(SUBPROJECT_BUILD)
+  subproject:$(SUBPROJECT_BUILD) ended:$(BUILD)/ended
 test:
 	@status=0; \
 	for stage in $(TEST_STAGES); do rm -f $${stage#*:}/test-counts; done; \
@@ -93,6 +95,43 @@ test-sanitize: build-runtime test-runtime $(SANITIZE_BUILD)/Makefile terminal-te
 	cmake -S . -B $(SANITIZE_BUILD) $(WERROR) >/dev/null
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	$(call run_ctest,$(SANITIZE_BUILD))
+
+# Every test, fuzzer, benchmark and probe ends the programs it starts, so a process of this
+# checkout's builds that still runs after them is a fault: it is named (its id and program) and the
+# check fails. Only programs inside this checkout's build folders count, never those of another
+# checkout of the project on the same machine, and a program on its way out has a few seconds to
+# go. The check does not end them: that is for the person who reads their names.
+BUILD_FOLDERS := $(abspath $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(BARE_BUILD) $(SUBPROJECT_BUILD))
+ENDING_SECONDS ?= 5
+check-ended:
+	@left=; tries=$$(( $(ENDING_SECONDS) * 2 )); \
+	while :; do \
+	  left=$$(for process in /proc/[0-9]*; do \
+	    program=$$(readlink $$process/exe 2>/dev/null) || continue; \
+	    for folder in $(BUILD_FOLDERS); do \
+	      case "$$program" in "$$folder"/*) echo "  $${process#/proc/} $$program";; esac; \
+	    done; \
+	  done); \
+	  [ -n "$$left" ] && [ $$tries -gt 0 ] || break; \
+	  tries=$$((tries - 1)); sleep 0.5; \
+	done; \
+	if [ -n "$$left" ]; then \
+	  echo "ended: still running, $(ENDING_SECONDS) s after the last test (process id, program):"; \
+	  echo "$$left"; exit 1; \
+	fi; \
+	echo "ended: no program of this checkout's builds is still running"
+
+test-ended:
+	@mkdir -p $(BUILD)/ended; \
+	if $(MAKE) --no-print-directory check-ended; then echo "1 0" > $(BUILD)/ended/test-counts; \
+	else echo "0 1" > $(BUILD)/ended/test-counts; exit 1; fi
+
+# Runs the target $(1), then check-ended, even when $(1) failed; fails when either did.
+define then_check_ended
+	@status=0; $(MAKE) --no-print-directory $(1) || status=1; \
+	$(MAKE) --no-print-directory check-ended || status=1; \
+	exit $$status
+endef
 
 # Proof that a fresh machine needs no package that `make` and `make test` do not install: every
 # target (program, library, tests, benchmarks) configured and built anew without the benchmarks'
@@ -204,7 +243,10 @@ define run_fuzzers
 	[ $$failed -eq 0 ]
 endef
 
-fuzz: fuzz-build
+fuzz:
+	$(call then_check_ended,fuzz-run)
+
+fuzz-run: fuzz-build
 	$(call run_fuzzers,$(FUZZ_SECONDS))
 
 test-fuzz: fuzz-build
@@ -220,8 +262,11 @@ bench-runtime:
 accuracy-runtime:
 	$(call install_missing,$(ACCURACY_PACKAGES))
 
+bench:
+	$(call then_check_ended,bench-run)
+
 # Configured again after the packages, so that a libnova installed just now is found.
-bench: build-runtime terminal-test-runtime bench-runtime
+bench-run: build-runtime terminal-test-runtime bench-runtime
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target meridane
 	@for source in bench/*.cpp; do \
@@ -229,9 +274,12 @@ bench: build-runtime terminal-test-runtime bench-runtime
 	  cmake --build $(BUILD) -j $(JOBS) --target $$name && ./$(BUILD)/$$name || exit 1; \
 	done
 
+accuracy:
+	$(call then_check_ended,accuracy-run)
+
 # The precise engine against astropy by period, and both engines against PyEphem: the tables of
 # the README's "Accuracy" section.
-accuracy: build-runtime accuracy-runtime $(BUILD)/Makefile
+accuracy-run: build-runtime accuracy-runtime $(BUILD)/Makefile
 	cmake --build $(BUILD) -j $(JOBS) --target accuracy_probe
 	/usr/bin/python3 bench/accuracy/accuracy.py --probe $(BUILD)/accuracy_probe
 

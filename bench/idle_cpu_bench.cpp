@@ -3,6 +3,7 @@
 // reports the CPU time spent in those 2 s from /proc/<pid>/stat (user + system time, in clock
 // ticks) and, more finely, from /proc/<pid>/schedstat (nanoseconds on the processor).
 // Target: under 10 ms; a wait that spun would use about 2,000 ms.
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -69,6 +70,30 @@ struct CpuTime {
   long long nanoseconds;  // time on the processor
 };
 
+// Gone, or ended and waiting for its parent to take its status.
+bool ended(int pid) {
+  std::ifstream stat_file("/proc/" + std::to_string(pid) + "/stat");
+  const std::string stat((std::istreambuf_iterator<char>(stat_file)),
+                         std::istreambuf_iterator<char>());
+  const std::size_t name_end = stat.rfind(')');
+  return name_end == std::string::npos || name_end + 2 >= stat.size() || stat[name_end + 2] == 'Z';
+}
+
+// Closes the terminal (kill-server) and waits for the program to end with it; kills it and fails
+// when it does not, so that the bench leaves nothing running.
+void close_terminal_under(int pid) {
+  run(tmux("kill-server"));
+  const auto deadline = std::chrono::steady_clock::now() + kWaitLimit;
+  while (pid > 0 && !ended(pid)) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      kill(pid, SIGKILL);
+      throw std::runtime_error("the program (pid " + std::to_string(pid) +
+                               ") did not end when its terminal went away; killed");
+    }
+    std::this_thread::sleep_for(kPollInterval);
+  }
+}
+
 CpuTime cpu_time(int pid) {
   const std::string folder = "/proc/" + std::to_string(pid);
   std::ifstream stat_file(folder + "/stat");
@@ -106,7 +131,7 @@ int measure() {
   const CpuTime before = cpu_time(pid);
   std::this_thread::sleep_for(kIdleTime);
   const CpuTime after = cpu_time(pid);
-  run(tmux("kill-server"));
+  close_terminal_under(pid);
   std::remove(socket_path().c_str());
   std::remove(pid_file.c_str());
   std::remove(script.c_str());

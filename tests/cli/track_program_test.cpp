@@ -20,6 +20,7 @@
 #include "cli/clock_zone.h"
 #include "cli/command_line.h"
 #include "command_output.h"
+#include "support/owned_process.h"
 #include "support/pseudo_terminal.h"
 
 namespace meridane::cli {
@@ -31,17 +32,31 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kWaitLimit = 10s;  // for what should take a second at most: a hang fails, not waits
 constexpr int kKilled = 1000;     // beyond every exit status
 
-// The built program, standard output on `output_fd`, from start to end. The destructor kills it
-// (by its pid) and reaps it if it is still running, so that a failed test leaves nothing behind.
+// The built program, standard output on `output_fd`, from start to end. It is ended and reaped
+// with the Feed, so that a failed test leaves nothing behind.
 class Feed {
  public:
-  Feed(const std::vector<std::string>& arguments, int output_fd, bool ignores_sigpipe = false) {
+  Feed(const std::vector<std::string>& arguments, int output_fd, bool ignores_sigpipe = false)
+      : program_(start(arguments, output_fd, ignores_sigpipe)) {}
+
+  void send(int signal_number) const { program_.send(signal_number); }
+  // The status it exits with; kKilled + the signal when one killed it (the program must end by
+  // itself), or -1 when it runs on past kWaitLimit.
+  int status() {
+    if (!program_.wait_for_end(kWaitLimit)) return -1;
+    const int wait_status = program_.wait_status().value_or(-1);
+    return WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : kKilled + WTERMSIG(wait_status);
+  }
+
+ private:
+  static pid_t start(const std::vector<std::string>& arguments, int output_fd,
+                     bool ignores_sigpipe) {
     std::vector<char*> argv{const_cast<char*>(MERIDANE_BINARY)};
     for (const std::string& argument : arguments)
       argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
-    pid_ = fork();
-    if (pid_ == 0) {
+    const pid_t pid = fork();
+    if (pid == 0) {
       dup2(output_fd, STDOUT_FILENO);
       if (output_fd > STDERR_FILENO) close(output_fd);
       if (ignores_sigpipe) signal(SIGPIPE, SIG_IGN);
@@ -50,32 +65,10 @@ class Feed {
       execv(MERIDANE_BINARY, argv.data());
       _exit(127);
     }
-  }
-  ~Feed() {
-    if (pid_ <= 0 || ended_) return;
-    kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
-  }
-  Feed(const Feed&) = delete;
-  Feed& operator=(const Feed&) = delete;
-
-  void send(int signal_number) const { kill(pid_, signal_number); }
-  // The status it exits with; kKilled + the signal when one killed it (the program must end by
-  // itself), or -1 when it runs on past kWaitLimit.
-  int status() {
-    const auto deadline = Clock::now() + kWaitLimit;
-    int wait_status = 0;
-    while (waitpid(pid_, &wait_status, WNOHANG) == 0) {
-      if (Clock::now() > deadline) return -1;
-      std::this_thread::sleep_for(2ms);
-    }
-    ended_ = true;
-    return WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : kKilled + WTERMSIG(wait_status);
+    return pid;
   }
 
- private:
-  pid_t pid_ = -1;
-  bool ended_ = false;
+  OwnedProcess program_;
 };
 
 // A pipe whose ends close with it.

@@ -1,5 +1,6 @@
 #include "support/process.h"
 
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -8,25 +9,38 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
 
+#include "support/owned_process.h"
+
 namespace meridane {
 namespace {
 
 constexpr int kSignalStatusBase = 128;
+// Far beyond what any run takes, under the sanitizers and on a busy machine too: a run that takes
+// longer hangs, and fails its test by name before the test's own time-out.
+constexpr auto kRunLimit = std::chrono::seconds(60);
+
+// What is left until `deadline`, for poll(2): whole milliseconds, never below 0.
+int milliseconds_until(std::chrono::steady_clock::time_point deadline) {
+  const auto left =
+      std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+  return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+}
 
 void make_pipe(std::array<int, 2>& ends) {
   if (::pipe(ends.data()) != 0) throw std::runtime_error("pipe failed");
 }
 
-// Standard output into a pipe that is read, unless `elsewhere` says otherwise; the environment
-// changed as run_process says.
+// Standard output into a pipe that is read, unless `elsewhere` says otherwise, and standard error
+// too, unless `errors_fd` is given; the environment changed as run_process says.
 ProcessResult run_child(const std::string& program, const std::vector<std::string>& arguments,
                         const std::string& input, const std::optional<OutputElsewhere>& elsewhere,
-                        const std::vector<std::string>& environment) {
+                        const std::vector<std::string>& environment, int errors_fd = -1) {
   std::array<int, 2> to_child{};
   std::array<int, 2> from_child{};
   std::array<int, 2> errors_from_child{};
@@ -44,7 +58,8 @@ ProcessResult run_child(const std::string& program, const std::vector<std::strin
   if (child == 0) {
     ::dup2(to_child[0], STDIN_FILENO);
     ::dup2(from_child[1], STDOUT_FILENO);
-    ::dup2(errors_from_child[1], STDERR_FILENO);
+    ::dup2(errors_fd >= 0 ? errors_fd : errors_from_child[1], STDERR_FILENO);
+    if (errors_fd > STDERR_FILENO) ::close(errors_fd);
     if (elsewhere && elsewhere->fd >= 0) {
       ::dup2(elsewhere->fd, STDOUT_FILENO);
       if (elsewhere->fd > STDERR_FILENO) ::close(elsewhere->fd);
@@ -66,12 +81,18 @@ ProcessResult run_child(const std::string& program, const std::vector<std::strin
     ::execv(program.c_str(), argv.data());
     ::_exit(127);
   }
+  OwnedProcess process(child);
+  const auto deadline = std::chrono::steady_clock::now() + kRunLimit;
   ::close(to_child[0]);
   ::close(from_child[1]);
   ::close(errors_from_child[1]);
   if (elsewhere) {
     ::close(from_child[0]);
     from_child[0] = -1;
+  }
+  if (errors_fd >= 0) {
+    ::close(errors_from_child[0]);
+    errors_from_child[0] = -1;
   }
 
   // A child that stops reading must not kill the test with SIGPIPE.
@@ -89,12 +110,18 @@ ProcessResult run_child(const std::string& program, const std::vector<std::strin
   }
   int output_end = from_child[0];
   int errors_end = errors_from_child[0];
+  bool in_time = true;
   while (output_end >= 0 || errors_end >= 0) {
     std::array<pollfd, 3> ends{
         {{input_end, POLLOUT, 0}, {output_end, POLLIN, 0}, {errors_end, POLLIN, 0}}};
-    if (::poll(ends.data(), ends.size(), -1) < 0) {
+    const int ready = ::poll(ends.data(), ends.size(), milliseconds_until(deadline));
+    if (ready < 0) {
       if (errno == EINTR) continue;
       throw std::runtime_error("poll failed");
+    }
+    if (ready == 0) {
+      in_time = false;
+      break;
     }
     if (input_end >= 0 && ends[0].revents != 0) {
       // A writable pipe takes PIPE_BUF bytes without blocking; a larger write could block until
@@ -122,11 +149,19 @@ ProcessResult run_child(const std::string& program, const std::vector<std::strin
     drain(output_end, ends[1].revents, result.output);
     drain(errors_end, ends[2].revents, result.errors);
   }
-  if (input_end >= 0) ::close(input_end);
+  for (const int end : {input_end, output_end, errors_end}) {
+    if (end >= 0) ::close(end);
+  }
 
-  int wait_status = 0;
-  ::waitpid(child, &wait_status, 0);
+  if (!in_time || !process.wait_for_end(std::chrono::milliseconds(milliseconds_until(deadline)))) {
+    ADD_FAILURE() << program << " (pid " << child << ") did not end within " << kRunLimit.count()
+                  << " s; killed";
+    process.kill_and_reap();
+  }
   ::sigaction(SIGPIPE, &previous, nullptr);
+  const std::optional<int> ending = process.wait_status();
+  if (!ending) return result;
+  const int wait_status = *ending;
   result.status =
       WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : kSignalStatusBase + WTERMSIG(wait_status);
   if (WIFSIGNALED(wait_status)) result.ended_by_signal = WTERMSIG(wait_status);
@@ -150,6 +185,12 @@ ProcessResult run_process_in_environment(const std::string& program,
 ProcessResult run_process(const std::string& program, const std::vector<std::string>& arguments,
                           const std::string& input, const OutputElsewhere& output) {
   return run_child(program, arguments, input, output, {});
+}
+
+ProcessResult run_process_with_errors_on(const std::string& program,
+                                         const std::vector<std::string>& arguments,
+                                         const std::string& input, int errors_fd) {
+  return run_child(program, arguments, input, std::nullopt, {}, errors_fd);
 }
 
 }  // namespace meridane

@@ -1,4 +1,6 @@
-// Runs a program with the given standard input and collects what it writes and how it ends.
+// Runs a program with the given standard input and collects what it writes and how it ends. A run
+// that has not ended after a minute fails the test, and its program is killed; the program is
+// ended and reaped however the run ends.
 #pragma once
 
 #include <string>
@@ -33,5 +35,11 @@ struct OutputElsewhere {
 // As above, with standard output as `output` says; the result's output is then empty.
 ProcessResult run_process(const std::string& program, const std::vector<std::string>& arguments,
                           const std::string& input, const OutputElsewhere& output);
+
+// As run_process, with standard error on `errors_fd` (a terminal's side, a file); the result's
+// errors are then empty.
+ProcessResult run_process_with_errors_on(const std::string& program,
+                                         const std::vector<std::string>& arguments,
+                                         const std::string& input, int errors_fd);
 
 }  // namespace meridane

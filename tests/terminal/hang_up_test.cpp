@@ -11,8 +11,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <optional>
 #include <string>
 
+#include "support/adopted_processes.h"
+#include "support/owned_process.h"
 #include "support/pseudo_terminal.h"
 
 namespace meridane {
@@ -24,8 +28,19 @@ constexpr int kStatusWaitMs = 10000;
 enum class Output { terminal, pipe };              // the screen, or the transcript into a pipe
 enum class Moment { waiting_for_a_key, drawing };  // what the program does at the hang-up
 
-// The wait status of the program; -1 when the run could not be set up or did not end.
+// Reads one value of T from the pipe `fd`, waiting up to kStatusWaitMs; false at the time-out or
+// the pipe's end.
+template <typename T>
+bool read_within_limit(int fd, T& value) {
+  pollfd readable{fd, POLLIN, 0};
+  return poll(&readable, 1, kStatusWaitMs) == 1 && read(fd, &value, sizeof value) == sizeof value;
+}
+
+// The wait status of the program; -1 when the run could not be set up or did not end (then the
+// program and its shell are killed, and the test fails naming the program).
 int wait_status_after_hang_up(Output output, Moment moment, int run) {
+  // The program outlives its shell when the shell is killed: it becomes this process's child then.
+  adopt_orphans();
   PseudoTerminal terminal;
   if (!terminal.opened()) return -1;
   terminal.set_size(80, 24);
@@ -56,6 +71,7 @@ int wait_status_after_hang_up(Output output, Moment moment, int run) {
       execl(MERIDANE_BINARY, MERIDANE_BINARY, static_cast<char*>(nullptr));
       _exit(127);
     }
+    [[maybe_unused]] const ssize_t told = write(status_pipe[1], &program, sizeof program);
     close(transcript[1]);
     int taken = 0;
     sigwait(&hang_up, &taken);
@@ -69,9 +85,14 @@ int wait_status_after_hang_up(Output output, Moment moment, int run) {
         write(status_pipe[1], &wait_status, sizeof wait_status);
     _exit(0);
   }
+  if (shell < 0) return -1;
+  OwnedProcess shell_process(shell);
   close(status_pipe[1]);
   close(transcript[1]);
   terminal.close_program_side();
+  pid_t program_pid = 0;
+  std::optional<OwnedProcess> program;
+  if (read_within_limit(status_pipe[0], program_pid)) program.emplace(program_pid);
 
   bool started = false;
   if (output == Output::terminal) {
@@ -84,17 +105,21 @@ int wait_status_after_hang_up(Output output, Moment moment, int run) {
   terminal.hang_up();
 
   int wait_status = -1;
-  pollfd reported{status_pipe[0], POLLIN, 0};
-  if (started && poll(&reported, 1, kStatusWaitMs) == 1) {
-    if (read(status_pipe[0], &wait_status, sizeof wait_status) != sizeof wait_status) {
-      wait_status = -1;
+  if (!program || !started || !read_within_limit(status_pipe[0], wait_status)) {
+    wait_status = -1;
+    if (program) {
+      ADD_FAILURE() << "the program (pid " << program_pid << ") did not end within "
+                    << kStatusWaitMs << " ms of the hang-up; killed";
     }
-  } else {
     kill(-shell, SIGKILL);  // the session: the shell and the program
+    shell_process.kill_and_reap();
+    if (program) program->kill_and_reap();
+    end_adopted_processes(std::chrono::milliseconds(kStatusWaitMs));
   }
+  // Its status sent, the shell ends at once.
+  shell_process.wait_for_end(std::chrono::milliseconds(kStatusWaitMs));
   close(status_pipe[0]);
   close(transcript[0]);
-  waitpid(shell, nullptr, 0);
   return wait_status;
 }
 

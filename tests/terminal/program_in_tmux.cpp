@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/adopted_processes.h"
 #include "support/files.h"
 
 extern char** environ;
@@ -42,21 +43,25 @@ std::string run(const std::vector<std::string>& arguments, int* status = nullptr
   const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(output[1]);
+  if (status != nullptr) *status = -1;
+  if (spawned != 0) {
+    close(output[0]);
+    return "";
+  }
+  OwnedProcess command(pid);
   std::string text;
-  if (spawned == 0) {
-    char buffer[4096];
-    for (ssize_t count; (count = read(output[0], buffer, sizeof buffer)) != 0;) {
-      if (count > 0)
-        text.append(buffer, static_cast<std::size_t>(count));
-      else if (errno != EINTR)
-        break;
-    }
+  char buffer[4096];
+  for (ssize_t count; (count = read(output[0], buffer, sizeof buffer)) != 0;) {
+    if (count > 0)
+      text.append(buffer, static_cast<std::size_t>(count));
+    else if (errno != EINTR)
+      break;
   }
   close(output[0]);
-  int wait_status = -1;
-  if (spawned == 0) waitpid(pid, &wait_status, 0);
-  if (status != nullptr)
-    *status = spawned == 0 && WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
+  command.wait_for_end(kWaitLimit);
+  const std::optional<int> wait_status = command.wait_status();
+  if (status != nullptr && wait_status && WIFEXITED(*wait_status))
+    *status = WEXITSTATUS(*wait_status);
   return text;
 }
 
@@ -82,7 +87,7 @@ bool poll_until(Condition condition) {
 // program: `read` takes each line as the terminal delivers it, so the terminal alone echoes and
 // edits what is typed.
 constexpr std::string_view kPaneScript = R"(dir=$1
-run_program='echo $$ > "$1/pid"; dir=$1; program=$2; shift 2; exec "$program" "$@" 2> "$dir/stderr"'
+run_program='echo $$ > "$1/pid.part" && mv "$1/pid.part" "$1/pid"; dir=$1; program=$2; shift 2; exec "$program" "$@" 2> "$dir/stderr"'
 program=$2
 session=$3
 output=$4
@@ -143,7 +148,11 @@ void require_tmux() {
 
 ProgramInTmux::ProgramInTmux(int columns, int lines, Session session,
                              const std::vector<std::string>& environment, Output output,
-                             const std::vector<std::string>& arguments) {
+                             const std::vector<std::string>& arguments,
+                             const std::string& program) {
+  // The server leaves its starting client, and the pane's shell leaves the server when it is
+  // killed: both become this process's children, to be reaped.
+  adopt_orphans();
   // The server's socket lives in the scratch folder: kill-server leaves it behind, and removing
   // the folder takes it away.
   socket_ = (folder_.path() / "tmux.socket").string();
@@ -156,19 +165,46 @@ ProgramInTmux::ProgramInTmux(int columns, int lines, Session session,
     command.emplace_back("env");
     command.insert(command.end(), environment.begin(), environment.end());
   }
-  command.insert(command.end(), {"sh", (folder_.path() / "pane.sh").string(),
-                                 folder_.path().string(), MERIDANE_BINARY,
-                                 session == Session::own           ? "own-session"
-                                 : session == Session::job_control ? "job-control"
-                                                                   : "shared",
-                                 output == Output::piped                 ? "piped"
-                                 : output == Output::piped_reader_leaves ? "piped-reader-leaves"
-                                                                         : "terminal"});
+  command.insert(command.end(),
+                 {"sh", (folder_.path() / "pane.sh").string(), folder_.path().string(), program,
+                  session == Session::own           ? "own-session"
+                  : session == Session::job_control ? "job-control"
+                                                    : "shared",
+                  output == Output::piped                 ? "piped"
+                  : output == Output::piped_reader_leaves ? "piped-reader-leaves"
+                                                          : "terminal"});
   command.insert(command.end(), arguments.begin(), arguments.end());
   tmux(command);
+  if (const std::string server = trimmed(tmux({"display-message", "-p", "#{pid}"}));
+      !server.empty()) {
+    server_.emplace(std::stoi(server));
+  }
+  // Followed from the start: once it has ended and been reaped, its id may go to another process.
+  if (wait_for_file("pid")) program_.emplace(std::stoi(read_file("pid")));
 }
 
-ProgramInTmux::~ProgramInTmux() { tmux({"kill-server"}); }
+ProgramInTmux::~ProgramInTmux() {
+  end_program();
+  tmux({"kill-server"});
+  if (server_) server_->wait_for_end(kEndLimit);
+  server_.reset();
+  end_adopted_processes(kEndLimit);
+}
+
+void ProgramInTmux::end_program() {
+  // The program ends before its terminal goes away, and so before the pane's shell, the session's
+  // leader, does: when the leader ends, the kernel sends SIGHUP and SIGCONT to the terminal's
+  // foreground group, and a SIGCONT that comes during a sanitizer build's leak check at exit
+  // takes away the stop of the check's ptrace attach, on which the check then waits for ever.
+  if (!program_ || program_->ended()) return;
+  program_->send(SIGHUP);
+  if (program_->stopped()) program_->send(SIGCONT);
+  if (!program_->wait_for_end(kEndLimit)) {
+    ADD_FAILURE() << "the program (pid " << program_->pid() << ") did not end within "
+                  << kEndLimit.count() << " s of the hang-up passed on to it; killed";
+  }
+  program_.reset();
+}
 
 std::string ProgramInTmux::tmux(std::initializer_list<std::string_view> arguments) const {
   return tmux(std::vector<std::string>(arguments.begin(), arguments.end()));
@@ -226,24 +262,14 @@ std::optional<int> ProgramInTmux::exit_status() const {
   return std::stoi(read_file("status"));
 }
 
-int ProgramInTmux::program_pid() const {
-  if (!wait_for_file("pid")) return 0;
-  return std::stoi(read_file("pid"));
-}
+int ProgramInTmux::program_pid() const { return program_ ? program_->pid() : 0; }
 
 void ProgramInTmux::send_signal(int signal_number) const {
-  if (const int pid = program_pid(); pid > 0) kill(pid, signal_number);
+  if (program_) program_->send(signal_number);
 }
 
 bool ProgramInTmux::wait_until_stopped() const {
-  const int pid = program_pid();
-  if (pid <= 0) return false;
-  return poll_until([&] {
-    const std::string stat = meridane::read_file("/proc/" + std::to_string(pid) + "/stat");
-    // The state follows the command name, which stands in parentheses.
-    const std::size_t name_end = stat.rfind(')');
-    return name_end != std::string::npos && name_end + 2 < stat.size() && stat[name_end + 2] == 'T';
-  });
+  return program_ && poll_until([&] { return program_->stopped(); });
 }
 
 bool ProgramInTmux::wait_until_input_read() const {

@@ -8,8 +8,14 @@
 // line and runs it, until it is killed with the server. It reads its lines through the terminal
 // itself, with no line editing of its own, so the echo of what is typed and its editing show the
 // terminal's own settings. Every wait polls every 20 ms for at most 10 s.
+//
+// Everything started for the pane (the tmux server, the pane's shell, the program and what the
+// shell runs beside it) ends with the ProgramInTmux: the test process adopts the orphans among
+// them (adopted_processes.h), and the destructor ends the program, then the server, and reaps
+// them all.
 #pragma once
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -19,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/owned_process.h"
 #include "support/scoped_places.h"
 
 namespace meridane::testing {
@@ -44,10 +51,16 @@ class ProgramInTmux {
   enum class Output { terminal, piped, piped_reader_leaves };
 
   // Starts the program in a pane of `columns` by `lines`, with the variables of `environment`
-  // ("NAME=value") added to its environment or changed in it, and `arguments` after its name.
+  // ("NAME=value") added to its environment or changed in it, and `arguments` after its name;
+  // `program` is the built program unless another one stands in for it.
   ProgramInTmux(int columns, int lines, Session session = Session::shared,
                 const std::vector<std::string>& environment = {}, Output output = Output::terminal,
-                const std::vector<std::string>& arguments = {});
+                const std::vector<std::string>& arguments = {},
+                const std::string& program = MERIDANE_BINARY);
+  // Passes a hang-up on to a program that still runs, as a shell passes on its terminal's (SIGHUP,
+  // and SIGCONT when it is stopped), and fails the test when it has not ended kEndLimit later;
+  // then kills it if need be, closes the terminal (kill-server), and ends and reaps everything
+  // else started for the pane.
   ~ProgramInTmux();
   ProgramInTmux(const ProgramInTmux&) = delete;
   ProgramInTmux& operator=(const ProgramInTmux&) = delete;
@@ -81,7 +94,11 @@ class ProgramInTmux {
   // Waits until everything typed so far has reached the pane's terminal and has been read from it
   // (by the program or whoever reads the terminal); false at the time-out.
   bool wait_until_input_read() const;
-  // Closes the pane's terminal, as when a terminal window is closed.
+  // Closes the pane's terminal, as when a terminal window is closed. With Session::shared the
+  // pane's shell, the session's leader, ends with it, and the kernel then sends SIGHUP and SIGCONT
+  // to the terminal's foreground group, the program's: a SIGCONT that comes while a sanitizer
+  // build's leak check at exit stops the program's threads (by ptrace) takes that stop away, and
+  // the check waits for ever. Under a program that runs on, close it with Session::own.
   void close_terminal();
   // Writes raw bytes to the pane's terminal from outside the program, as another process could.
   void write_to_terminal(std::string_view bytes) const;
@@ -105,9 +122,17 @@ class ProgramInTmux {
   std::string read_file(const char* name) const;
   bool wait_for_file(const char* name) const;
 
+  // Ends the program as the destructor says.
+  void end_program();
+
   std::string socket_;
   TemporaryDirectory folder_;  // removed, socket and all, after the server is killed
+  std::optional<OwnedProcess> server_;
+  std::optional<OwnedProcess> program_;  // from the moment its pane's shell has written its id
 };
+
+// How long the program may take to end after the hang-up that ends a test's pane.
+inline constexpr std::chrono::seconds kEndLimit{5};
 
 // The screen text of `rows` for a pane of `lines` rows: the given rows, then empty rows up to
 // `lines`, each ended by "\n".
