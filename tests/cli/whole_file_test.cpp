@@ -9,7 +9,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -19,6 +18,7 @@
 
 #include "cli/output.h"
 #include "cli/refusal.h"
+#include "support/owned_process.h"
 #include "support/process.h"
 #include "support/scoped_places.h"
 
@@ -166,33 +166,6 @@ TEST(WholeFile, AFifoIsWrittenToItsReaderAndNotWaitedForBeyondItsTime) {
   EXPECT_LT(waited, kFifoReaderWait + std::chrono::seconds{2});
 }
 
-// A child process of the test, ended and reaped when the test is done with it, however it ends.
-class ChildProcess {
- public:
-  explicit ChildProcess(pid_t pid) : pid_(pid) {}
-  ~ChildProcess() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGKILL);
-    while (::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
-    }
-  }
-  ChildProcess(const ChildProcess&) = delete;
-  ChildProcess& operator=(const ChildProcess&) = delete;
-
-  pid_t pid() const { return pid_; }
-  // Waits for its end; returns the wait status.
-  int reaped() {
-    int status = 0;
-    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-    }
-    pid_ = 0;
-    return status;
-  }
-
- private:
-  pid_t pid_;
-};
-
 // A stop signal that comes while the temporary file is being written waits for the file to be
 // whole and in place, then ends the writer: no temporary file is left, nor a part of one.
 TEST(WholeFile, AStopSignalMidWriteWaitsForTheWholeFile) {
@@ -211,7 +184,7 @@ TEST(WholeFile, AStopSignalMidWriteWaitsForTheWholeFile) {
     }
     ::_exit(0);
   }
-  ChildProcess writer(pid);
+  OwnedProcess writer(pid);
   // The temporary file beside the chart appears: the writing is under way.
   const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   bool writing = false;
@@ -220,9 +193,11 @@ TEST(WholeFile, AStopSignalMidWriteWaitsForTheWholeFile) {
     if (!writing) std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
   ASSERT_TRUE(writing) << "no temporary file seen";
-  ASSERT_EQ(::kill(writer.pid(), SIGTERM), 0);
-  const int status = writer.reaped();
-  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+  writer.send(SIGTERM);
+  ASSERT_TRUE(writer.wait_for_end(std::chrono::seconds(20)));
+  const std::optional<int> status = writer.wait_status();
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM) << *status;
   EXPECT_EQ(names_in(folder.path()), std::vector<std::string>{"chart.svg"});
   EXPECT_EQ(fs::file_size(chart), kSize);
 }
