@@ -128,8 +128,9 @@ class Zone {
 // "2026-06-21T12:00:00-05:00". The seconds are always written, ".ffffff" after them when the
 // instant is not a whole second; "Z" stands for the offset on UTC itself (Zone::utc() or a fixed
 // offset of 0; a named zone writes "+00:00"), and the offset has seconds (":SS") when it is not a
-// whole number of minutes (a local mean time, "-00:44:30"). Years 1 to 9999 have four digits,
-// later ones more, earlier ones a minus sign.
+// whole number of minutes (a local mean time, "-00:44:30"; ISO 8601 has no such offset, and
+// parse_instant reads none). Years 0 to 9999 have four digits, later ones more, earlier ones a
+// minus sign ("-0001").
 //   Throws:  std::invalid_argument as Zone::local_time does, within a day of the ends of
 //            Instant's range.
 [[nodiscard]] std::string format_instant(Instant instant, const Zone& zone = {});
