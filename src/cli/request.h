@@ -42,9 +42,9 @@ struct Request {
   // sunrise: the sun centre's geometric elevation at the crossings; empty for the engine's
   // sunrise rule
   std::optional<double> event_elevation;
-  std::optional<Direction> target;     // the mirror's target
-  std::optional<Surface> surface;  // the surface struck
-  bool field_target = false;  // the target from --heliostat and --receiver: cosine efficiency
+  std::optional<Direction> target;  // the mirror's target
+  std::optional<Surface> surface;   // the surface struck
+  bool field_target = false;        // the target from --heliostat and --receiver: cosine efficiency
   std::optional<TrackerMount> tracker;  // tracker, track --tracker: the single-axis tracker
   int year = 0;                         // the calculator on the precise engine; chart: its year
   std::optional<std::chrono::year_month_day> chart_day;  // chart: the day drawn besides the four

@@ -214,11 +214,7 @@ TEST(PreciseArguments, RefusesLocalDatesOutside1900To2100) {
         (void)sunrise_sunset({0, 0}, 1899y / 12 / 31, 0min);
       },
       "1899");
-  expect_error_naming<OutOfSpan>(
-      [] {
-        (void)sunrise_sunset({0, 0}, 2101y / 1 / 1, 0min);
-      },
-      "2101");
+  expect_error_naming<OutOfSpan>([] { (void)sunrise_sunset({0, 0}, 2101y / 1 / 1, 0min); }, "2101");
 }
 
 TEST(PreciseArguments, AMovedFromSiteRefusesToCompute) {
