@@ -112,8 +112,8 @@ int main() {
   });
   report("axis_tilt_on_slope and cross_axis_tilt", kRuns, [&](int i) {
     const double azimuth = sun(i).bearing;
-    const double tilt = tracking::axis_tilt_on_slope(10, 180, azimuth);
-    return tracking::cross_axis_tilt(10, 180, azimuth, tilt);
+    const double tilt = tracking::axis_tilt_on_slope({10, 180}, azimuth);
+    return tracking::cross_axis_tilt({10, 180}, azimuth, tilt);
   });
 
   const std::vector<std::string> year = {

@@ -2,8 +2,9 @@
 // - reading it either gives a request or refuses it with one line that starts "meridane";
 //   nothing else escapes;
 // - running it (the one-shot commands, a table of at most a few thousand rows, sunrise on at most
-//   a month of dates, a feed of a few ticks on a clock that takes no time) ends with status 0, or
-//   with status 2 after exactly one line on standard error and nothing on standard output.
+//   a month of dates, a feed of a few ticks on a clock that takes no time) ends with status 0,
+//   standard error holding notes alone (lines "meridane COMMAND: note: ..."), or with status 2
+//   after exactly one line on standard error and nothing on standard output.
 #include "cli/command_line.h"
 
 #include <chrono>
@@ -124,7 +125,13 @@ void command_line_case(std::string_view input) {
   }
   require(status == cli::kSucceeded,
           "status 0 or 2, not " + std::to_string(status) + ": " + complaint);
-  require(complaint.empty(), "nothing on standard error after success: " + complaint);
+  const std::string note = "meridane " + request.name + ": note: ";
+  for (std::size_t start = 0; start < complaint.size();) {
+    const std::size_t end = complaint.find('\n', start);
+    require(end != std::string::npos && complaint.compare(start, note.size(), note) == 0,
+            "nothing but notes on standard error after success: " + complaint);
+    start = end + 1;
+  }
   require(!written.empty() && written.back() == '\n', "whole lines on standard output");
 }
 

@@ -5,8 +5,9 @@
 // the latter exactly for an instant outside the engine's years; a direction returned has a finite
 // elevation within [-90, 90] and a bearing within [0, 360); a day returned has its crossings
 // within its local day and its flags only without crossings; the Site agrees with the stateless
-// sun to 0.0001 degrees; the semidiameter lies within 15.7 to 16.3 arcminutes, and is_up takes
-// the direction it is given at any instant of the span.
+// sun to 0.0001 degrees; SunriseSunset gives the date's day, and the next date's, as
+// sunrise_sunset does; the semidiameter lies within 15.7 to 16.3 arcminutes; sun_position and
+// is_up answer exactly where sun() does, with its very direction.
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -90,7 +91,8 @@ void precise_api_case(std::string_view input) {
   if (reader.integer() % 2 == 0) conditions.dut1.reset();
 
   Direction stateless{};
-  if (completes([&] { stateless = sun(place, instant, conditions); })) {
+  const bool found = completes([&] { stateless = sun(place, instant, conditions); });
+  if (found) {
     require_direction(stateless, "sun");
     completes([&] {
       Site site(place, conditions);
@@ -100,9 +102,7 @@ void precise_api_case(std::string_view input) {
       require(apart < 0.0001, "Site::sun within 0.0001 degrees of sun");
     });
   }
-  // The sunrise rule's helpers, on the sun just found or on the numbers as a direction.
-  const Direction asked =
-      stateless == Direction{} ? Direction{elevation, place.longitude} : stateless;
+  // The sunrise rule's helpers: an answer exactly where sun() answers, and within the span.
   double semidiameter_degrees = 0;
   require(completes([&] { semidiameter_degrees = semidiameter(instant); }) == within_span(instant),
           "semidiameter: an answer exactly within the span");
@@ -110,10 +110,13 @@ void precise_api_case(std::string_view input) {
     require(semidiameter_degrees > 15.7 / 60 && semidiameter_degrees < 16.3 / 60,
             "semidiameter: the sun's, some 16 arcminutes");
   }
-  bool up = false;
-  const bool answered = completes([&] { up = is_up(asked, instant, conditions); });
-  if (!within_span(instant)) require(!answered, "is_up: no answer beyond the span");
-  if (answered) require(std::isfinite(asked.elevation), "is_up: an answer only for a finite sun");
+  SunPosition position;
+  require(completes([&] { position = sun_position(place, instant, conditions); }) == found,
+          "sun_position: an answer exactly where sun() answers");
+  if (found) {
+    require(position.direction == stateless, "sun_position: the very direction of sun()");
+    require(is_up(place, instant, conditions) == position.is_up, "is_up: sun_position's");
+  }
   completes([&] {
     const SolarDay day = solar_day(instant);
     require(std::abs(day.declination) < 24 && std::abs(day.equation_of_time) < 17,
@@ -146,6 +149,16 @@ void precise_api_case(std::string_view input) {
                           day.noon->instant < next_midnight + std::chrono::hours{1}),
             "sunrise_sunset: the noon nearest the date's 12:00");
     require(day.noon.has_value(), "sunrise_sunset: a solar noon on every date");
+
+    SunriseSunset days(place, Zone::fixed(utc_offset), elevation, conditions);
+    require(days.day(local_date) == day, "SunriseSunset: the date's day");
+    const std::chrono::year_month_day next{std::chrono::sys_days{local_date} +
+                                           std::chrono::days{1}};
+    completes([&] {
+      const RiseSetDay next_day = days.day(next);
+      require(next_day == sunrise_sunset(place, next, utc_offset, elevation, conditions),
+              "SunriseSunset: the next date's day");
+    });
   });
 }
 

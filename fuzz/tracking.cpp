@@ -2,7 +2,8 @@
 // Rules checked for every call:
 // - it returns, or throws std::invalid_argument exactly when an argument is NaN, infinite or
 //   beyond its range (tracking.hpp states the ranges);
-// - a single-axis aim exists exactly when the sun is up; its rotation lies within the limits, its
+// - a single-axis aim exists exactly when the sun is up (its direction above the horizon, or the
+//   sunrise rule's answer given with it); its rotation lies within the limits, its
 //   tilt within [0, 180], its azimuth within [0, 360), its incidence within [0, 180], and
 //   backtracking never brings the sun's incidence below true tracking's;
 // - the other results lie within their documented ranges.
@@ -65,6 +66,17 @@ void check_single_axis(const Direction& sun, tracking::SingleAxis mount) {
                 }),
                 fine);
   if (!fine) return;
+  // The sunrise rule's form: an aim exactly when it says the sun is up, whatever the direction,
+  // and then the direction's own aim where that form gives one.
+  mount.backtrack = true;
+  for (const bool up : {false, true}) {
+    const std::optional<tracking::SingleAxisAim> ruled =
+        tracking::single_axis(SunPosition{sun, up}, mount);
+    require(ruled.has_value() == up,
+            "single_axis: an aim exactly when the rule says the sun is up");
+    if (up && aim)
+      require(*ruled == *aim, "single_axis: the sunrise rule's aim is the direction's");
+  }
   // Within a hair of the horizon the sine's rounding may tell it either way.
   const double sine = sine_of(sun.elevation);
   if (std::fabs(sine) > 1e-12) {
@@ -106,23 +118,28 @@ void tracking_case(std::string_view input) {
 
   check_single_axis(sun, mount);
 
-  const bool slope_fine = tracking::kSlopeTilts.contains(slope_tilt) && finite(slope_azimuth);
+  const tracking::Ground ground{slope_tilt, slope_azimuth};
+  const bool slope_fine = tracking::kSlopeTilts.contains(ground.tilt) && finite(ground.azimuth);
   double axis_tilt = 0;
   check_refusal("axis_tilt_on_slope", refused([&] {
-                  axis_tilt =
-                      tracking::axis_tilt_on_slope(slope_tilt, slope_azimuth, mount.axis_azimuth);
+                  axis_tilt = tracking::axis_tilt_on_slope(ground, mount.axis_azimuth);
                 }),
                 slope_fine && finite(mount.axis_azimuth));
   require(axis_tilt > -90 && axis_tilt < 90, "axis_tilt_on_slope: a tilt within (-90, 90)");
   double cross = 0;
   check_refusal("cross_axis_tilt", refused([&] {
-                  cross = tracking::cross_axis_tilt(slope_tilt, slope_azimuth, mount.axis_azimuth,
-                                                    axis_tilt);
+                  cross = tracking::cross_axis_tilt(ground, mount.axis_azimuth, axis_tilt);
                 }),
                 slope_fine && finite(mount.axis_azimuth));
-  require(cross >= -180 && cross <= 180, "cross_axis_tilt: within [-180, 180]");
   // An axis laid on the ground crosses its slope at less than a right angle.
   require(std::fabs(cross) < 90, "cross_axis_tilt: an axis on the ground within (-90, 90)");
+  double any_cross = 0;
+  check_refusal(
+      "cross_axis_tilt", refused([&] {
+        any_cross = tracking::cross_axis_tilt(ground, mount.axis_azimuth, mount.axis_tilt);
+      }),
+      slope_fine && finite(mount.axis_azimuth) && tracking::kAxisTilts.contains(mount.axis_tilt));
+  require(any_cross >= -90 && any_cross <= 90, "cross_axis_tilt: within [-90, 90]");
 
   tracking::PolarAim polar{};
   check_refusal("polar_mount", refused([&] { polar = tracking::polar_mount(sun, latitude); }),

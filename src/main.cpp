@@ -57,7 +57,8 @@ TZ, else /etc/localtime, else UTC (with a note on standard error).
 
 Keys: a menu choice or a yes/no answer is one key, without Enter. Numbers are
 typed and ended with Enter; two numbers on one line are separated by a comma.
-Backspace corrects, Escape clears the line, Ctrl+C ends the program.
+Backspace corrects, Escape clears the line. Ctrl+C ends the program while a
+line is typed, and is ignored at a one-key prompt.
 
 Terminal mode: when standard input and standard output are both a terminal, the
 screen is drawn on its first 24 rows (it needs at least 80 columns and 24 rows),

@@ -165,15 +165,17 @@ template <typename Duration>
 // geometry).
 //   Given:   sun and target in degrees; both are turned into radians as the calculator turns a
 //            typed angle (times its pi / 180).
-//   Returns: the mirror's perpendicular; empty when the sum of the unit vectors toward the sun
-//            and the target is exactly zero (the target opposite the sun).
+//   Returns: the mirror's perpendicular, in the calculator's arithmetic, with its cosine
+//            efficiency (which the calculator does not work out) in double precision, as
+//            tracking::cosine_efficiency gives it; empty when the sum of the unit vectors toward
+//            the sun and the target is exactly zero (the target opposite the sun).
 //   Notes:   a perpendicular due east or west (no north component) has bearing 90 or 270, one
 //            straight up or down (no horizontal length) bearing 0: the calculator's divisions by
 //            zero, mended. The calculator's own sun position hands its mirror dialogue its
 //            unrounded radians, so an aim from sun()'s degrees can differ from what that dialogue
 //            shows in the last digit, rarely (about 1 in 7000 suns) by a shown tenth.
 //   Throws:  std::invalid_argument for a bad number.
-[[nodiscard]] std::optional<Direction> mirror_aim(const Direction& sun, const Direction& target);
+[[nodiscard]] std::optional<MirrorAim> mirror_aim(const Direction& sun, const Direction& target);
 
 // The calculator's strike angle and insolation on a tilted surface (see
 // meridane::geometry::surface_strike for the geometry).

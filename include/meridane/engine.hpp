@@ -30,9 +30,10 @@ enum class Engine { classic, precise };
 //   Returns: at each call, the sun's direction at the instant: precise::sun through a Site of
 //            the place (within 0.0001 degrees of it, any instants in any order), or classic::sun
 //            at the instant on the zone's clock.
-//   Notes:   one per thread (a call updates the engine's cache). mirror_aim and surface_strike
-//            work in the engine's precision: the calculator's for the classic engine,
-//            meridane::geometry's double precision for the precise one.
+//   Notes:   one per thread (a call updates the engine's cache). mirror_aim (the mirror's aim with
+//            its cosine efficiency) and surface_strike work in the engine's precision: the
+//            calculator's for the classic engine, meridane::geometry's double precision for the
+//            precise one.
 //   Throws:  at construction, std::invalid_argument for a bad place or conditions, and for
 //            conditions other than the defaults (or the defaults with refraction off) with the
 //            classic engine; at each call, as the engine's sun does for the instant: OutOfSpan
@@ -54,18 +55,17 @@ class Sun {
     return (*this)(to_instant(instant));
   }
 
-  // Whether the sun, as this Sun gave it at the instant, is up by the engine's sunrise rule, so
-  // that a mirror or a surface is aimed at it exactly from sunrise to sunset: precise::is_up with
-  // the conditions, or for the classic engine the centre at or above classic::kPresetElevation.
-  // Throws as precise::is_up does (std::invalid_argument for a sun that is not finite, OutOfSpan
-  // for an instant beyond the engine's years); the classic engine as its sun does.
-  [[nodiscard]] bool is_up(const Direction& sun, Instant instant) const;
+  // The sun at the instant, as the call above gives it, and whether it is up then by the engine's
+  // sunrise rule, so that a mirror, a surface or a tracker is aimed at it exactly from sunrise to
+  // sunset: precise::is_up with this Sun's conditions, or for the classic engine the centre at or
+  // above classic::kPresetElevation. tracking::single_axis takes the result as it is.
+  [[nodiscard]] SunPosition position(Instant instant);
   template <typename Duration>
-  [[nodiscard]] bool is_up(const Direction& sun, std::chrono::sys_time<Duration> instant) const {
-    return is_up(sun, to_instant(instant));
+  [[nodiscard]] SunPosition position(std::chrono::sys_time<Duration> instant) {
+    return position(to_instant(instant));
   }
 
-  [[nodiscard]] std::optional<Direction> mirror_aim(const Direction& sun,
+  [[nodiscard]] std::optional<MirrorAim> mirror_aim(const Direction& sun,
                                                     const Direction& target) const;
   [[nodiscard]] std::optional<Strike> surface_strike(const Direction& sun,
                                                      const Surface& surface) const;

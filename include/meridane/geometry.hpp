@@ -13,12 +13,14 @@ namespace meridane::geometry {
 // The aim of a flat mirror that reflects the sun's rays onto a target, as a heliostat needs it.
 //   Given:   sun, target: the directions toward the sun and toward the target, in degrees.
 //   Returns: the direction of the mirror's perpendicular (the way its reflecting face looks): the
-//            bisector of the two directions, elevation [-90, 90], bearing [0, 360).
+//            bisector of the two directions, elevation [-90, 90], bearing [0, 360); with the
+//            mirror's cosine efficiency, cos(g / 2) for the angle g between the two directions
+//            (see MirrorAim, and tracking::cosine_efficiency).
 //   Notes:   empty when the target lies opposite the sun (to within about 1e-10 degrees): no
 //            mirror can reflect onto it. A perpendicular straight up or down (within about 1e-10
 //            degrees) has no bearing to tell and is given bearing 0. Any finite angles are taken.
 //   Throws:  std::invalid_argument naming the argument ("target.bearing") for NaN or an infinity.
-[[nodiscard]] std::optional<Direction> mirror_aim(const Direction& sun, const Direction& target);
+[[nodiscard]] std::optional<MirrorAim> mirror_aim(const Direction& sun, const Direction& target);
 
 // The angle of sunlight on a tilted plane surface and its insolation factor.
 //   Given:   sun: the direction toward the sun, in degrees;

@@ -169,7 +169,10 @@ template <typename Duration>
 //            Daylight::rises_only. A date without a sunrise whose sun sets within it is searched
 //            back through the date before, whose row may report that sunset. With two upward
 //            crossings on one date (a graze near a polar circle, a clock that cuts the dates near
-//            the time of sunrise) the first is the sunrise.
+//            the time of sunrise) the first is the sunrise. The sun is followed half a day at a
+//            time, from one culmination to the next, with its few crossings found by Newton's
+//            steps (and sampled about a graze): some 7 microseconds a date; for many dates at one
+//            place SunriseSunset takes up what the date before found.
 //   Throws:  std::invalid_argument naming the argument ("local_date" also for a date the zone
 //            skipped, such as Pacific/Apia 2011-12-30; "utc_offset", "elevation", or as sun()
 //            does); OutOfSpan for a date outside 1900-2100.
@@ -185,21 +188,62 @@ template <typename Duration>
                                         std::chrono::seconds utc_offset, double elevation,
                                         const Conditions& conditions = {});
 
+// A place's sunrises and sunsets date after date: sunrise_sunset() for one place, zone, rule and
+// set of conditions, as a calendar or a year of rows asks for them.
+//   Given:   at construction the place, the zone, the elevation (none for the sunrise rule) and the
+//            conditions, as sunrise_sunset() takes them; a local date at each call.
+//   Returns: sunrise_sunset(place, local_date, zone[, elevation], conditions), the very same day.
+//   Notes:   keeps what a date's search finds (the sun's culminations and its crossings, the
+//            sky's daily nodes) over the last month, so that the next date's search takes up the
+//            day the two share: date after date some 4.5 microseconds each, against some 7 for a
+//            call of sunrise_sunset(). Dates come in any order, and come out the same to the bit
+//            whatever came before; one far from those kept starts afresh. One per thread: day()
+//            updates what is kept.
+//   Throws:  as sunrise_sunset() does: for the place, elevation and conditions at construction,
+//            for the date at each call; a moved-from SunriseSunset throws std::logic_error.
+class SunriseSunset {
+ public:
+  SunriseSunset(const Place& place, const Zone& zone, const Conditions& conditions = {});
+  SunriseSunset(const Place& place, const Zone& zone, double elevation,
+                const Conditions& conditions = {});
+  ~SunriseSunset();
+  SunriseSunset(SunriseSunset&&) noexcept;
+  SunriseSunset& operator=(SunriseSunset&&) noexcept;
+  SunriseSunset(const SunriseSunset&) = delete;
+  SunriseSunset& operator=(const SunriseSunset&) = delete;
+
+  [[nodiscard]] RiseSetDay day(std::chrono::year_month_day local_date);
+
+ private:
+  struct Search;
+  std::unique_ptr<Search> search_;
+};
+
 // Whether the sun is up by the sunrise rule, as sunrise and sunset bound it.
-//   Given:   sun, the direction sun() gave at the instant with these conditions; the instant (for
-//            the sun's distance, hence its semidiameter); the conditions.
-//   Returns: when the conditions refract, whether the upper limb stands on or above the
-//            horizon: the limb's geometric elevation (the centre's, from the refracted elevation
-//            given, plus the semidiameter) refracted at its own elevation; otherwise whether the
-//            centre stands at or above kConventionalSunriseElevation.
-//   Throws:  std::invalid_argument naming the argument ("sun.elevation", "conditions.pressure")
-//            for NaN, an infinity or a value beyond its range; OutOfSpan for an instant outside
-//            1900-2100.
-[[nodiscard]] bool is_up(const Direction& sun, Instant instant, const Conditions& conditions = {});
+//   Given:   place, instant and conditions, as sun() takes them.
+//   Returns: when the conditions refract, whether the sun's upper limb stands on or above the
+//            horizon: the limb's geometric elevation (the centre's plus the semidiameter)
+//            refracted at its own elevation; otherwise whether the centre stands at or above
+//            kConventionalSunriseElevation: the rule sunrise_sunset() follows
+//            with the same conditions, so that the sun is up from each sunrise to its sunset, both
+//            instants included (the rule allows 0.0001 degrees, a fraction of the engine's
+//            accuracy, for the search's and a Site's last digits).
+//   Throws:  as sun() does.
+[[nodiscard]] bool is_up(const Place& place, Instant instant, const Conditions& conditions = {});
 template <typename Duration>
-[[nodiscard]] bool is_up(const Direction& sun, std::chrono::sys_time<Duration> instant,
+[[nodiscard]] bool is_up(const Place& place, std::chrono::sys_time<Duration> instant,
                          const Conditions& conditions = {}) {
-  return is_up(sun, to_instant(instant), conditions);
+  return is_up(place, to_instant(instant), conditions);
+}
+
+// The sun's direction and whether it is up, from one computation: sun() and is_up() together.
+//   Throws:  as sun() does.
+[[nodiscard]] SunPosition sun_position(const Place& place, Instant instant,
+                                       const Conditions& conditions = {});
+template <typename Duration>
+[[nodiscard]] SunPosition sun_position(const Place& place, std::chrono::sys_time<Duration> instant,
+                                       const Conditions& conditions = {}) {
+  return sun_position(place, to_instant(instant), conditions);
 }
 
 // The sun's angular semidiameter at an instant, degrees: 959.63 arcseconds at 1 au, the distance
@@ -216,15 +260,15 @@ template <typename Duration>
 //   Given:   place and conditions at construction, as sun() takes them; an instant at each call.
 //   Returns: sun(place, instant, conditions), to within 0.0001 degrees (in practice a few
 //            milliarcseconds), at any instant in the range, in any order.
-//   Notes:   caches, for two consecutive days (0h TT to 0h TT), the Earth's position and
-//            velocity (heliocentric and barycentric) and the celestial-to-intermediate matrix.
-//            Between them it interpolates the position by a cubic Hermite fit of position and
-//            velocity (good to some tens of metres), the velocity by that fit's derivative and
-//            the matrix linearly (good to about a milliarcsecond); UT1, the pole, the Earth
-//            rotation angle and everything after them are exact at each instant. Moving to
-//            another day costs one fresh evaluation (two after a jump), some 0.3 microseconds
-//            each; a day at one-minute steps costs some 0.2 microseconds per position. One per
-//            thread: sun() updates the cache.
+//   Notes:   caches, at 0h TT of the days it was last asked about (any four in a row), the
+//            Earth's position and velocity (heliocentric and barycentric) and the
+//            celestial-to-intermediate matrix. Between two such nodes it interpolates the position
+//            by a cubic Hermite fit of position and velocity (good to some tens of metres), the
+//            velocity by that fit's derivative and the matrix linearly (good to about a
+//            milliarcsecond); UT1, the pole, the Earth rotation angle and everything after them are
+//            exact at each instant. Moving to another day costs one fresh evaluation (two after a
+//            jump), some 0.3 microseconds each; a day at one-minute steps costs some 0.2
+//            microseconds per position. One per thread: sun() updates the cache.
 //   Throws:  as sun() does: for the place and conditions at construction, for the instant at
 //            each call; a moved-from Site throws std::logic_error.
 class Site {

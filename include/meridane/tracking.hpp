@@ -18,43 +18,45 @@ namespace meridane::tracking {
 
 // The ranges the arguments below are checked against, and the command line's options with them
 // (degrees; the ratio has no unit).
-inline constexpr Range kAxisTilts{0, 90};                         // SingleAxis::axis_tilt
+inline constexpr Range kAxisTilts{-90, 90};                       // axis_tilt
 inline constexpr Range kRotationLimits{-180, 180};                // min_angle, max_angle
 inline constexpr Range kGroundCoverageRatios{0, 1, true, false};  // gcr, (0, 1]
 inline constexpr Range kCrossAxisTilts{-90, 90, true, true};      // cross_axis_tilt, (-90, 90)
-inline constexpr Range kSlopeTilts{0, 90, false, true};           // slope_tilt, [0, 90)
-inline constexpr Range kAxisTiltsOnSlope{-90, 90};                // cross_axis_tilt's axis_tilt
+inline constexpr Range kSlopeTilts{0, 90, false, true};           // Ground::tilt, [0, 90)
 
-// A row of panels that turns about one straight axis, in a field of equal rows.
-//   axis_azimuth:    the bearing toward which the axis points; any finite value.
-//   axis_tilt:       the axis's rise above the horizontal toward axis_azimuth, [0, 90]: the axis
-//                    points at elevation axis_tilt on bearing axis_azimuth; 90 is a vertical axis.
-//                    An axis that falls toward a bearing rises toward the opposite one: a shaft
-//                    sloping down to the south is axis_azimuth 0 with a positive tilt.
-//   min_angle, max_angle: the rotation's limits, [-180, 180], min_angle <= max_angle.
+// A row of panels that turns about one straight axis, in a field of equal rows. The names, signs
+// and defaults are pvlib's (pvlib.tracking.singleaxis), so that a mount described for pvlib
+// means the same shaft here:
+//   axis_tilt:       the axis's tilt from the horizontal, [-90, 90], positive DOWNWARD toward
+//                    axis_azimuth: for axis_azimuth 180 and axis_tilt 20 (the usual tilted tracker
+//                    of the northern hemisphere) the north end is the higher. At rotation 0 the
+//                    panel faces axis_azimuth, tilted by axis_tilt. A negative tilt rises toward
+//                    axis_azimuth (an axis heading uphill, as axis_tilt_on_slope gives it); 90
+//                    points the axis straight down, -90 straight up.
+//   axis_azimuth:    the bearing along which the axis points; any finite value (default 0: north).
+//   min_angle, max_angle: the rotation's limits, [-180, 180], min_angle <= max_angle (pvlib's
+//                    max_angle, or its pair (min_angle, max_angle)).
 //   backtrack:       turn back from the sun when the rows would shade each other.
 //   gcr:             the ground coverage ratio, (0, 1]: the collector's width across the row over
 //                    the row pitch, the distance between neighbouring axes measured along x
 //                    (below), horizontally; on sloping ground the distance along the ground is the
 //                    pitch over cos(cross_axis_tilt).
 //   cross_axis_tilt: the ground's slope across the rows, (-90, 90): the angle about the axis from x
-//                    to the line in which the ground meets a plane square to the axis, positive
-//                    when the ground falls toward +x (for an axis heading south: rising to the
-//                    east). It is also the rotation that lays a panel parallel to the ground.
+//                    to the line in which the ground meets a plane square to the axis, right-handed
+//                    like the rotation: positive when the ground falls toward +x (for an axis
+//                    heading south: negative when it slopes down to the east, positive down to the
+//                    west). It is also the rotation that lays a panel parallel to the ground.
 //
-// The tracker's frame: y along the axis (elevation axis_tilt, bearing axis_azimuth); x horizontal,
+// The tracker's frame: y along the axis (bearing axis_azimuth, falling by axis_tilt); x horizontal,
 // 90 degrees clockwise from the axis azimuth (west for an axis heading south, east for one heading
 // north); z = x cross y, the panel's perpendicular at rotation 0 (straight up on a level axis,
-// leaning away from the raised end on a tilted one). A rotation is right-handed about y: a positive
-// one tilts the panel's face toward +x.
-//
-// The report cited at single_axis, and the modelling toolkits that follow it, point a tilted axis
-// the way it falls. For the same shaft this header takes the opposite bearing: give
-// axis_azimuth + 180 with the tilt's magnitude, and the rotations, their limits and the cross-axis
-// tilt change sign (for a level axis the two readings agree).
+// leaning toward axis_azimuth by axis_tilt). A rotation is right-handed about y: a positive one
+// tilts the panel's face toward +x (toward the west for an axis heading south). The same shaft
+// named the other way (axis_azimuth + 180, axis_tilt negated) has its rotations, limits and
+// cross-axis tilt negated.
 struct SingleAxis {
   double axis_tilt = 0;
-  double axis_azimuth = 180;
+  double axis_azimuth = 0;
   double min_angle = -90;
   double max_angle = 90;
   bool backtrack = true;
@@ -68,7 +70,8 @@ struct SingleAxis {
 // (a controller's feed gives it for night).
 inline constexpr double kStowRotation = 0;
 
-// Where a single-axis tracker turns, and how its panel then lies.
+// Where a single-axis tracker turns, and how its panel then lies (pvlib's tracker_theta,
+// surface_tilt, surface_azimuth and aoi).
 //   rotation:        about the axis, within [min_angle, max_angle] (see SingleAxis): 0 with the
 //                    panel level across the axis, positive with its face turned toward +x.
 //   surface_tilt:    the panel's angle from the horizontal, [0, 180] (beyond 90 facing down).
@@ -88,14 +91,20 @@ struct SingleAxisAim {
 //   Given:   sun: the direction toward the sun, degrees (any finite angles);
 //            mount: the tracker (see SingleAxis).
 //   Returns: the rotation and the panel's tilt, azimuth and angle of incidence (see
-//            SingleAxisAim); empty when the sun is below the geometric horizon: its direction
-//            points below it, elevation < 0 (an elevation beyond 90 is read as a direction, so that
-//            100 is 80 on the opposite bearing). The sun at elevation 0 is still tracked.
-//   Notes:   True tracking turns the panel's perpendicular into the plane of the axis and the sun,
+//            SingleAxisAim); empty when the sun's direction points below the horizon, elevation
+//            < 0 (an elevation beyond 90 is read as a direction, so that 100 is 80 on the
+//            opposite bearing). The sun at elevation 0 is still tracked.
+//   Notes:   The night rule is pvlib's (apparent_zenith > 90), the centre of a bare direction on
+//            the horizon. The sunrise rule that sunrise_sunset and every face follow counts the
+//            sun up from the moment its upper limb clears the refracted horizon, when its
+//            centre still stands some 0.2 degrees below it (a minute or so of time, many at high
+//            latitudes): the form below that takes a SunPosition aims exactly from sunrise to
+//            sunset.
+//            True tracking turns the panel's perpendicular into the plane of the axis and the sun,
 //            rotation atan2(s.x, s.z) for the sun's unit vector s: the least angle of incidence
 //            of any rotation. A rotation beyond the limits is brought to the limit nearer round the
 //            circle (the upper one on a tie), the one of smaller incidence; so a sun behind the
-//            axis (s.z < 0, a raised axis with the sun low beyond its upper end) turns the panel
+//            axis (s.z < 0, a tilted axis with the sun low beyond its raised end) turns the panel
 //            past 90 where the limits allow it, and to the nearer limit where they do not.
 //            Backtracking (with backtrack) applies the slope-aware rule of K. Anderson and
 //            M. Mikofski, "Slope-Aware Backtracking for Single-Axis Trackers", NREL/TP-5K00-76626
@@ -105,50 +114,70 @@ struct SingleAxisAim {
 //            square to the ground across the rows no row shades another.
 //            Degenerate cases: the sun along the axis (to within about 1e-10 degrees) meets every
 //            rotation edge-on, incidence 90: the rotation is then 0, or the limit nearer to it.
-//            A vertical axis (axis_tilt 90) holds the panel upright: axis_azimuth only names the
-//            rotation's zero, at which the panel faces axis_azimuth + 180, and a positive rotation
-//            turns it counterclockwise seen from above; true tracking faces the sun's bearing,
-//            incidence equal to the sun's elevation. A level panel (only on a level axis, at
-//            rotation 0 or 180) has no azimuth of its own: it is given axis_azimuth - 90, the
-//            bearing toward which a negative rotation would tilt its face.
+//            A vertical axis (axis_tilt 90, pointing down) holds the panel upright: axis_azimuth
+//            only names the rotation's zero, at which the panel faces axis_azimuth, and a
+//            positive rotation turns it clockwise seen from above; true tracking faces the sun's
+//            bearing, incidence equal to the sun's elevation. A level panel (only on a level axis,
+//            at rotation 0 or 180) has no azimuth of its own: it is given axis_azimuth - 90, as
+//            pvlib gives it.
 //   Throws:  std::invalid_argument naming the field: "sun.elevation", "sun.bearing" for NaN or an
 //            infinity; "mount.axis_azimuth" for NaN or an infinity; "mount.axis_tilt" beyond
-//            [0, 90]; "mount.min_angle", "mount.max_angle" beyond [-180, 180], or min_angle above
-//            max_angle ("mount.min_angle"); "mount.gcr" beyond (0, 1]; "mount.cross_axis_tilt"
-//            beyond (-90, 90). Every field is checked, backtracking or not.
+//            [-90, 90]; "mount.min_angle", "mount.max_angle" beyond [-180, 180], or min_angle
+//            above max_angle ("mount.min_angle"); "mount.gcr" beyond (0, 1];
+//            "mount.cross_axis_tilt" beyond (-90, 90). Every field is checked, backtracking or not.
 [[nodiscard]] std::optional<SingleAxisAim> single_axis(const Direction& sun,
                                                        const SingleAxis& mount);
 
-// The tilt of a tracker's axis laid on sloping ground.
-//   Given:   slope_tilt: the ground's angle from the horizontal, [0, 90);
-//            slope_azimuth: the bearing toward which the ground faces, its way downhill;
-//            axis_azimuth: the bearing toward which the axis points; both any finite value.
-//   Returns: the axis's rise toward axis_azimuth, (-90, 90):
-//            atan(-tan(slope_tilt) cos(axis_azimuth - slope_azimuth)); positive when the axis heads
-//            uphill. A negative tilt heads downhill: SingleAxis takes that shaft as
-//            axis_azimuth + 180 with the tilt's magnitude.
-//   Throws:  std::invalid_argument naming the argument: "slope_tilt" beyond [0, 90);
-//            "slope_azimuth", "axis_azimuth" for NaN or an infinity.
-[[nodiscard]] double axis_tilt_on_slope(double slope_tilt, double slope_azimuth,
-                                        double axis_azimuth);
+// The aim of a single-axis tracker at the sun as an engine gave it (Sun::position,
+// precise::sun_position), by the sunrise rule.
+//   Given:   sun: the sun's direction and whether it is up; mount: the tracker (see SingleAxis).
+//   Returns: the aim at sun.direction (as the form above gives it) whenever sun.is_up, even with
+//            the centre a little below the horizon after sunrise; empty when it is not up. A
+//            controller that starts at sunrise_sunset's sunrise instant gets an aim there.
+//   Throws:  as the form above, whether the sun is up or not.
+[[nodiscard]] std::optional<SingleAxisAim> single_axis(const SunPosition& sun,
+                                                       const SingleAxis& mount);
 
-// The cross-axis tilt (see SingleAxis) of a tracker's axis on sloping ground.
-//   Given:   slope_tilt, slope_azimuth: the ground, as axis_tilt_on_slope takes them;
-//            axis_azimuth: the bearing toward which the axis points, any finite value;
-//            axis_tilt: its rise toward that bearing, [-90, 90] (negative falling), as
-//            axis_tilt_on_slope gives it for an axis laid on the ground.
-//   Returns: the angle about the axis from x to the ground's line square to the axis,
-//            atan2(N.x, N.z) for the ground's upward perpendicular N in the tracker's frame,
-//            [-180, 180]; within (-90, 90) for an axis that lies on the ground. Pointing the
-//            axis the other way (azimuth + 180, tilt negated) changes its sign.
+// Sloping ground under a field of trackers, as pvlib's slope helpers take it.
+//   tilt:    the ground's angle from the horizontal, [0, 90) (pvlib's slope_tilt).
+//   azimuth: the bearing the ground faces, its way downhill (pvlib's slope_azimuth); any finite
+//            value.
+struct Ground {
+  double tilt = 0;
+  double azimuth = 0;
+
+  friend bool operator==(const Ground&, const Ground&) = default;
+};
+
+// The tilt of a tracker's axis laid on sloping ground (pvlib's calc_axis_tilt).
+//   Given:   ground (see Ground); axis_azimuth: the bearing along which the axis points, any
+//            finite value.
+//   Returns: the axis's tilt as SingleAxis takes it, positive downward toward axis_azimuth,
+//            (-90, 90): atan(tan(ground.tilt) cos(axis_azimuth - ground.azimuth)); positive for an
+//            axis heading downhill, negative for one heading uphill. Give it to SingleAxis as it
+//            is.
+//   Throws:  std::invalid_argument naming the argument: "ground.tilt" beyond [0, 90);
+//            "ground.azimuth", "axis_azimuth" for NaN or an infinity.
+[[nodiscard]] double axis_tilt_on_slope(const Ground& ground, double axis_azimuth);
+
+// The cross-axis tilt (see SingleAxis) of a tracker's axis on sloping ground (pvlib's
+// calc_cross_axis_tilt).
+//   Given:   ground (see Ground); axis_azimuth, axis_tilt: the axis as SingleAxis takes it (the
+//            tilt [-90, 90], positive downward toward the azimuth), as axis_tilt_on_slope gives it
+//            for an axis laid on the ground.
+//   Returns: the angle about the axis from x to the ground's line square to the axis, [-90, 90]:
+//            asin(N.x / |(N.x, N.z)|) for the ground's upward perpendicular N in the tracker's
+//            frame, pvlib's value for the same arguments; for an axis that lies on the ground
+//            atan(cos(axis_tilt) tan(ground.tilt) sin(ground.azimuth - axis_azimuth)), within
+//            (-90, 90). Give it to SingleAxis as it is. Pointing the axis the other way
+//            (azimuth + 180, tilt negated) changes its sign.
 //   Notes:   the angle is measured in the plane square to the axis, where the backtracking
 //            geometry lies, not from the horizontal: on a tilted axis the ground's line across
 //            the rows falls from the horizontal by only asin(sin(cross_axis_tilt) cos(axis_tilt)).
 //            An axis square to the ground (to within about 1e-10 degrees) has no such line: 0.
-//   Throws:  std::invalid_argument naming the argument: "slope_tilt" beyond [0, 90);
-//            "axis_tilt" beyond [-90, 90]; "slope_azimuth", "axis_azimuth" for NaN or an infinity.
-[[nodiscard]] double cross_axis_tilt(double slope_tilt, double slope_azimuth, double axis_azimuth,
-                                     double axis_tilt);
+//   Throws:  std::invalid_argument naming the argument: "ground.tilt" beyond [0, 90);
+//            "axis_tilt" beyond [-90, 90]; "ground.azimuth", "axis_azimuth" for NaN or an infinity.
+[[nodiscard]] double cross_axis_tilt(const Ground& ground, double axis_azimuth, double axis_tilt);
 
 // The two drive angles of an equatorial mount.
 //   hour_angle:  the turn about the polar axis from the upper meridian, west positive,
@@ -208,8 +237,8 @@ struct Enu {
 //            infinity.
 [[nodiscard]] double cosine_efficiency(const Direction& sun, const Direction& target);
 
-// A heliostat's aim at one position of the sun: the mirror's perpendicular (as mirror_aim gives
-// it) and the mirror's cosine efficiency (as cosine_efficiency gives it), (0, 1].
+// A heliostat's aim at one position of the sun: the mirror's perpendicular and its cosine
+// efficiency, (0, 1], the two parts of geometry::mirror_aim's MirrorAim held apart.
 struct HeliostatAim {
   Direction mirror{};
   double cosine_efficiency = 0;
@@ -220,7 +249,8 @@ struct HeliostatAim {
 // The aim of a heliostat's mirror that reflects the sun onto a target, with its cosine efficiency.
 //   Given:   sun, target: the directions toward the sun and the target, degrees (any finite
 //            angles); for a field, target = target_direction(heliostat, receiver).
-//   Returns: the aim; empty where mirror_aim is (the target opposite the sun).
+//   Returns: geometry::mirror_aim's aim and efficiency; empty where it is (the target opposite
+//            the sun).
 //   Throws:  std::invalid_argument naming the argument, as mirror_aim does.
 [[nodiscard]] std::optional<HeliostatAim> heliostat_aim(const Direction& sun,
                                                         const Direction& target);

@@ -1,8 +1,8 @@
-// The library's value types: an instant, a place on the Earth, a direction in the sky, a surface
-// and the sunlight on it, the sun's declination and equation of time for a day, and the range an
-// argument must lie in. Plain structs of doubles, in degrees (and minutes of time for the equation
-// of time), compared field by field. With them the one error of an instant or a date beyond an
-// engine's years.
+// The library's value types: an instant, a place on the Earth, a direction in the sky, a mirror's
+// aim, the sun there with whether it is up, a surface and the sunlight on it, the sun's
+// declination and equation of time for a day, and the range an argument must lie in. Plain
+// structs of doubles, in degrees (and minutes of time for the equation of time), compared field
+// by field. With them the one error of an instant or a date beyond an engine's years.
 #pragma once
 
 #include <chrono>
@@ -78,6 +78,35 @@ struct Direction {
   double elevation = 0;
   double bearing = 0;
   friend bool operator==(const Direction&, const Direction&) = default;
+};
+
+// The aim of a heliostat's flat mirror that reflects the sun onto a target: the direction of the
+// mirror's perpendicular (the way its reflecting face looks), a Direction, with its efficiency.
+//   cosine_efficiency: the cosine of the sun's angle of incidence on the mirror, (0, 1]: the
+//                      share of the sunlight it would catch facing the sun that it sends on; 1
+//                      with the target in the sun, toward 0 as the target nears the opposite.
+struct MirrorAim : Direction {
+  double cosine_efficiency = 0;
+  friend bool operator==(const MirrorAim&, const MirrorAim&) = default;
+};
+
+// The sun at an instant as an engine gives it, with whether it is up then, both from one
+// computation, so that a sun of one set of conditions is never judged by another's rule.
+//   direction: as the engine reports positions (the precise engine's apparent elevation unless
+//              refraction is off, the classic engine's geometric one).
+//   is_up:     whether the sun is up by the engine's sunrise rule (see precise::is_up), as its
+//              sunrise and sunset bound the daylight: true from each sunrise to its sunset, both
+//              instants included.
+// (Made by its constructor, so that a braced pair of angles never reads as one: a call such as
+// single_axis({30, 150}, mount) means the bare direction.)
+struct SunPosition {
+  constexpr SunPosition() noexcept = default;
+  constexpr SunPosition(const Direction& direction_now, bool up) noexcept
+      : direction(direction_now), is_up(up) {}
+
+  Direction direction;
+  bool is_up = false;
+  friend bool operator==(const SunPosition&, const SunPosition&) = default;
 };
 
 // A flat surface (a roof, a wall, a panel), by the way its face looks, in degrees.

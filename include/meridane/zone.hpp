@@ -70,6 +70,12 @@ class Zone {
   // as "Etc/GMT+5" that keeps one offset).
   [[nodiscard]] bool is_fixed() const noexcept { return table_ == nullptr; }
 
+  // Whether the clock is UTC itself at every instant: utc(), fixed(0), or a zone whose file never
+  // leaves UTC (UTC, Etc/UTC, Etc/GMT, Zulu: no change of offset, offset 0, no daylight-saving
+  // rule). Not a zone that is at UTC only for part of the time or of its history (Europe/London,
+  // Africa/Abidjan).
+  [[nodiscard]] bool is_utc() const noexcept;
+
   // The offset from UTC in force at the instant, any instant: a zone's rule after its table is
   // carried on to the end of the calendar's years and held beyond them.
   [[nodiscard]] std::chrono::seconds offset_at(Instant instant) const;

@@ -2,6 +2,10 @@
 // calculator's own steps run on them, and their Reals come back as doubles.
 #include "meridane/classic.hpp"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
 #include <sstream>
 #include <stdexcept>
 
@@ -23,6 +27,23 @@ constexpr double kSecondsPerHour = 3600.0;
 constexpr double kMinutesOfTimePerDegree = 4.0;
 constexpr double kDegreesPerMinuteOfTime = 0.25;
 constexpr double kRightAngle = 90.0;
+
+// The cosine efficiency of a mirror aimed between the sun and the target, in double precision
+// (the calculator works out none): the sun meets the bisecting perpendicular at half the angle g
+// between the two directions, and two unit vectors at an angle g sum to a vector of length
+// 2 cos(g / 2).
+double cosine_efficiency(const Direction& sun, const Direction& target) {
+  constexpr double kTurn = 360.0;
+  const auto unit = [kTurn](const Direction& direction) {
+    const double elevation = std::fmod(direction.elevation, kTurn) * std::numbers::pi / 180.0;
+    const double bearing = std::fmod(direction.bearing, kTurn) * std::numbers::pi / 180.0;
+    return std::array<double, 3>{std::cos(elevation) * std::sin(bearing),
+                                 std::cos(elevation) * std::cos(bearing), std::sin(elevation)};
+  };
+  const std::array<double, 3> a = unit(sun);
+  const std::array<double, 3> b = unit(target);
+  return std::min(std::hypot(a[0] + b[0], a[1] + b[1], a[2] + b[2]) / 2, 1.0);
+}
 
 // The place and the sun of the day as location and date entry leave them.
 struct SolarInputs {
@@ -115,7 +136,7 @@ std::optional<RiseSet> sunrise_sunset(const Place& place, const SolarDay& day,
   });
 }
 
-std::optional<Direction> mirror_aim(const Direction& sun, const Direction& target) {
+std::optional<MirrorAim> mirror_aim(const Direction& sun, const Direction& target) {
   constexpr const char* kFunction = "meridane::classic::mirror_aim";
   const Radians sun_radians = radians_of(sun, kFunction, checks::kSunNames);
   const Real target_bearing = to_real(target.bearing, kFunction, checks::kTargetNames.bearing);
@@ -126,7 +147,8 @@ std::optional<Direction> mirror_aim(const Direction& sun, const Direction& targe
                                 target_bearing, target_elevation);
   });
   if (!aim) return std::nullopt;
-  return Direction{aim->elevation_degrees.to_double(), aim->bearing_degrees.to_double()};
+  return MirrorAim{{aim->elevation_degrees.to_double(), aim->bearing_degrees.to_double()},
+                   cosine_efficiency(sun, target)};
 }
 
 std::optional<Strike> surface_strike(const Direction& sun, const Surface& surface) {

@@ -13,8 +13,9 @@ constexpr double kNorth = 0.0;
 
 }  // namespace
 
-std::optional<MirrorAim> mirror_aim(const AngleUnits& units, Real sun_elevation, Real sun_bearing,
-                                    Real target_bearing_degrees, Real target_elevation_degrees) {
+std::optional<MirrorOrientation> mirror_aim(const AngleUnits& units, Real sun_elevation,
+                                            Real sun_bearing, Real target_bearing_degrees,
+                                            Real target_elevation_degrees) {
   const Real e = sun_elevation;
   const Real b = sun_bearing;
   const Real tb = target_bearing_degrees * units.deg_to_rad;
@@ -33,19 +34,19 @@ std::optional<MirrorAim> mirror_aim(const AngleUnits& units, Real sun_elevation,
 
   if (r.is_zero()) {
     if (z.is_zero()) return std::nullopt;
-    return MirrorAim{kNorth, z.is_negative() ? -kStraightUp : kStraightUp};
+    return MirrorOrientation{kNorth, z.is_negative() ? -kStraightUp : kStraightUp};
   }
 
   const Real elevation = atan(at_step(kMirrorElevationStep, [&] { return z / r; }));
   const Real elevation_degrees = elevation / units.deg_to_rad;
   if (y.is_zero()) {
-    return MirrorAim{x.is_negative() ? kDueWest : kDueEast, elevation_degrees};
+    return MirrorOrientation{x.is_negative() ? kDueWest : kDueEast, elevation_degrees};
   }
   Real bearing = atan(at_step(kMirrorBearingStep, [&] { return x / y; }));
   if (y.is_negative()) bearing = units.pi + bearing;
   Real bearing_degrees = bearing / units.deg_to_rad;
   bearing_degrees = normalize_bearing(bearing_degrees);
-  return MirrorAim{bearing_degrees, elevation_degrees};
+  return MirrorOrientation{bearing_degrees, elevation_degrees};
 }
 
 }  // namespace meridane

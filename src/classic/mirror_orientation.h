@@ -9,7 +9,7 @@
 
 namespace meridane {
 
-struct MirrorAim {
+struct MirrorOrientation {
   Real bearing_degrees;    // the mirror's perpendicular, clockwise from north, in [0, 360)
   Real elevation_degrees;  // the mirror's perpendicular above the horizon
 };
@@ -22,7 +22,8 @@ struct MirrorAim {
 // straight up or down (no horizontal length) aims at elevation 90 or -90 with bearing 0. When the
 // sum is the zero vector the target lies exactly opposite the sun and no mirror can reach it:
 // the result is empty.
-std::optional<MirrorAim> mirror_aim(const AngleUnits& units, Real sun_elevation, Real sun_bearing,
-                                    Real target_bearing_degrees, Real target_elevation_degrees);
+std::optional<MirrorOrientation> mirror_aim(const AngleUnits& units, Real sun_elevation,
+                                            Real sun_bearing, Real target_bearing_degrees,
+                                            Real target_elevation_degrees);
 
 }  // namespace meridane

@@ -18,4 +18,12 @@ std::string_view fault_words(ByteFault fault) {
   return fault == ByteFault::control_character ? "holds a control character" : "is not UTF-8 text";
 }
 
+std::string with_echo(std::string_view message, std::string_view argument) {
+  const std::string quoted = "'" + std::string(argument) + "'";
+  const std::size_t at = message.find(quoted);
+  if (at == std::string_view::npos) return printable(message);
+  return printable(message.substr(0, at)) + echoed(argument) +
+         printable(message.substr(at + quoted.size()));
+}
+
 }  // namespace meridane::cli

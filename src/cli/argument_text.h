@@ -33,4 +33,8 @@ std::optional<FoundFault> byte_fault(std::string_view text);
 // The words for a fault: "holds a control character", "is not UTF-8 text".
 std::string_view fault_words(ByteFault fault);
 
+// A message that quotes the argument whole ("no time zone 'Mars/Base' in ..."), as the library's
+// messages do, with the argument echoed in its place; any other message made printable as it is.
+std::string with_echo(std::string_view message, std::string_view argument);
+
 }  // namespace meridane::cli

@@ -13,7 +13,7 @@ Zone zone_argument(std::string_view text) {
   try {
     return Zone::locate(text);
   } catch (const std::invalid_argument& refusal) {
-    throw Refusal("--tz", reason_of(refusal));
+    throw Refusal("--tz", with_echo(reason_of(refusal), text));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <vector>
 
@@ -267,8 +268,9 @@ Commands add_commands(CLI::App& app, OptionTexts& texts) {
       app, "tracker",
       "A single-axis tracker's rotation and its panel's tilt, azimuth and angle of incidence, "
       "at --at or from --from to --to at steps of --step, with backtracking on level or sloping "
-      "ground. Rotations are right-handed about the axis: for an axis heading south positive "
-      "turns the panel west.",
+      "ground, from sunrise to sunset. The mount options are pvlib's singleaxis arguments, with "
+      "its names, signs and defaults: rotations are right-handed about the axis, so that for an "
+      "axis heading south positive turns the panel west.",
       texts);
   add(*commands.tracker, "--at", texts.at, kAtHelp, "TIME");
   add(*commands.tracker, "--from", texts.from, "the first row's time, as --at", "TIME");
@@ -290,9 +292,9 @@ Commands add_commands(CLI::App& app, OptionTexts& texts) {
   add(*commands.chart, "--date", texts.date, "a day to draw besides them, YYYY-MM-DD", "DATE");
   add(*commands.chart, "--target", texts.target, kTargetHelp, "E,B");
   add(*commands.chart, "--output", texts.output,
-      "the file to write (default: standard output), whole or not at all: through a new file "
-      "beside it, renamed over it when complete; a FIFO or a device is written directly (a FIFO "
-      "waits at most " +
+      "the file to write (default: standard output), named .svg or .txt (any case) or without a "
+      "suffix, whole or not at all: through a new file beside it, renamed over it when complete; "
+      "a FIFO or a device is written directly (a FIFO waits at most " +
           std::to_string(kFifoReaderWait.count()) + " seconds for a reader)",
       "FILE");
   add_clock_options(*commands.chart, texts,
@@ -347,7 +349,12 @@ class ClockChoice {
   const Zone& clock() {
     if (given_) return *given_;
     if (!system_.fault.empty()) throw Refusal("TZ", system_.fault + " (or give --offset or --tz)");
-    request_.note = system_.note;
+    // Said once, however often the clock is asked for.
+    std::vector<std::string>& notes = request_.notes;
+    if (!system_.note.empty() &&
+        std::find(notes.begin(), notes.end(), system_.note) == notes.end()) {
+      notes.push_back(system_.note);
+    }
     return system_.zone;
   }
 
@@ -467,6 +474,13 @@ void read_sunrise_dates(const CLI::App& command, const OptionTexts& texts, Insta
   }
 }
 
+// The tracker of tracker and track --tracker, and the note of what its --slope gave.
+void read_tracker_into(const CLI::App& command, const OptionTexts& texts, Request& request) {
+  TrackerReading reading = read_tracker(command, texts.tracker);
+  request.tracker = reading.mount;
+  if (!reading.slope_note.empty()) request.notes.push_back(std::move(reading.slope_note));
+}
+
 Request read_place_command(Command kind, const CLI::App& command, const OptionTexts& texts,
                            Instant now, const SystemZone& system) {
   Request request;
@@ -519,7 +533,7 @@ Request read_place_command(Command kind, const CLI::App& command, const OptionTe
         request.step = duration_argument("--step", texts.step);
         if (request.to < request.from) throw Refusal("--to", "comes before --from");
       }
-      request.tracker = read_tracker(command, texts.tracker);
+      read_tracker_into(command, texts, request);
       break;
     case Command::track:
       request.clock = clock.clock();
@@ -527,7 +541,7 @@ Request read_place_command(Command kind, const CLI::App& command, const OptionTe
         for (const char* sight : {"--target", "--heliostat", "--receiver"}) {
           if (given(command, sight)) throw Refusal(sight, "not with --tracker");
         }
-        request.tracker = read_tracker(command, texts.tracker);
+        read_tracker_into(command, texts, request);
       } else if (any_tracker_option(command)) {
         throw Refusal("--tracker", "missing: the mount options describe a tracker's feed");
       }
@@ -542,7 +556,6 @@ Request read_place_command(Command kind, const CLI::App& command, const OptionTe
   if (given(command, "--surface")) request.surface = surface_argument(texts.surface);
   if (const std::optional<Direction> field = read_field(command, texts.field)) {
     request.target = field;
-    request.field_target = true;
   }
   return request;
 }
@@ -601,14 +614,18 @@ std::string shell_words(std::span<const std::string> arguments) {
   return line;
 }
 
-// Whether the file name ends in .svg, in any case (.SVG, .Svg).
-bool has_svg_suffix(std::string_view name) {
-  constexpr std::string_view kSuffix = ".svg";
-  if (name.size() < kSuffix.size()) return false;
-  const std::string_view end = name.substr(name.size() - kSuffix.size());
-  return std::equal(end.begin(), end.end(), kSuffix.begin(), [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == b;
-  });
+// The two forms of a chart's file, by the suffix of its name.
+constexpr std::string_view kSvgSuffix = ".svg";
+constexpr std::string_view kTextSuffix = ".txt";
+
+// The suffix of the file's name (".svg", ".PNG"), lower-cased; empty for a name without one
+// (a device, a FIFO, "chart").
+std::string suffix_of(const std::string& name) {
+  std::string suffix = std::filesystem::path(name).extension().string();
+  for (char& character : suffix) {
+    character = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
+  }
+  return suffix;
 }
 
 Request read_chart_command(const CLI::App& command, const OptionTexts& texts,
@@ -627,7 +644,7 @@ Request read_chart_command(const CLI::App& command, const OptionTexts& texts,
     } else if (texts.format != "text") {
       throw Refusal("--format", echoed(texts.format) + " is neither svg nor text");
     }
-  } else if (has_svg_suffix(texts.output)) {
+  } else if (suffix_of(texts.output) == kSvgSuffix) {
     request.chart_format = ChartFormat::svg;
   }
   if (given(command, "--projection")) {
@@ -641,6 +658,15 @@ Request read_chart_command(const CLI::App& command, const OptionTexts& texts,
   }
   if (given(command, "--output")) {
     if (texts.output.empty()) throw Refusal("--output", "an empty file name");
+    // A name that promises another kind of file (a picture such as .png) would get one it cannot
+    // be opened as.
+    const std::string suffix = suffix_of(texts.output);
+    if (!suffix.empty() && suffix != kSvgSuffix && suffix != kTextSuffix) {
+      throw Refusal("--output", echoed(texts.output) +
+                                    " ends in neither .svg (the picture) nor .txt (the text "
+                                    "chart); for a PNG, convert the SVG: rsvg-convert chart.svg "
+                                    "-o chart.png");
+    }
     request.output_path = texts.output;
   }
   ClockChoice clock(command, texts, system, request);
@@ -676,15 +702,11 @@ Request read_calculator(const CLI::App& app, const OptionTexts& texts, Instant n
   return request;
 }
 
-// The commands' names, for what is said before the parser has read the line.
-constexpr std::string_view kCommandNames[] = {"sun", "mirror", "surface", "sunrise",
-                                              "day", "table",  "track",   "chart"};
-
-bool is_command_name(std::string_view word) {
-  for (const std::string_view name : kCommandNames) {
-    if (word == name) return true;
-  }
-  return false;
+// Whether the word names one of the program's commands.
+bool is_command_name(const CLI::App& app, std::string_view word) {
+  return !app.get_subcommands(
+                 [word](const CLI::App* command) { return command->get_name() == word; })
+              .empty();
 }
 
 // "meridane" and the command's name, for the start of a message.
@@ -699,8 +721,10 @@ bool is_flag(std::string_view argument) {
 
 // Every argument's bytes, checked once before anything reads them: a control character or text
 // that is not UTF-8 cannot be shown back (in a message, a CSV cell, the chart's title), so it is
-// refused, naming the command and the option the argument belongs to.
-void check_argument_bytes(std::span<const std::string> arguments) {
+// refused, naming the command and the option the argument belongs to. And the command: the first
+// word that is neither an option nor an option's value must name one, so that a word that is no
+// command is refused as such rather than a later word taken for the command.
+void check_arguments(std::span<const std::string> arguments, const CLI::App& app) {
   std::string command_name;
   std::string_view option;  // the option whose value the next argument may be
   for (const std::string& argument : arguments) {
@@ -720,7 +744,10 @@ void check_argument_bytes(std::span<const std::string> arguments) {
       throw Refusal(speaker(command_name) + ": " +
                     (name.empty() ? what : std::string(name) + ": " + what));
     }
-    if (command_name.empty() && !is_option && option.empty() && is_command_name(text)) {
+    if (command_name.empty() && !text.starts_with('-') && option.empty()) {
+      if (!is_command_name(app, text)) {
+        throw Refusal("meridane: " + echoed(text) + " is not a command (see meridane --help)");
+      }
       command_name = argument;
     }
     const bool takes_value = is_option && !is_flag(text) && text.find('=') == std::string::npos;
@@ -765,7 +792,6 @@ std::string unexpected_argument(const CLI::App& app, const CLI::ExtrasError& err
 
 Request parse_command_line(std::span<const std::string> arguments, Instant now,
                            const SystemZone& system) {
-  check_argument_bytes(arguments);
   CLI::App app(kDescription, "meridane");
   OptionTexts texts;
   app.add_flag("--precise", texts.precise, "the interactive calculator on the precise engine");
@@ -773,6 +799,7 @@ Request parse_command_line(std::span<const std::string> arguments, Instant now,
       "YEAR");
   app.require_subcommand(0, 1);
   const Commands commands = add_commands(app, texts);
+  check_arguments(arguments, app);
 
   // CLI11 takes the arguments last first.
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());

@@ -73,8 +73,8 @@ CommandLineOutcome run_command_line(std::span<const std::string> arguments, std:
   if (request.help) return {write_answer(*request.help, out, errors, who), std::nullopt};
   if (request.command == Command::calculator) return {kSucceeded, request.year};
 
-  if (!request.note.empty()) {
-    std::fprintf(errors, "%s\n", one_line(who + ": note: " + request.note).c_str());
+  for (const std::string& note : request.notes) {
+    std::fprintf(errors, "%s\n", one_line(who + ": note: " + note).c_str());
   }
   try {
     Output output(out);

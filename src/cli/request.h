@@ -4,14 +4,15 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/civil_time.h"
 #include "cli/clock_zone.h"
 #include "cli/number_arguments.h"
 #include "cli/row_format.h"
-#include "cli/tracker_mount.h"
 #include "meridane/engine.hpp"
 #include "meridane/precise.hpp"
+#include "meridane/tracking.hpp"
 #include "meridane/types.hpp"
 
 namespace meridane::cli {
@@ -42,11 +43,10 @@ struct Request {
   // sunrise: the sun centre's geometric elevation at the crossings; empty for the engine's
   // sunrise rule
   std::optional<double> event_elevation;
-  std::optional<Direction> target;  // the mirror's target
-  std::optional<Surface> surface;   // the surface struck
-  bool field_target = false;        // the target from --heliostat and --receiver: cosine efficiency
-  std::optional<TrackerMount> tracker;  // tracker, track --tracker: the single-axis tracker
-  int year = 0;                         // the calculator on the precise engine; chart: its year
+  std::optional<Direction> target;              // the mirror's target
+  std::optional<Surface> surface;               // the surface struck
+  std::optional<tracking::SingleAxis> tracker;  // tracker, track --tracker: the tracker
+  int year = 0;  // the calculator on the precise engine; chart: its year
   std::optional<std::chrono::year_month_day> chart_day;  // chart: the day drawn besides the four
   ChartFormat chart_format = ChartFormat::text;          // chart
   ChartProjection chart_projection = ChartProjection::usual;  // chart
@@ -54,7 +54,9 @@ struct Request {
   std::chrono::minutes chart_offset{0};  // chart: the clock of its hours and days
   std::string chart_command;             // chart: the command line that asked for it
   std::optional<std::string> help;       // set when help was asked for: it is all the output
-  std::string note;  // a note for standard error: the system's zone was taken as UTC, and why
+  // Notes for standard error, a line each: the system's zone was taken as UTC, and why; the axis
+  // tilt and cross-axis tilt that --slope gave.
+  std::vector<std::string> notes;
 };
 
 }  // namespace meridane::cli

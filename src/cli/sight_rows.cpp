@@ -3,7 +3,6 @@
 #include <array>
 
 #include "cli/sun_rows.h"
-#include "meridane/tracking.hpp"
 
 namespace meridane::cli {
 namespace {
@@ -16,15 +15,12 @@ constexpr std::size_t kStrikeWidth = 6;  // 180.00: the angle lies within 0 to 1
 SightRows::SightRows(const Request& request)
     : request_(request), sun_(request.engine, request.place, request.conditions, request.clock) {
   columns_ = {{"time", ColumnKind::time, row_time_width(request)},
-              {"elevation", ColumnKind::degrees, 0, {}, sun_group(request)},
+              {elevation_key(request), ColumnKind::degrees, 0, "elevation", sun_group(request)},
               {"bearing", ColumnKind::bearing, 0, {}, sun_group(request)}};
   if (request.target) {
     columns_.push_back({"mirror_elevation", ColumnKind::degrees, 0, "elevation", "mirror"});
     columns_.push_back({"mirror_bearing", ColumnKind::bearing, 0, "bearing", "mirror"});
-    // A field's heliostat: the target from --heliostat and --receiver, the efficiency with it.
-    if (request.field_target) {
-      columns_.push_back({"cosine_efficiency", ColumnKind::ratio, 0, "cosine", "mirror"});
-    }
+    columns_.push_back({"cosine_efficiency", ColumnKind::ratio, 0, "cosine", "mirror"});
   }
   if (request.surface) {
     columns_.push_back({"strike_angle", ColumnKind::degrees, kStrikeWidth, "strike", "surface"});
@@ -41,16 +37,17 @@ void SightRows::check(Instant instant, std::string_view argument) {
 void SightRows::header(Output& output) const { writer_->header(output.buffer()); }
 
 void SightRows::row(Instant instant, Output& output) {
-  const Direction sun = sun_(instant);
+  // The mirror and the surface see the sun only while it is up: from sunrise to sunset, by the
+  // engine's sunrise rule.
+  const SunPosition position = sun_.position(instant);
+  const Direction& sun = position.direction;
+  const bool up = position.is_up;
   const TimeString time = shown_time(request_.clock, instant);
   std::array<Cell, kMostColumns> cells{};
   std::size_t count = 0;
   cells[count++].text = time.view();
   cells[count++].number = sun.elevation;
   cells[count++].number = sun.bearing;
-  // The mirror and the surface see the sun only while it is up: from sunrise to sunset, by the
-  // engine's sunrise rule.
-  const bool up = sun_.is_up(sun, instant);
   std::string note;
   const auto add_note = [&note](std::string_view text) {
     if (!note.empty()) note += "; ";
@@ -58,16 +55,14 @@ void SightRows::row(Instant instant, Output& output) {
   };
   if (!up) add_note(kSunBelowHorizon);
   if (request_.target) {
-    const std::optional<Direction> aim = up ? sun_.mirror_aim(sun, *request_.target) : std::nullopt;
+    const std::optional<MirrorAim> aim = up ? sun_.mirror_aim(sun, *request_.target) : std::nullopt;
     if (up && !aim) add_note(kTargetOppositeSun);
-    if (aim) cells[count].number = aim->elevation;
-    ++count;
-    if (aim) cells[count].number = aim->bearing;
-    ++count;
-    if (request_.field_target) {
-      if (aim) cells[count].number = tracking::cosine_efficiency(sun, *request_.target);
-      ++count;
+    if (aim) {
+      cells[count].number = aim->elevation;
+      cells[count + 1].number = aim->bearing;
+      cells[count + 2].number = aim->cosine_efficiency;
     }
+    count += 3;
   }
   if (request_.surface) {
     const std::optional<Strike> strike =

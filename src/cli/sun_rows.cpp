@@ -23,9 +23,20 @@ std::size_t row_time_width(const Request& request) {
   return shown_time_width(request.clock, first, fractions);
 }
 
+namespace {
+
+bool apparent(const Request& request) {
+  return request.engine == Engine::precise && precise::refracts(request.conditions);
+}
+
+}  // namespace
+
 std::string_view sun_group(const Request& request) {
-  const bool apparent = request.engine == Engine::precise && precise::refracts(request.conditions);
-  return apparent ? "apparent sun" : "geometric sun";
+  return apparent(request) ? "apparent sun" : "geometric sun";
+}
+
+std::string_view elevation_key(const Request& request) {
+  return apparent(request) ? kApparentElevationKey : kGeometricElevationKey;
 }
 
 void check_sun_at(Sun& sun, const Request& request, Instant instant, std::string_view argument) {

@@ -1,5 +1,5 @@
 // What every kind of row over the sun shares (the sight rows and the tracker's rows): the width of
-// their times, the name over the sun's columns, and the check of an instant against the engine.
+// their times, the names of the sun's elevation, and the check of an instant against the engine.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +18,12 @@ std::size_t row_time_width(const Request& request);
 // raised by the air's refraction (the precise engine's default), or the geometric one (the
 // classic engine, or the precise engine with refraction off).
 std::string_view sun_group(const Request& request);
+
+// The CSV header and JSON key of the sun's elevation, in pvlib's words for the same two:
+// "apparent_elevation" for the refracted one, "elevation" for the geometric one.
+inline constexpr std::string_view kApparentElevationKey = "apparent_elevation";
+inline constexpr std::string_view kGeometricElevationKey = "elevation";
+std::string_view elevation_key(const Request& request);
 
 // Computes the sun at the instant alone, so that a range error of the engine shows before
 // anything is written: a Refusal naming the argument the instant came from, with the instant on

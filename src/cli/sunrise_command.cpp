@@ -10,7 +10,7 @@ namespace meridane::cli {
 void run_sunrise(const Request& request, Output& output) {
   using std::chrono::sys_days;
   using std::chrono::year_month_day;
-  const SunriseRows rows(request);
+  SunriseRows rows(request);
   const sys_days first(request.date);
   const sys_days last(request.last_date.value_or(request.date));
   // In a range, a date that the zone skipped (Samoa's 30 December 2011) is no local date: it has

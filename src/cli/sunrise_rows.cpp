@@ -1,5 +1,6 @@
 #include "cli/sunrise_rows.h"
 
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <stdexcept>
@@ -7,6 +8,7 @@
 
 #include "cli/engine_span.h"
 #include "cli/refusal.h"
+#include "cli/sun_rows.h"
 #include "meridane/meridane.hpp"
 
 namespace meridane::cli {
@@ -17,16 +19,21 @@ using std::chrono::seconds;
 
 constexpr int kHoursPerDay = 24;
 
-// CSV and JSON Lines: full ISO 8601 instants with their offsets.
-constexpr Column kDataColumns[] = {{"date", ColumnKind::date},
-                                   {"sunrise", ColumnKind::time},
-                                   {"sunrise_bearing", ColumnKind::bearing},
-                                   {"noon", ColumnKind::time},
-                                   {"noon_elevation", ColumnKind::degrees},
-                                   {"sunset", ColumnKind::time},
-                                   {"sunset_bearing", ColumnKind::bearing},
-                                   {"day_length", ColumnKind::duration},
-                                   {"note", ColumnKind::note}};
+// CSV and JSON Lines: full ISO 8601 instants with their offsets, and the noon's elevation named
+// as the sun's is (see elevation_key): apparent or geometric.
+constexpr std::array<Column, 9> data_columns(std::string_view noon_elevation) {
+  return {{{"date", ColumnKind::date},
+           {"sunrise", ColumnKind::time},
+           {"sunrise_bearing", ColumnKind::bearing},
+           {"noon", ColumnKind::time},
+           {noon_elevation, ColumnKind::degrees},
+           {"sunset", ColumnKind::time},
+           {"sunset_bearing", ColumnKind::bearing},
+           {"day_length", ColumnKind::duration},
+           {"note", ColumnKind::note}}};
+}
+constexpr std::array kApparentDataColumns = data_columns("noon_apparent_elevation");
+constexpr std::array kGeometricDataColumns = data_columns("noon_elevation");
 
 // Text for people, within 80 columns: clock times on the date's clock ("+1d" marks a sunset on
 // the next date), and the note, when there is one, on a line of its own below the row.
@@ -89,11 +96,13 @@ std::string sunrise_note(Daylight kind, std::optional<double> elevation) {
 SunriseRows::SunriseRows(const Request& request)
     : request_(request),
       writer_(request.format == Format::text ? row_writer(Format::text, kTextColumns)
-                                             : row_writer(request.format, kDataColumns)) {}
+              : elevation_key(request) == kApparentElevationKey
+                  ? row_writer(request.format, kApparentDataColumns)
+                  : row_writer(request.format, kGeometricDataColumns)) {}
 
 void SunriseRows::header(Output& output) const { writer_->header(output.buffer()); }
 
-RiseSetDay SunriseRows::day(std::chrono::year_month_day date, std::string_view argument) const {
+RiseSetDay SunriseRows::day(std::chrono::year_month_day date, std::string_view argument) {
   const Zone& clock = request_.clock;
   if (!clock.day(date)) {
     throw Refusal(argument, "'" + std::string(iso_date(date).view()) + "' is a date that " +
@@ -104,11 +113,14 @@ RiseSetDay SunriseRows::day(std::chrono::year_month_day date, std::string_view a
     if (request_.engine == Engine::classic) {
       day = classic::sunrise_sunset(request_.place, date, clock,
                                     request_.event_elevation.value_or(classic::kPresetElevation));
-    } else if (request_.event_elevation) {
-      day = precise::sunrise_sunset(request_.place, date, clock, *request_.event_elevation,
-                                    request_.conditions);
     } else {
-      day = precise::sunrise_sunset(request_.place, date, clock, request_.conditions);
+      if (!precise_days_ && request_.event_elevation) {
+        precise_days_.emplace(request_.place, clock, *request_.event_elevation,
+                              request_.conditions);
+      } else if (!precise_days_) {
+        precise_days_.emplace(request_.place, clock, request_.conditions);
+      }
+      day = precise_days_->day(date);
     }
   } catch (const OutOfSpan&) {
     // The engine's span of years, said of the date as it was given.
@@ -126,7 +138,7 @@ RiseSetDay SunriseRows::day(std::chrono::year_month_day date, std::string_view a
   return day;
 }
 
-void SunriseRows::row(std::chrono::year_month_day date, Output& output) const {
+void SunriseRows::row(std::chrono::year_month_day date, Output& output) {
   write(date, day(date), output);
 }
 

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "cli/output.h"
 #include "cli/request.h"
 #include "cli/row_format.h"
+#include "meridane/precise.hpp"
 #include "meridane/types.hpp"
 
 namespace meridane::cli {
@@ -34,18 +36,20 @@ class SunriseRows {
   void header(Output& output) const;
   // Computes and appends the row of the local date. Throws Refusal naming --date for a date the
   // clock skipped or one beyond the engine's years.
-  void row(std::chrono::year_month_day date, Output& output) const;
+  void row(std::chrono::year_month_day date, Output& output);
   // Appends the row of a date whose day is already computed.
   void write(std::chrono::year_month_day date, const RiseSetDay& day, Output& output) const;
 
   // The date's sunrise, sunset and noon by the request's engine and rule. Throws Refusal naming
-  // the argument the date came from, as row() does.
+  // the argument the date came from, as row() does. On the precise engine each date takes up
+  // what the search of the date before it found.
   [[nodiscard]] RiseSetDay day(std::chrono::year_month_day date,
-                               std::string_view argument = "--date") const;
+                               std::string_view argument = "--date");
 
  private:
   const Request& request_;
   std::unique_ptr<RowWriter> writer_;
+  std::optional<precise::SunriseSunset> precise_days_;  // made with the first precise date
 };
 
 // The note of a day with a missing value, or empty: for the kind, by the default rule (no

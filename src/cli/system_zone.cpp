@@ -118,7 +118,7 @@ SystemZone system_zone(const char* tz, const std::string& local_time_file) {
       if (name.starts_with('/')) return of_file(std::string(name), link_target(std::string(name)));
       return of_name(name);
     } catch (const std::invalid_argument& error) {
-      return {Zone::utc(), "", printable(reason_of(error))};
+      return {Zone::utc(), "", with_echo(reason_of(error), name)};
     }
   }
   try {

@@ -7,6 +7,7 @@
 #include "cli/number_arguments.h"
 #include "cli/number_text.h"
 #include "cli/refusal.h"
+#include "cli/row_format.h"
 
 namespace meridane::cli {
 namespace {
@@ -25,11 +26,14 @@ struct TrackerOption {
 
 constexpr TrackerOption kTrackerOptions[] = {
     {"--axis-tilt", "A",
-     "the axis's rise toward --axis-azimuth, degrees, 0 to 90 (default 0: level)",
+     "the axis's tilt from the horizontal, degrees, -90 to 90, positive downward toward "
+     "--axis-azimuth, as pvlib's axis_tilt: with --axis-azimuth 180 and 20 the north end is "
+     "raised (default 0: level)",
      &TrackerTexts::axis_tilt},
     {"--axis-azimuth", "Z",
-     "the bearing the axis points to, degrees clockwise from true north (default 180); a "
-     "positive rotation turns the panel toward the right of it (west for 180)",
+     "the bearing along which the axis points, degrees clockwise from true north (default 0, "
+     "as pvlib's); a positive rotation turns the panel toward the right of it (east for 0, west "
+     "for 180)",
      &TrackerTexts::axis_azimuth},
     {"--min-angle", "M", "the least rotation, degrees, -180 to 180 (default -90)",
      &TrackerTexts::min_angle},
@@ -40,12 +44,13 @@ constexpr TrackerOption kTrackerOptions[] = {
      "to 1 (default 0.2857, 2/7)",
      &TrackerTexts::gcr},
     {"--slope", "T,Z",
-     "the ground's tilt (0 to 90) and the bearing it falls toward: gives the axis tilt and the "
-     "cross-axis tilt of an axis laid on it",
+     "the ground's tilt (0 to 90) and the bearing it faces, downhill: gives --axis-tilt and "
+     "--cross-axis-tilt for an axis laid on it, as pvlib's calc_axis_tilt and "
+     "calc_cross_axis_tilt do, and says them on standard error",
      &TrackerTexts::slope},
     {"--cross-axis-tilt", "C",
-     "the ground's slope across the rows, degrees between -90 and 90, positive falling toward "
-     "the right of the axis (default 0)",
+     "the ground's slope across the rows, degrees between -90 and 90, right-handed about the "
+     "axis as pvlib's cross_axis_tilt: positive falling toward the right of the axis (default 0)",
      &TrackerTexts::cross_axis_tilt},
 };
 
@@ -69,6 +74,13 @@ std::array<double, N> numbers_of(std::string_view argument, std::string_view tex
     text = index + 1 < N ? text.substr(comma + 1) : std::string_view();
   }
   return numbers;
+}
+
+// An angle as the data formats write it, to 0.0001 degree.
+std::string data_number(double value) {
+  std::string text;
+  append_number(text, value, decimals_of(ColumnKind::degrees, Format::csv), ColumnKind::degrees);
+  return text;
 }
 
 void check(std::string_view argument, std::string_view name, double value, Range range) {
@@ -105,7 +117,7 @@ bool any_tracker_option(const CLI::App& command) {
   return given(command, "--no-backtrack");
 }
 
-TrackerMount read_tracker(const CLI::App& command, const TrackerTexts& texts) {
+TrackerReading read_tracker(const CLI::App& command, const TrackerTexts& texts) {
   tracking::SingleAxis mount;
   mount.backtrack = !texts.no_backtrack;
   if (given(command, "--min-angle")) {
@@ -121,34 +133,36 @@ TrackerMount read_tracker(const CLI::App& command, const TrackerTexts& texts) {
   if (given(command, "--gcr")) {
     mount.gcr = number_argument("--gcr", texts.gcr, tracking::kGroundCoverageRatios);
   }
-  double axis_azimuth = mount.axis_azimuth;
   if (given(command, "--axis-azimuth")) {
-    axis_azimuth = number_argument("--axis-azimuth", texts.axis_azimuth, kBearings);
-    if (axis_azimuth == 360) axis_azimuth = 0;
+    mount.axis_azimuth = number_argument("--axis-azimuth", texts.axis_azimuth, kBearings);
+    if (mount.axis_azimuth == 360) mount.axis_azimuth = 0;
   }
   if (given(command, "--slope")) {
     for (const char* alone : {"--axis-tilt", "--cross-axis-tilt"}) {
       if (given(command, alone)) throw Refusal(alone, "not with --slope, which gives it");
     }
-    const auto [tilt, falls_toward] =
+    const auto [tilt, faces] =
         numbers_of<2>("--slope", texts.slope, "give tilt,bearing in degrees");
     check("--slope", "tilt", tilt, tracking::kSlopeTilts);
-    check("--slope", "bearing", falls_toward, kBearings);
-    const double axis_tilt = tracking::axis_tilt_on_slope(tilt, falls_toward, axis_azimuth);
-    mount.cross_axis_tilt = tracking::cross_axis_tilt(tilt, falls_toward, axis_azimuth, axis_tilt);
+    check("--slope", "bearing", faces, kBearings);
+    const tracking::Ground ground{tilt, faces};
+    mount.axis_tilt = tracking::axis_tilt_on_slope(ground, mount.axis_azimuth);
     // An axis laid along a slope as steep as 90 degrees stands square to the rows' ground: no
     // such ground is taken (the slope's tilt stays below 90), so the cross-axis tilt is in range.
-    return tracker_mount(axis_azimuth, axis_tilt, mount);
+    mount.cross_axis_tilt = tracking::cross_axis_tilt(ground, mount.axis_azimuth, mount.axis_tilt);
+    return {mount, "--slope " + shown_number(tilt) + "," + shown_number(faces) +
+                       " with --axis-azimuth " + shown_number(mount.axis_azimuth) +
+                       " gives --axis-tilt " + data_number(mount.axis_tilt) +
+                       " and --cross-axis-tilt " + data_number(mount.cross_axis_tilt)};
   }
-  double axis_tilt = 0;
   if (given(command, "--axis-tilt")) {
-    axis_tilt = number_argument("--axis-tilt", texts.axis_tilt, tracking::kAxisTilts);
+    mount.axis_tilt = number_argument("--axis-tilt", texts.axis_tilt, tracking::kAxisTilts);
   }
   if (given(command, "--cross-axis-tilt")) {
     mount.cross_axis_tilt =
         number_argument("--cross-axis-tilt", texts.cross_axis_tilt, tracking::kCrossAxisTilts);
   }
-  return tracker_mount(axis_azimuth, axis_tilt, mount);
+  return {mount, ""};
 }
 
 void add_field_options(CLI::App& command, FieldTexts& texts,

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "cli/tracker_mount.h"
+#include "meridane/tracking.hpp"
 #include "meridane/types.hpp"
 
 namespace CLI {
@@ -27,10 +27,18 @@ void add_tracker_options(CLI::App& command, TrackerTexts& texts,
 // Whether the command line gave any of the mount options.
 [[nodiscard]] bool any_tracker_option(const CLI::App& command);
 
-// The mount the options describe; the library's defaults for those not given.
+// A tracker as the options give it: the options mean what pvlib's arguments of the same names
+// mean, and go into the library's SingleAxis as they are.
+struct TrackerReading {
+  tracking::SingleAxis mount;  // the library's defaults (pvlib's) for the options not given
+  std::string slope_note;      // with --slope, the axis tilt and cross-axis tilt it gives
+};
+
+// The mount the options describe. --slope is the library's axis_tilt_on_slope and
+// cross_axis_tilt, nothing more.
 // Throws Refusal naming the option for a bad value or for --slope beside --axis-tilt or
 // --cross-axis-tilt.
-[[nodiscard]] TrackerMount read_tracker(const CLI::App& command, const TrackerTexts& texts);
+[[nodiscard]] TrackerReading read_tracker(const CLI::App& command, const TrackerTexts& texts);
 
 // The texts of --heliostat and --receiver.
 struct FieldTexts {

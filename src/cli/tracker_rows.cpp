@@ -11,7 +11,8 @@ namespace {
 // headings (aoi: the angle of incidence), so that a row and its note fit 80 columns.
 constexpr std::size_t kElevationWidth = 6;  // -90.00
 constexpr std::size_t kHalfTurnWidth = 6;   // 180.00: a tilt or an incidence lies within 0 to 180
-// The sun's group, named at construction by the elevation it gives (sun_group).
+// The sun's group and its elevation's key, named at construction by the elevation it gives
+// (sun_group, elevation_key).
 constexpr std::string_view kSunGroup = "sun";
 // The columns after the time.
 constexpr std::array kAfterTheTime = {
@@ -35,6 +36,7 @@ TrackerRows::TrackerRows(const Request& request, NightRows night)
   for (Column& column : columns_) {
     if (column.group == kSunGroup) column.group = sun_group(request);
   }
+  columns_[1].name = elevation_key(request);
   writer_ = row_writer(request.format, columns_);
 }
 
@@ -45,16 +47,17 @@ void TrackerRows::check(Instant instant, std::string_view argument) {
 void TrackerRows::header(Output& output) const { writer_->header(output.buffer()); }
 
 void TrackerRows::row(Instant instant, Output& output) {
-  const Direction sun = sun_(instant);
+  // The tracker follows the sun from sunrise to sunset by the engine's sunrise rule, as the
+  // mirror and the surface do.
+  const SunPosition sun = sun_.position(instant);
   const TimeString time = shown_time(request_.clock, instant);
   std::array<Cell, kAfterTheTime.size() + 1> cells{};
   cells[0].text = time.view();
-  cells[1].number = sun.elevation;
-  cells[2].number = sun.bearing;
-  const TrackerMount& tracker = *request_.tracker;
+  cells[1].number = sun.direction.elevation;
+  cells[2].number = sun.direction.bearing;
   if (const std::optional<tracking::SingleAxisAim> aim =
-          tracking::single_axis(sun, tracker.mount)) {
-    cells[3].number = shown_rotation(tracker, aim->rotation);
+          tracking::single_axis(sun, *request_.tracker)) {
+    cells[3].number = aim->rotation;
     cells[4].number = aim->surface_tilt;
     cells[5].number = aim->surface_azimuth;
     cells[6].number = aim->incidence;

@@ -7,8 +7,8 @@
 
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <csignal>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <thread>
@@ -25,7 +25,7 @@ constexpr mode_t kPermissionBits = 07777;
 constexpr std::size_t kTemporaryStemLength = 200;
 
 std::string cannot_write(const std::string& path, int error) {
-  return "cannot write '" + path + "': " + std::strerror(error);
+  return "cannot write " + echoed(path) + ": " + std::strerror(error);
 }
 
 // Writes every byte, again after an interruption; false, with errno set, when a write fails.
@@ -65,8 +65,8 @@ int open_stream(std::string_view option, const std::string& path, bool fifo) {
     if (errno == EINTR) continue;
     if (!fifo || errno != ENXIO) throw Refusal(option, cannot_write(path, errno));
     if (std::chrono::steady_clock::now() >= give_up) {
-      throw OutputFailure(std::string(option) + ": cannot write '" + path +
-                          "': no program opened the FIFO for reading within " +
+      throw OutputFailure(std::string(option) + ": cannot write " + echoed(path) +
+                          ": no program opened the FIFO for reading within " +
                           std::to_string(kFifoReaderWait.count()) + " seconds");
     }
     std::this_thread::sleep_for(kFifoRetry);
@@ -117,22 +117,42 @@ mode_t replacement_mode(const std::string& target) {
   return kNewFileMode & ~mask;
 }
 
-// The file a symbolic link names (so that the link stays a link), else the name itself.
-std::string replaced_file(const std::string& path) {
-  struct stat status {};
-  if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
-  char* resolved = ::realpath(path.c_str(), nullptr);
-  if (resolved == nullptr) return path;  // a dangling link: replaced by the file
-  std::string target = resolved;
-  std::free(resolved);
-  return target;
+// The links followed before a name is taken for a loop, as the system itself counts them.
+constexpr int kMostLinks = 40;
+
+// The file a name ends at through its symbolic links, so that a link stays a link: the file it
+// names is replaced, or made where a dangling link points. Throws Refusal for a loop of links.
+std::filesystem::path replaced_file(std::string_view option, const std::string& path) {
+  std::filesystem::path name = path;
+  for (int links = 0; links <= kMostLinks; ++links) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(name, error)) || error) {
+      return name;
+    }
+    const std::filesystem::path target = std::filesystem::read_symlink(name, error);
+    if (error) throw Refusal(option, cannot_write(path, error.value()));
+    name = target.is_absolute() ? target : name.parent_path() / target;
+  }
+  throw Refusal(option, cannot_write(path, ELOOP));
+}
+
+// The longest name a folder takes for a file of its own, and the longest path the system opens.
+std::size_t longest_name(const std::filesystem::path& folder) {
+  const long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  return longest > 0 ? static_cast<std::size_t>(longest) : NAME_MAX;
 }
 
 // A regular file or a new name: through a temporary file beside it.
 void replace_file(std::string_view option, const std::string& path, std::string_view bytes) {
-  const std::filesystem::path target = replaced_file(path);
-  if (target.filename().empty()) throw Refusal(option, "'" + path + "' names a folder");
+  const std::filesystem::path target = replaced_file(option, path);
+  if (target.filename().empty()) throw Refusal(option, echoed(path) + " names a folder");
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+  // A name too long to be made is refused before anything is written, as any name is that
+  // cannot take a file.
+  if (target.filename().string().size() > longest_name(folder) ||
+      target.string().size() >= PATH_MAX) {
+    throw Refusal(option, cannot_write(path, ENAMETOOLONG));
+  }
   // The name's start only, so that the temporary name is no longer than a name may be.
   const std::string stem = target.filename().string().substr(0, kTemporaryStemLength);
   std::string temporary = (folder / ("." + stem + ".XXXXXX")).string();
@@ -163,7 +183,7 @@ void replace_file(std::string_view option, const std::string& path, std::string_
 void write_whole_file(std::string_view option, const std::string& path, std::string_view bytes) {
   struct stat status {};
   if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
-    if (S_ISDIR(status.st_mode)) throw Refusal(option, "'" + path + "' is a folder");
+    if (S_ISDIR(status.st_mode)) throw Refusal(option, echoed(path) + " is a folder");
     write_stream(option, path, bytes, S_ISFIFO(status.st_mode));
     return;
   }

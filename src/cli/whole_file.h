@@ -17,14 +17,16 @@ inline constexpr std::chrono::seconds kFifoReaderWait{5};
 //   then renamed over NAME, so that NAME is the old file or the whole new one, never part of one.
 //   SIGINT, SIGTERM, SIGHUP and SIGQUIT wait while the temporary file exists, so that a stop
 //   leaves no temporary file behind. The new file keeps the old one's permission bits (a new
-//   name gets 0666 less the umask); a symbolic link is followed, and the file it names replaced.
+//   name gets 0666 less the umask). A symbolic link stays a link: the file it names is replaced,
+//   or, for a dangling link, made where it points (in a folder that must exist).
 // - Anything else (a FIFO, a device such as /dev/null or a terminal) is written as it stands. A
 //   FIFO is waited for a reader for at most kFifoReaderWait, never longer.
-// Throws Refusal ("OPTION: reason naming the file") when the name cannot take a file (no such
-// folder, a folder that cannot take the temporary file, a name that is a folder, a file that
-// this program may not write, as opening it for writing would be refused), with nothing
-// touched; OutputFailure (the same form) when the writing fails (a full disk, a FIFO that no
-// program opened for reading in time), the temporary file removed and the old file as it was.
+// Throws Refusal ("OPTION: reason naming the file", the name cut as every echoed argument is)
+// when the name cannot take a file (no such folder, a folder that cannot take the temporary file,
+// a name that is a folder, a name too long to be made, a loop of symbolic links, a file that this
+// program may not write, as opening it for writing would be refused), with nothing touched;
+// OutputFailure (the same form) when the writing fails (a full disk, a FIFO that no program opened
+// for reading in time), the temporary file removed and the old file as it was.
 void write_whole_file(std::string_view option, const std::string& path, std::string_view bytes);
 
 }  // namespace meridane::cli

@@ -21,7 +21,7 @@ constexpr double kPercent = 100.0;
 
 }  // namespace
 
-std::optional<Direction> mirror_aim(const Direction& sun, const Direction& target) {
+std::optional<MirrorAim> mirror_aim(const Direction& sun, const Direction& target) {
   constexpr const char* kFunction = "meridane::geometry::mirror_aim";
   checks::require_direction(kFunction, checks::kSunNames, sun);
   checks::require_direction(kFunction, checks::kTargetNames, target);
@@ -29,10 +29,11 @@ std::optional<Direction> mirror_aim(const Direction& sun, const Direction& targe
   const SkyVector to_sun = tracking::unit_vector(sun.elevation, sun.bearing);
   const SkyVector to_target = tracking::unit_vector(target.elevation, target.bearing);
   // The sum of two unit vectors points along the bisector of their angle.
-  const SkyVector sum{to_sun.east + to_target.east, to_sun.north + to_target.north,
-                      to_sun.up + to_target.up};
-  if (tracking::length(sum) < kOppositeSumLength) return std::nullopt;
-  return tracking::direction_of(sum);
+  const SkyVector bisector = tracking::sum(to_sun, to_target);
+  if (tracking::length(bisector) < kOppositeSumLength) return std::nullopt;
+  // The sun meets the bisecting perpendicular at half the angle between the two directions.
+  return MirrorAim{tracking::direction_of(bisector),
+                   tracking::half_angle_cosine(to_sun, to_target)};
 }
 
 std::optional<Strike> surface_strike(const Direction& sun, const Surface& surface) {

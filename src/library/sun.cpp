@@ -7,6 +7,7 @@
 #include "meridane/classic.hpp"
 #include "meridane/engine.hpp"
 #include "meridane/geometry.hpp"
+#include "precise/sunrise_rule.h"
 
 namespace meridane {
 
@@ -55,15 +56,13 @@ Direction Sun::operator()(Instant instant) {
   return state_->classic->sun(instant, clock_.offset_at(instant));
 }
 
-bool Sun::is_up(const Direction& sun, Instant instant) const {
-  if (engine_ == Engine::precise) return precise::is_up(sun, instant, conditions_);
-  constexpr const char* kFunction = "meridane::Sun::is_up";
-  checks::require_direction(kFunction, checks::kSunNames, sun);
-  (void)classic::clock_reading(instant, clock_.offset_at(instant), kFunction);
-  return sun.elevation >= classic::kPresetElevation;
+SunPosition Sun::position(Instant instant) {
+  const Direction sun = (*this)(instant);
+  if (engine_ == Engine::classic) return {sun, sun.elevation >= classic::kPresetElevation};
+  return {sun, precise::up_by_sunrise_rule(sun, instant, conditions_)};
 }
 
-std::optional<Direction> Sun::mirror_aim(const Direction& sun, const Direction& target) const {
+std::optional<MirrorAim> Sun::mirror_aim(const Direction& sun, const Direction& target) const {
   if (engine_ == Engine::classic) return classic::mirror_aim(sun, target);
   return geometry::mirror_aim(sun, target);
 }

@@ -207,8 +207,8 @@ TimeString zone_time(Instant instant, const Zone& zone) {
   const LocalTime reading = zone.local_time(instant);
   const seconds offset =
       std::chrono::duration_cast<seconds>(reading - LocalTime{instant.time_since_epoch()});
-  // "Z" on UTC itself: the clock of no zone, at offset 0.
-  return iso_time(instant, offset, zone.is_fixed() && offset == seconds(0));
+  // "Z" whenever the clock is UTC itself, "+00:00" on a zone at UTC only for now.
+  return iso_time(instant, offset, zone.is_utc());
 }
 
 TimeString iso_date(std::chrono::year_month_day date) {

@@ -72,6 +72,10 @@ Zone::Zone() : name_("UTC") {}
 
 Zone Zone::utc() { return Zone(); }
 
+bool Zone::is_utc() const noexcept {
+  return table_ == nullptr ? fixed_offset_ == std::chrono::seconds(0) : table_->table.always_utc();
+}
+
 Zone Zone::fixed(seconds offset) {
   checks::require_offset("meridane::Zone::fixed", "offset", offset, kWidestFixedOffset);
   Zone zone;

@@ -146,4 +146,9 @@ std::vector<sys_seconds> ZoneTable::instants_of(sys_seconds clock_reading) const
   return instants;
 }
 
+bool ZoneTable::always_utc() const noexcept {
+  const bool rule_at_zero = !rule_ || (!rule_->has_daylight_saving && rule_->standard_offset == 0);
+  return transitions_.empty() && first_offset_ == 0 && rule_at_zero;
+}
+
 }  // namespace meridane::library

@@ -31,6 +31,10 @@ class ZoneTable {
   // change to it skips.
   std::vector<std::chrono::sys_seconds> instants_of(std::chrono::sys_seconds clock_reading) const;
 
+  // Whether the offset is 0 at every instant: no transition, a first offset of 0, and a footer
+  // rule (if any) of 0 without daylight-saving time.
+  bool always_utc() const noexcept;
+
  private:
   std::vector<std::int64_t> transitions_;  // instants, seconds since 1970 UTC, ascending
   std::vector<std::int32_t> offsets_;      // offsets_[i] in force from transitions_[i]

@@ -72,6 +72,29 @@ Extremum refine_extremum(const std::function<double(double)>& function, double l
 
 }  // namespace
 
+double refine_by_slope(const std::function<double(double)>& function,
+                       const std::function<double(double)>& slope, double low, double high,
+                       bool upward, double guess, double tolerance) {
+  double time = guess > low && guess < high ? guess : (low + high) / 2;
+  double last_step = high - low;
+  for (int step = 0; step < kMostRefinements && high - low > tolerance; ++step) {
+    const double value = function(time);
+    if (above(value) == upward) {
+      high = time;
+    } else {
+      low = time;
+    }
+    const double step_to = -value / slope(time);
+    if (std::abs(step_to) <= tolerance) return std::clamp(time + step_to, low, high);
+    double next = time + step_to;
+    // Outside the bracket (or not a number), or no better than halving: halve instead.
+    if (!(next > low && next < high) || std::abs(step_to) > last_step / 2) next = (low + high) / 2;
+    last_step = std::abs(next - time);
+    time = next;
+  }
+  return (low + high) / 2;
+}
+
 std::vector<Crossing> find_crossings(const std::function<double(double)>& function, double length,
                                      double step, double tolerance) {
   // Samples from one step before the start to one step past the end.

@@ -23,4 +23,16 @@ struct Crossing {
 std::vector<Crossing> find_crossings(const std::function<double(double)>& function, double length,
                                      double step, double tolerance);
 
+// The one crossing within a bracket, where the function's slope is known well.
+//   Given:   the function and an estimate of its slope (per second), both of seconds; a bracket
+//            [low, high] holding one crossing, upward (from <= 0 at low to > 0 at high) or
+//            downward; a first guess within it.
+//   Returns: the crossing, to within `tolerance` seconds: Newton's steps on the slope given,
+//            each value narrowing the bracket, and the bracket halved wherever a step would leave
+//            it or shrinks too slowly. With a slope good to one part in a thousand each step
+//            gains three digits, so that a guess within a second takes two or three values.
+double refine_by_slope(const std::function<double(double)>& function,
+                       const std::function<double(double)>& slope, double low, double high,
+                       bool upward, double guess, double tolerance);
+
 }  // namespace meridane::precise

@@ -22,10 +22,11 @@ PolarAim polar_mount(const Direction& sun, double latitude) {
   checks::require_direction(kFunction, checks::kSunNames, sun);
   checks::require_within(kFunction, "latitude", latitude, kLatitudes);
 
-  // The polar axis is a tracker's axis heading north and rising by the latitude (falling, south
-  // of the equator): y points at the north celestial pole, x due east, and z = x cross y at the
-  // equator's point on the upper meridian, hour angle 0. Hour angles grow toward the west, -x.
-  const FrameParts to_sun = in_frame(tracker_frame(kNorth, latitude), sun.elevation, sun.bearing);
+  // The polar axis is a tracker's axis heading north and rising by the latitude (its tilt, down
+  // toward its azimuth, is minus the latitude): y points at the north celestial pole, x due east,
+  // and z = x cross y at the equator's point on the upper meridian, hour angle 0. Hour angles
+  // grow toward the west, -x.
+  const FrameParts to_sun = in_frame(tracker_frame(kNorth, -latitude), sun.elevation, sun.bearing);
   const double on_equator =
       std::sqrt(to_sun.x * to_sun.x + to_sun.z * to_sun.z);  // cos(declination)
   const double declination = degrees_of(std::atan2(to_sun.y, on_equator));

@@ -101,12 +101,8 @@ double within_limits(double rotation, double low, double high) {
   return down_to_high <= up_to_low ? high : low;
 }
 
-}  // namespace
-
-std::optional<SingleAxisAim> single_axis(const Direction& sun, const SingleAxis& mount) {
-  require_arguments(sun, mount);
-  if (below_the_horizon(sun.elevation)) return std::nullopt;  // the geometric horizon
-
+// The aim at a sun the caller holds to be up (any finite direction).
+SingleAxisAim aim_at(const Direction& sun, const SingleAxis& mount) {
   const TrackerFrame frame = tracker_frame(mount.axis_azimuth, mount.axis_tilt);
   const FrameParts to_sun = in_frame(frame, sun.elevation, sun.bearing);
   // True tracking turns the perpendicular into the plane of the axis and the sun: toward the
@@ -137,6 +133,20 @@ std::optional<SingleAxisAim> single_axis(const Direction& sun, const SingleAxis&
   return SingleAxisAim{rotation, angle_of(horizontal, facing.up),
                        bearing_of(bearing_of(mount.axis_azimuth) + off_axis),
                        angle_of(sine, cosine)};
+}
+
+}  // namespace
+
+std::optional<SingleAxisAim> single_axis(const Direction& sun, const SingleAxis& mount) {
+  require_arguments(sun, mount);
+  if (below_the_horizon(sun.elevation)) return std::nullopt;  // the geometric horizon
+  return aim_at(sun, mount);
+}
+
+std::optional<SingleAxisAim> single_axis(const SunPosition& sun, const SingleAxis& mount) {
+  require_arguments(sun.direction, mount);
+  if (!sun.is_up) return std::nullopt;
+  return aim_at(sun.direction, mount);
 }
 
 }  // namespace meridane::tracking

@@ -1,5 +1,6 @@
 #include "tracking/sky_vector.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -38,6 +39,16 @@ double cross_length(const SkyVector& a, const SkyVector& b) {
 }
 
 double length(const SkyVector& v) { return std::hypot(v.east, v.north, v.up); }
+
+SkyVector sum(const SkyVector& a, const SkyVector& b) {
+  return SkyVector{a.east + b.east, a.north + b.north, a.up + b.up};
+}
+
+double half_angle_cosine(const SkyVector& a, const SkyVector& b) {
+  // Two unit vectors at an angle g sum to a vector of length 2 cos(g / 2); rounding may carry it
+  // a unit past 2.
+  return std::min(length(sum(a, b)) / 2, 1.0);
+}
 
 Direction direction_of(const SkyVector& v) {
   const double horizontal = std::hypot(v.east, v.north);

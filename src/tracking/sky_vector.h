@@ -20,6 +20,10 @@ double dot(const SkyVector& a, const SkyVector& b);
 // The length of the cross product: the sine of the angle between two unit vectors.
 double cross_length(const SkyVector& a, const SkyVector& b);
 double length(const SkyVector& v);
+// The sum of two vectors: for two unit vectors, along the bisector of their angle.
+SkyVector sum(const SkyVector& a, const SkyVector& b);
+// The cosine of half the angle between two unit vectors, [0, 1]: half the length of their sum.
+double half_angle_cosine(const SkyVector& a, const SkyVector& b);
 
 // The direction of a non-zero vector: elevation in [-90, 90], bearing in [0, 360). A vector
 // straight up or down (to within about 1e-10 degrees) has no bearing: it is elevation 90 or -90

@@ -104,13 +104,16 @@ TEST(Binary, AnswersHelpVersionAndBadArguments) {
   EXPECT_EQ(version.output, std::string("meridane ") + meridane::version + "\n");
 
   for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{"-x"}, {"--help", "extra"}, {"-h", "extra"}, {"run"}}) {
+       {std::vector<std::string>{"-x"}, {"--help", "extra"}, {"-h", "extra"}}) {
     const ProcessResult bad = run_meridane("7", arguments);
     EXPECT_EQ(bad.status, 2);
     EXPECT_EQ(bad.output, "");
     EXPECT_EQ(bad.errors,
               "meridane: unexpected argument '" + arguments.back() + "' (see meridane --help)\n");
   }
+  const ProcessResult no_command = run_meridane("7", {"run"});
+  EXPECT_EQ(no_command.status, 2);
+  EXPECT_EQ(no_command.errors, "meridane: 'run' is not a command (see meridane --help)\n");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "chart/svg_checkers.h"
 #include "chart/svg_numbers.h"
+#include "cli/argument_text.h"
 #include "support/process.h"
 #include "support/scoped_places.h"
 
@@ -91,7 +92,8 @@ TEST(ChartCommand, TheFormatFollowsTheFileNameUnlessGiven) {
       {{"--output", folder.file("c.SVG")}, true},
       {{"--output", folder.file("d.Svg")}, true},
       {{"--output", folder.file("a.txt")}, false},
-      {{"--output", folder.file("e.svgz")}, false},
+      {{"--output", folder.file("A.TXT")}, false},
+      {{"--output", folder.file("no-suffix")}, false},
       {{"--output", folder.file("b.svg"), "--format", "text"}, false},
       {{"--output", folder.file("b.txt"), "--format", "svg"}, true},
       {{}, false},
@@ -215,13 +217,21 @@ TEST(ChartCommand, RefusesBadArgumentsInOneLineWritingNothing) {
       {{"--place", "1,1", "--projection", "round"},
        "meridane chart: --projection: 'round' is neither polar nor rectangular"},
       {{"--place", "1,1", "--output", folder.file("no/such/folder.svg")},
-       "meridane chart: --output: cannot write '" + folder.file("no/such/folder.svg") +
-           "': No such file or directory"},
+       "meridane chart: --output: cannot write " + cli::echoed(folder.file("no/such/folder.svg")) +
+           ": No such file or directory"},
+      // A name that promises another kind of file: the text chart would land in it.
+      {{"--place", "1,1", "--output", folder.file("x.png")},
+       "meridane chart: --output: " + cli::echoed(folder.file("x.png")) +
+           " ends in neither .svg (the picture) nor .txt (the text chart); for a PNG, convert "
+           "the SVG: rsvg-convert chart.svg -o chart.png"},
+      {{"--place", "1,1", "--output", "sun-paths.SVGZ"},
+       "meridane chart: --output: 'sun-paths.SVGZ' ends in neither .svg (the picture) nor .txt "
+       "(the text chart); for a PNG, convert the SVG: rsvg-convert chart.svg -o chart.png"},
   };
   for (const Case& c : kCases) {
     std::vector<std::string> arguments = c.arguments;
     // Each refusal comes before the file is made, wherever --output stands.
-    if (c.arguments.empty() || c.arguments.back().find("folder.svg") == std::string::npos) {
+    if (std::find(c.arguments.begin(), c.arguments.end(), "--output") == c.arguments.end()) {
       arguments.insert(arguments.end(), {"--output", file});
     }
     const ProcessResult result = chart(arguments);
@@ -230,6 +240,8 @@ TEST(ChartCommand, RefusesBadArgumentsInOneLineWritingNothing) {
     EXPECT_EQ(result.output, "") << c.refusal;
     EXPECT_FALSE(std::filesystem::exists(file)) << c.refusal;
   }
+  EXPECT_FALSE(std::filesystem::exists(folder.file("x.png")));
+  EXPECT_FALSE(std::filesystem::exists("sun-paths.SVGZ"));
 }
 
 TEST(ChartCommand, AnOutputThatCannotBeWrittenIsOneLineAndStatusOne) {

@@ -68,7 +68,8 @@ TEST(SunCommand, ThePreciseEnginesNumbersInEachFormat) {
       ASSERT_EQ(records.size(), 1u);
       for (const nlohmann::json& record : {lines[0], records[0]}) {
         EXPECT_EQ(record.at("time"), at);
-        EXPECT_NEAR(number_in(record, "elevation"), sun.elevation, 0.00005) << place.text << at;
+        EXPECT_NEAR(number_in(record, "apparent_elevation"), sun.elevation, 0.00005)
+            << place.text << at;
         EXPECT_NEAR(number_in(record, "bearing"), sun.bearing, 0.00005) << place.text << at;
       }
       const ProcessResult text = meridane_run({"sun", "--place", place.text, "--at", at});
@@ -78,6 +79,40 @@ TEST(SunCommand, ThePreciseEnginesNumbersInEachFormat) {
       EXPECT_EQ(text.output, std::string("                           apparent sun\n"
                                          "time                       elevation bearing\n") +
                                  expected);
+    }
+  }
+}
+
+// UTC is written Z whenever the clock is UTC itself, however it was named; a zone that is at
+// UTC only for the winter writes its offset.
+TEST(SunCommand, TimesOnUtcItselfEndInZ) {
+  struct ClockCase {
+    std::vector<std::string> options;
+    std::string tz;  // the system's zone
+    const char* winter;
+    const char* summer;
+  };
+  const ClockCase cases[] = {
+      {{"--tz", "UTC"}, "UTC", "Z", "Z"},
+      {{"--tz", "Etc/UTC"}, "UTC", "Z", "Z"},
+      {{"--offset", "0"}, "Europe/London", "Z", "Z"},
+      {{}, "UTC", "Z", "Z"},
+      {{}, "Etc/UTC", "Z", "Z"},
+      {{}, "/usr/share/zoneinfo/Etc/UTC", "Z", "Z"},
+      {{}, "UTC0", "Z", "Z"},
+      {{"--tz", "Europe/London"}, "UTC", "+00:00", "+01:00"},
+      {{}, "Europe/London", "+00:00", "+01:00"},
+  };
+  for (const ClockCase& c : cases) {
+    for (const auto& [at, end] :
+         {std::pair{"2026-01-15T12:00", c.winter}, std::pair{"2026-07-15T12:00", c.summer}}) {
+      std::vector<std::string> arguments = {"sun", "--place",  "51.5,0", "--at",
+                                            at,    "--format", "csv"};
+      arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+      const ProcessResult run = meridane_run(arguments, {"TZ=" + c.tz});
+      ASSERT_EQ(run.status, 0) << run.errors;
+      const std::string time = csv_records(run.output).at(0)["time"];
+      EXPECT_EQ(time, std::string(at) + ":00" + end) << c.tz << " " << c.options.size();
     }
   }
 }
@@ -120,10 +155,12 @@ TEST(MirrorAndSurface, TheLibrarysGeometryOnThePreciseSun) {
       EXPECT_EQ(strike_record["note"], "sun below the horizon") << place.text;
       continue;
     }
-    const std::optional<Direction> aim = geometry::mirror_aim(sun, {10, 45});
+    const std::optional<MirrorAim> aim = geometry::mirror_aim(sun, {10, 45});
     ASSERT_TRUE(aim);
     EXPECT_NEAR(aim_line["mirror_elevation"].get<double>(), aim->elevation, 0.00005);
     EXPECT_NEAR(aim_line["mirror_bearing"].get<double>(), aim->bearing, 0.00005);
+    EXPECT_NEAR(aim_line["cosine_efficiency"].get<double>(),
+                tracking::cosine_efficiency(sun, {10, 45}), 0.00005);
     EXPECT_TRUE(aim_line["note"].is_null());
     const std::optional<Strike> strike = geometry::surface_strike(sun, {30, 180});
     if (strike) {
@@ -157,7 +194,7 @@ TEST(SunriseCommand, TimesAtTheOffsetInForceAndPolarDaysInWords) {
   EXPECT_EQ(line["sunrise"], shown(*day.sunrise));
   EXPECT_EQ(line["sunset"], shown(*day.sunset));
   EXPECT_EQ(line["noon"], shown(*day.noon));
-  EXPECT_NEAR(line["noon_elevation"].get<double>(), day.noon->sun.elevation, 0.00005);
+  EXPECT_NEAR(line["noon_apparent_elevation"].get<double>(), day.noon->sun.elevation, 0.00005);
   EXPECT_NEAR(line["sunrise_bearing"].get<double>(), day.sunrise->sun.bearing, 0.00005);
   EXPECT_NEAR(line["sunset_bearing"].get<double>(), day.sunset->sun.bearing, 0.00005);
   EXPECT_EQ(line["day_length"], clock_duration(*day.day_length()).view());
@@ -336,25 +373,50 @@ TEST(SunriseCommand, RefusesADateTheZoneSkipped) {
 
 // The precise engine shows the apparent elevation in the standard air unless --geometric (or
 // --pressure 0, no air) asks for the geometric one; the classic engine's is always geometric.
+// The data formats name the one they carry as pvlib does, the sun's and the noon's alike.
 TEST(SunCommand, ApparentByDefaultGeometricOnRequest) {
   const Place toronto{43.6, -79.3};
   const char* at = "2026-06-21T05:40:00-04:00";
-  const auto elevation = [&](std::vector<std::string> extra) {
-    std::vector<std::string> arguments = {"sun", "--place",  "43.6,-79.3", "--at",
-                                          at,    "--format", "json"};
+  // The only elevation key of the row, and its value.
+  const auto elevation = [&](const char* command, std::vector<std::string> extra) {
+    std::vector<std::string> arguments = {command, "--place", "43.6,-79.3", "--format", "json"};
+    if (command == std::string("sun")) arguments.insert(arguments.end(), {"--at", at});
+    if (command == std::string("sunrise"))
+      arguments.insert(arguments.end(), {"--date", "2026-06-21"});
     arguments.insert(arguments.end(), extra.begin(), extra.end());
     const ProcessResult run = meridane_run(arguments);
     EXPECT_EQ(run.status, 0) << run.errors;
-    return json_lines(run.output).at(0)["elevation"].get<double>();
+    std::pair<std::string, double> found;
+    const nlohmann::json line = json_lines(run.output).at(0);
+    for (auto item = line.begin(); item != line.end(); ++item) {
+      if (item.key().find("elevation") == std::string::npos) continue;
+      EXPECT_TRUE(found.first.empty()) << item.key() << " beside " << found.first;
+      found = {item.key(), item.value().get<double>()};
+    }
+    return found;
   };
   const Direction apparent = precise::sun(toronto, instant_of(at));
   const Direction geometric =
       precise::sun(toronto, instant_of(at), {.refraction = precise::Refraction::off});
   EXPECT_GT(apparent.elevation - geometric.elevation, 0.4);  // near the horizon
-  EXPECT_NEAR(elevation({}), apparent.elevation, 0.00005);
-  EXPECT_NEAR(elevation({"--geometric"}), geometric.elevation, 0.00005);
-  EXPECT_NEAR(elevation({"--pressure", "0"}), geometric.elevation, 0.00005);
-  EXPECT_EQ(elevation({"--engine", "classic", "--geometric"}), elevation({"--engine", "classic"}));
+  const auto shown = elevation("sun", {});
+  EXPECT_EQ(shown.first, "apparent_elevation");
+  EXPECT_NEAR(shown.second, apparent.elevation, 0.00005);
+  for (const std::vector<std::string>& airless :
+       {std::vector<std::string>{"--geometric"}, std::vector<std::string>{"--pressure", "0"}}) {
+    const auto got = elevation("sun", airless);
+    EXPECT_EQ(got.first, "elevation") << airless[0];
+    EXPECT_NEAR(got.second, geometric.elevation, 0.00005) << airless[0];
+  }
+  EXPECT_EQ(elevation("sun", {"--engine", "classic", "--geometric"}),
+            elevation("sun", {"--engine", "classic"}));
+  EXPECT_EQ(elevation("sun", {"--engine", "classic"}).first, "elevation");
+  EXPECT_EQ(elevation("sunrise", {"--offset", "-4"}).first, "noon_apparent_elevation");
+  for (const std::vector<std::string>& geometric_noon :
+       {std::vector<std::string>{"--offset", "-4", "--geometric"},
+        std::vector<std::string>{"--offset", "-4", "--engine", "classic"}}) {
+    EXPECT_EQ(elevation("sunrise", geometric_noon).first, "noon_elevation") << geometric_noon[2];
+  }
 }
 
 // A heliostat is aimed from the sunrise instant to the sunset instant: "sun below the horizon"
@@ -444,10 +506,11 @@ TEST(TableCommand, AcrossTheChangeOfYearWithMirrorAndSurface) {
     EXPECT_EQ(line["time"], iso_time(instant, 0s, true).view());
     const Direction sun = precise::sun({-33.9, 151.2}, instant);
     // The table's Site stays within 0.0001 degrees of the stateless sun.
-    EXPECT_NEAR(line["elevation"].get<double>(), sun.elevation, 0.00015);
+    EXPECT_NEAR(line["apparent_elevation"].get<double>(), sun.elevation, 0.00015);
     EXPECT_NEAR(line["bearing"].get<double>(), sun.bearing, 0.00015);
-    const std::optional<Direction> aim = geometry::mirror_aim(sun, {5, 200});
+    const std::optional<MirrorAim> aim = geometry::mirror_aim(sun, {5, 200});
     EXPECT_NEAR(line["mirror_elevation"].get<double>(), aim->elevation, 0.0003);
+    EXPECT_NEAR(line["cosine_efficiency"].get<double>(), aim->cosine_efficiency, 0.0003);
     const std::optional<Strike> strike = geometry::surface_strike(sun, {20, 0});
     EXPECT_NEAR(line["insolation"].get<double>(), strike->percent, 0.0003);
     instant += 1h;

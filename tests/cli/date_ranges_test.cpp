@@ -112,6 +112,17 @@ TEST(SunriseRange, EveryRowIsTheRowOfItsOwnDate) {
        "2026-05-16",
        "2026-05-20",
        {"2026-05-16", "2026-05-17", "2026-05-18", "2026-05-19", "2026-05-20"}},
+      // Tromso as polar day ends, and Fairbanks in June, whose sunsets come after midnight.
+      {"69.6N,18.9E",
+       "Europe/Oslo",
+       "2026-07-25",
+       "2026-07-28",
+       {"2026-07-25", "2026-07-26", "2026-07-27", "2026-07-28"}},
+      {"64.84N,147.72W",
+       "America/Anchorage",
+       "2026-06-20",
+       "2026-06-22",
+       {"2026-06-20", "2026-06-21", "2026-06-22"}},
       // Samoa skipped 30 December 2011 when it crossed the date line: that date has no row.
       {"13.8S,171.8W", "Pacific/Apia", "2011-12-29", "2011-12-31", {"2011-12-29", "2011-12-31"}},
       // A range of one date is that date.
@@ -291,7 +302,8 @@ TEST(TableCalendarSteps, TheSameClockTimeOnEachDateAcrossDaylightSavingChanges) 
             {"sun", "--place", place, "--at", row["time"], "--engine", engine, "--format", "csv"});
         const std::vector<nlohmann::json> sight = csv_records(sun.output);
         ASSERT_EQ(sight.size(), 1u) << sun.errors;
-        for (const char* key : {"elevation", "bearing"}) {
+        for (const char* key :
+             {engine == std::string("classic") ? "elevation" : "apparent_elevation", "bearing"}) {
           EXPECT_NEAR(std::stod(row[key].get<std::string>()),
                       std::stod(sight[0][key].get<std::string>()), 0.00015)
               << what << engine << " " << row["time"] << " " << key;

@@ -20,6 +20,15 @@ TEST(ManualPage, RendersWithoutWarnings) {
   EXPECT_EQ(checked.errors, "");
 }
 
+// As a terminal of 80 columns shows it, examples included (their lines are not filled).
+TEST(ManualPage, EveryLineFitsEightyColumns) {
+  const ProcessResult page =
+      run_process("/usr/bin/groff", {"-man", "-Tascii", "-P", "-cbou", kPage}, "");
+  ASSERT_EQ(page.status, 0) << page.errors;
+  std::istringstream lines(page.output);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80U) << line;
+}
+
 TEST(ManualPage, NamesEachCommandFormatStatusAndVariable) {
   const ProcessResult page =
       run_process("/usr/bin/groff", {"-ww", "-man", "-Tascii", "-P", "-cbou", kPage}, "");
@@ -45,6 +54,7 @@ TEST(ManualPage, EachCommandsSectionNamesItsColumns) {
       {"surface", "--place", "1,2", "--at", "2026-06-21T12:00Z", "--surface", "30,180"},
       {"sunrise", "--place", "1,2", "--date", "2026-06-21"},
       {"day", "--date", "2026-06-21"},
+      {"tracker", "--place", "1,2", "--at", "2026-06-21T12:00Z"},
   };
   for (std::vector<std::string> command : commands) {
     const std::string name = command[0];
@@ -64,7 +74,8 @@ TEST(ManualPage, EachCommandsSectionNamesItsColumns) {
     std::istringstream header(run.output.substr(0, run.output.find('\n')));
     for (std::string column; std::getline(header, column, ',');) {
       // A column of sun's that the section takes over by naming sun.
-      const bool inherited = (column == "time" || column == "elevation" || column == "bearing") &&
+      const bool inherited = (column == "time" || column == "apparent_elevation" ||
+                              column == "elevation" || column == "bearing") &&
                              words.find("those of sun") != std::string::npos;
       // A column's entry begins its line, alone or after another's ("sunrise, sunset").
       const bool listed = text.find("\n       " + column) != std::string::npos ||
@@ -72,7 +83,7 @@ TEST(ManualPage, EachCommandsSectionNamesItsColumns) {
       EXPECT_TRUE(inherited || listed) << name << ": " << column;
     }
   }
-  for (const char* name : {"table", "track", "chart"}) {
+  for (const char* name : {"table", "track", "chart", "tracker"}) {
     EXPECT_NE(page.output.find("\n   meridane " + std::string(name) + "\n"), std::string::npos)
         << name;
   }

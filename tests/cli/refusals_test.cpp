@@ -103,7 +103,7 @@ TEST(Refusals, OneLineNamingTheArgumentStatusTwoNothingOnStandardOutput) {
       // The classic engine takes the years 1 to 9999 on the clock shown.
       {{"sun", "--place", "1,2", "--engine", "classic", "--at", "0001-01-01T00:30+05:00", "--tz",
         "UTC"},
-       "meridane sun: --at: 0000-12-31T19:30:00+00:00 lies outside the years 1 to 9999, the "
+       "meridane sun: --at: 0000-12-31T19:30:00Z lies outside the years 1 to 9999, the "
        "classic engine's span"},
       {{"table", "--place", "1,2", "--engine", "classic", "--from", "9999-12-31T23:00Z", "--to",
         "9999-12-31T23:59Z", "--step", "1h", "--offset", "5"},
@@ -130,7 +130,12 @@ TEST(Refusals, OneLineNamingTheArgumentStatusTwoNothingOnStandardOutput) {
        "meridane sun: --place: given more than once"},
       {{"table", "--place", "1,2", "--from", kAt, "--to", kAt, "--step", "1m", "--step", "2m"},
        "meridane table: --step: given more than once"},
-      {{"moon"}, "meridane: unexpected argument 'moon' (see meridane --help)"},
+      // A word that is no command is refused as such, whatever later word names one.
+      {{"moon"}, "meridane: 'moon' is not a command (see meridane --help)"},
+      {{"wait", "--place", "1,2", "--until", "sunrise"},
+       "meridane: 'wait' is not a command (see meridane --help)"},
+      {{"--year", "2026", "moon", "sun"},
+       "meridane: 'moon' is not a command (see meridane --help)"},
       {{"--year", "2026"}, "meridane: --year: only with --precise"},
       {{"--precise", "--year", "1899"}, "meridane: --year: 1899 is outside 1900 to 2100"},
       {{"--precise", "sun", "--place", "1,2", "--at", kAt},
@@ -209,8 +214,23 @@ TEST(Refusals, BytesThatCannotBeShownAreRefusedAndEchoesArePrintableAndShort) {
        "meridane sun: --place: longitude " + std::string(40, '1') + "... is beyond 180"},
       {{"track", "--place", "1,2", "--count", kLong},
        "meridane track: --count: " + kEchoOfLong + " is not a count of rows: give 1 or more"},
+      // Names the library or the system quote whole are cut the same way.
+      {{"sun", "--place", "1,2", "--tz", "Europe/" + kLong},
+       "meridane sun: --tz: 'Europe/" + std::string(33, 'x') +
+           "...' is not a time-zone name such as America/Toronto"},
+      {{"sun", "--place", "1,2", "--tz", "Mars/" + std::string(60, 'x')},
+       "meridane sun: --tz: no time zone 'Mars/" + std::string(35, 'x') +
+           "...' in /usr/share/zoneinfo"},
+      {{"chart", "--place", "1,2", "--output", kLong + ".svg"},
+       "meridane chart: --output: cannot write " + kEchoOfLong + ": File name too long"},
   };
   expect_refusals(cases);
+  // The system's zone, TZ, likewise.
+  const ProcessResult system = meridane_run({"sun", "--place", "1,2"}, {"TZ=Mars/" + kLong});
+  EXPECT_EQ(system.status, 2);
+  EXPECT_EQ(system.errors, "meridane sun: TZ: 'Mars/" + std::string(35, 'x') +
+                               "...' is not a time-zone name such as America/Toronto (or give "
+                               "--offset or --tz)\n");
   // The program's own --help takes nothing after it.
   const ProcessResult help = meridane_run({"--help", "X\x1b[2J" + kLong});
   EXPECT_EQ(help.status, 2);
@@ -221,7 +241,8 @@ TEST(Refusals, BytesThatCannotBeShownAreRefusedAndEchoesArePrintableAndShort) {
 TEST(Help, TheProgramListsTheCommandsAndEachCommandDescribesItself) {
   const ProcessResult overall = meridane_run({"--help"});
   EXPECT_EQ(overall.status, 0);
-  for (const char* command : {"sun", "mirror", "surface", "sunrise", "day", "table", "track"}) {
+  for (const char* command :
+       {"sun", "mirror", "surface", "sunrise", "day", "table", "track", "tracker", "chart"}) {
     EXPECT_NE(overall.output.find("\n  " + std::string(command) + " "), std::string::npos)
         << command;
     const ProcessResult one = meridane_run({command, "--help"});
@@ -231,6 +252,11 @@ TEST(Help, TheProgramListsTheCommandsAndEachCommandDescribesItself) {
         << one.output;
     EXPECT_NE(one.output.find("--format"), std::string::npos) << command;
   }
+  // The break key as the calculator takes it: the end while a line is typed, nothing at a key.
+  EXPECT_NE(overall.output.find("Ctrl+C ends the program while a\nline is typed, and is ignored "
+                                "at a one-key prompt."),
+            std::string::npos)
+      << overall.output;
   const ProcessResult sun = meridane_run({"sun", "--help"});
   // The engine's help says that the classic engine ignores the year.
   EXPECT_NE(sun.output.find("ignores the year"), std::string::npos) << sun.output;

@@ -231,7 +231,7 @@ TEST(TrackProgram, AReaderThatGoesAwayIsNoticedWithinASecondWithStatus141) {
     Feed feed({"track", "--place", "43.6N,79.3W", "--every", "1h", "--format", "csv"},
               output.writer(), ignores_sigpipe);
     output.close_writer();
-    EXPECT_EQ(output.first_line(), "time,elevation,bearing\n");
+    EXPECT_EQ(output.first_line(), "time,apparent_elevation,bearing\n");
     EXPECT_NE(output.first_line(), "");  // the first row, at once
     const auto left = Clock::now();
     output.close_reader();
@@ -247,7 +247,7 @@ TEST(TrackProgram, SighupEndsItWith129) {
   Feed feed({"track", "--place", "43.6N,79.3W", "--every", "1h", "--format", "csv"},
             output.writer());
   output.close_writer();
-  EXPECT_EQ(output.first_line(), "time,elevation,bearing\n");
+  EXPECT_EQ(output.first_line(), "time,apparent_elevation,bearing\n");
   feed.send(SIGHUP);
   EXPECT_EQ(feed.status(), 129);
 }
@@ -259,7 +259,7 @@ TEST(TrackProgram, ATerminalThatHangsUpIsNoticedWithinASecondWithStatus129) {
   Feed feed({"track", "--place", "43.6N,79.3W", "--every", "1h", "--format", "csv"},
             terminal.program_side());
   terminal.close_program_side();
-  ASSERT_TRUE(terminal.wait_for_output("time,elevation,bearing"));
+  ASSERT_TRUE(terminal.wait_for_output("time,apparent_elevation,bearing"));
   const auto hung_up = Clock::now();
   terminal.hang_up();
   EXPECT_EQ(feed.status(), 129);

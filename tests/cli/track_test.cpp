@@ -182,7 +182,7 @@ TEST(TrackCommand, TheFirstRowAtOnceThenTheTicks) {
   EXPECT_TRUE(seconds.caught);
   EXPECT_EQ(rows_of(seconds), (Rows{{0ms, "12:00:00"}, {800ms, "12:00:01"}, {1800ms, "12:00:02"}}));
   ASSERT_FALSE(seconds.deliveries.empty());
-  EXPECT_TRUE(seconds.deliveries[0].bytes.starts_with("time,elevation,bearing\n"));
+  EXPECT_TRUE(seconds.deliveries[0].bytes.starts_with("time,apparent_elevation,bearing\n"));
 
   // An hour's tick: the first row does not wait for 13:00.
   ScriptedClock hours(kNoon + 34min + 56s + 500ms);

@@ -1,6 +1,7 @@
 // A file written whole or not at all: the old file stays as it was on any failure, nothing is
-// left beside it, a FIFO or a device is written as it stands and a FIFO without reader is not
-// waited for beyond its time.
+// left beside it, a link stays a link (a dangling one made good, a loop refused), a FIFO or a
+// device is written as it stands and a FIFO without reader is not waited for beyond its time;
+// names in messages cut as every echoed argument is.
 #include "cli/whole_file.h"
 
 #include <fcntl.h>
@@ -83,11 +84,16 @@ TEST(WholeFile, ANameThatCannotTakeAFileIsRefusedTouchingNothing) {
     std::string path;
     std::string refusal;
   };
+  const std::string too_long = folder.file(std::string(256, 'n'));
+  const std::string beyond_any_path = folder.file(std::string(5000, 'd') + "/chart.svg");
   const Case kCases[] = {
-      {folder.file("no/such.svg"),
-       "--output: cannot write '" + folder.file("no/such.svg") + "': No such file or directory"},
-      {folder.path().string(), "--output: '" + folder.path().string() + "' is a folder"},
-      {folder.file("sub") + "/", "--output: '" + folder.file("sub") + "/' is a folder"},
+      {folder.file("no/such.svg"), "--output: cannot write " + echoed(folder.file("no/such.svg")) +
+                                       ": No such file or directory"},
+      {folder.path().string(), "--output: " + echoed(folder.path().string()) + " is a folder"},
+      {folder.file("sub") + "/", "--output: " + echoed(folder.file("sub") + "/") + " is a folder"},
+      {too_long, "--output: cannot write " + echoed(too_long) + ": File name too long"},
+      {beyond_any_path,
+       "--output: cannot write " + echoed(beyond_any_path) + ": File name too long"},
   };
   fs::create_directory(folder.path() / "sub");
   for (const Case& c : kCases) {
@@ -100,6 +106,57 @@ TEST(WholeFile, ANameThatCannotTakeAFileIsRefusedTouchingNothing) {
   }
   EXPECT_EQ(names_in(folder.path()), std::vector<std::string>{"sub"});
   EXPECT_TRUE(fs::is_empty(folder.path() / "sub"));
+}
+
+// A dangling link is made good: the file is made where it points, in the folder named, and the
+// link stays (relative to the link's folder, or absolute). A loop of links is refused, nothing
+// made.
+TEST(WholeFile, ALinkStaysALinkDanglingOrLooping) {
+  const TemporaryDirectory folder;
+  fs::create_directory(folder.path() / "charts");
+  const fs::path relative = folder.path() / "latest.svg";
+  fs::create_symlink("charts/2026.svg", relative);
+  write_whole_file("--output", relative.string(), "relative\n");
+  EXPECT_TRUE(fs::is_symlink(relative));
+  EXPECT_EQ(file_text(folder.path() / "charts" / "2026.svg"), "relative\n");
+  // A link to a link that dangles, absolute.
+  const fs::path absolute = folder.path() / "absolute.svg";
+  const fs::path chain = folder.path() / "chain.svg";
+  fs::create_symlink(folder.path() / "charts" / "2027.svg", absolute);
+  fs::create_symlink("absolute.svg", chain);
+  write_whole_file("--output", chain.string(), "absolute\n");
+  EXPECT_TRUE(fs::is_symlink(chain));
+  EXPECT_TRUE(fs::is_symlink(absolute));
+  EXPECT_EQ(file_text(folder.path() / "charts" / "2027.svg"), "absolute\n");
+  // Pointing into a folder that does not exist, or round in a loop: refused.
+  const fs::path nowhere = folder.path() / "nowhere.svg";
+  fs::create_symlink("no/such/folder/chart.svg", nowhere);
+  const fs::path one = folder.path() / "one.svg";
+  const fs::path two = folder.path() / "two.svg";
+  fs::create_symlink("two.svg", one);
+  fs::create_symlink("one.svg", two);
+  const fs::path self = folder.path() / "self.svg";
+  fs::create_symlink("self.svg", self);
+  struct Case {
+    fs::path link;
+    std::string reason;
+  };
+  for (const Case& c :
+       {Case{nowhere, "No such file or directory"}, Case{one, "Too many levels of symbolic links"},
+        Case{self, "Too many levels of symbolic links"}}) {
+    try {
+      write_whole_file("--output", c.link.string(), "bytes");
+      ADD_FAILURE() << c.link << " written";
+    } catch (const Refusal& refusal) {
+      EXPECT_EQ(refusal.what(),
+                "--output: cannot write " + echoed(c.link.string()) + ": " + c.reason);
+    }
+    EXPECT_TRUE(fs::is_symlink(c.link)) << c.link;
+  }
+  EXPECT_EQ(names_in(folder.path()),
+            (std::vector<std::string>{"absolute.svg", "chain.svg", "charts", "latest.svg",
+                                      "nowhere.svg", "one.svg", "self.svg", "two.svg"}));
+  EXPECT_EQ(names_in(folder.path() / "charts"), (std::vector<std::string>{"2026.svg", "2027.svg"}));
 }
 
 TEST(WholeFile, AReadOnlyFileStaysAsItWas) {
@@ -121,8 +178,8 @@ TEST(WholeFile, AReadOnlyFileStaysAsItWas) {
   arguments.insert(arguments.end(), {"chart", "--place", "1,1", "--output", kept.string()});
   const ProcessResult result = run_process(program, arguments, "");
   EXPECT_EQ(result.status, 2) << result.errors;
-  EXPECT_EQ(result.errors,
-            "meridane chart: --output: cannot write '" + kept.string() + "': Permission denied\n");
+  EXPECT_EQ(result.errors, "meridane chart: --output: cannot write " + echoed(kept.string()) +
+                               ": Permission denied\n");
   EXPECT_EQ(file_text(kept), "kept\n");
   EXPECT_EQ(names_in(folder.path()), std::vector<std::string>{"kept.svg"});
 }
@@ -158,8 +215,8 @@ TEST(WholeFile, AFifoIsWrittenToItsReaderAndNotWaitedForBeyondItsTime) {
     write_whole_file("--output", fifo, bytes);
     ADD_FAILURE() << "a FIFO without reader written";
   } catch (const OutputFailure& failure) {
-    EXPECT_EQ(failure.what(), "--output: cannot write '" + fifo +
-                                  "': no program opened the FIFO for reading within 5 seconds");
+    EXPECT_EQ(failure.what(), "--output: cannot write " + echoed(fifo) +
+                                  ": no program opened the FIFO for reading within 5 seconds");
   }
   const auto waited = std::chrono::steady_clock::now() - start;
   EXPECT_GE(waited, kFifoReaderWait);
@@ -224,8 +281,8 @@ TEST(WholeFile, AFullFileSystemLeavesTheOldFileAsItWas) {
     GTEST_SKIP() << "no mount namespace here: " << result.errors;
   }
   EXPECT_EQ(result.output, "status 1\n.\n..\nchart.svg\nother\nthe old chart\n");
-  EXPECT_EQ(result.errors, "meridane chart: --output: cannot write '" + folder.file("chart.svg") +
-                               "': No space left on device\n");
+  EXPECT_EQ(result.errors, "meridane chart: --output: cannot write " +
+                               echoed(folder.file("chart.svg")) + ": No space left on device\n");
   EXPECT_TRUE(fs::is_empty(folder.path()));  // the mount was the test's own
 }
 

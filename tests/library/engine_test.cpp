@@ -12,6 +12,7 @@
 #include "meridane/classic.hpp"
 #include "meridane/geometry.hpp"
 #include "meridane/precise.hpp"
+#include "meridane/tracking.hpp"
 
 // The names a program meets after its using-directives: with both the library's namespace and an
 // engine's, an unqualified call is that engine's, never ambiguous (the arguments' own namespace,
@@ -111,6 +112,41 @@ TEST(EngineTest, EachEngineAimsInItsOwnPrecision) {
   const Surface roof{.tilt = 40, .azimuth = 170};
   EXPECT_EQ(classic_sun.surface_strike(sun, roof), classic::surface_strike(sun, roof));
   EXPECT_EQ(precise_sun.surface_strike(sun, roof), geometry::surface_strike(sun, roof));
+  // Every engine's aim carries the mirror's cosine efficiency, the two directions' own.
+  const double efficiency = tracking::cosine_efficiency(sun, target);
+  EXPECT_EQ(geometry::mirror_aim(sun, target)->cosine_efficiency, efficiency);
+  EXPECT_NEAR(classic::mirror_aim(sun, target)->cosine_efficiency, efficiency, 1e-15);
+}
+
+// Each engine's Sun says the sun is up by that engine's sunrise rule, from its own position: the
+// precise engine at the very sunrise and sunset instants it gives (a second either side down), on
+// both sides of the equator and in either air; the classic engine from its preset elevation.
+TEST(EngineTest, PositionsSayWhetherTheSunIsUpByTheEnginesRule) {
+  const Place places[] = {kToronto, {-33.9, 151.2}, {69.6, 18.9}};
+  for (const Place& place : places) {
+    for (const precise::Conditions& conditions :
+         {precise::Conditions{}, precise::Conditions{.refraction = precise::Refraction::off}}) {
+      Sun sun(Engine::precise, place, conditions);
+      for (const year_month_day date : {2026y / March / 10, 2026y / October / 2}) {
+        const RiseSetDay day = precise::sunrise_sunset(place, date, Zone::utc(), conditions);
+        ASSERT_TRUE(day.sunrise && day.sunset) << place.latitude;
+        for (const auto& [at, up] :
+             {std::pair{day.sunrise->instant - 1s, false}, std::pair{day.sunrise->instant, true},
+              std::pair{day.sunset->instant, true}, std::pair{day.sunset->instant + 1s, false}}) {
+          const SunPosition position = sun.position(at);
+          EXPECT_EQ(position.is_up, up) << place.latitude;
+          EXPECT_EQ(position.direction, sun(at));
+          EXPECT_EQ(precise::is_up(place, at, conditions), up) << place.latitude;
+        }
+      }
+    }
+  }
+  Sun classic_sun(Engine::classic, kToronto, {}, Zone::fixed(-5h));
+  for (int minute = 0; minute < 24 * 60; minute += 7) {
+    const Instant at = utc(2026y / June / 21, 0h, minutes(minute));
+    const SunPosition position = classic_sun.position(at);
+    EXPECT_EQ(position.is_up, position.direction.elevation >= classic::kPresetElevation);
+  }
 }
 
 TEST(EngineTest, EachEnginesRangeOfYears) {

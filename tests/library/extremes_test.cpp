@@ -127,14 +127,16 @@ TEST(Extremes, EnginesCallTheEndsOfTheTypeOutsideTheirYears) {
          "OutOfSpan", "lies outside the years 1 to 9999"},
         {"a classic Sun", [&] { (void)Sun(Engine::classic, kToronto)(instant); }, "OutOfSpan",
          "1 to 9999"},
-        {"a classic Sun's is_up", [&] { (void)Sun(Engine::classic, kToronto).is_up({}, instant); },
-         "OutOfSpan", "1 to 9999"},
+        {"a classic Sun's position",
+         [&] { (void)Sun(Engine::classic, kToronto).position(instant); }, "OutOfSpan", "1 to 9999"},
         {"precise::sun", [&] { (void)precise::sun(kToronto, instant); }, "OutOfSpan",
          "lies outside 1900-01-01 to 2100-12-31"},
         {"precise::semidiameter", [&] { (void)precise::semidiameter(instant); }, "OutOfSpan",
          "lies outside 1900-01-01 to 2100-12-31"},
-        {"precise::is_up", [&] { (void)precise::is_up({}, instant); }, "OutOfSpan",
+        {"precise::is_up", [&] { (void)precise::is_up(kToronto, instant); }, "OutOfSpan",
          "lies outside 1900-01-01 to 2100-12-31"},
+        {"precise::sun_position", [&] { (void)precise::sun_position(kToronto, instant); },
+         "OutOfSpan", "lies outside 1900-01-01 to 2100-12-31"},
         {"precise::solar_day", [&] { (void)precise::solar_day(instant); }, "OutOfSpan",
          "1900-01-01"},
         {"a precise Sky", [&] { (void)precise::Sky(instant); }, "OutOfSpan", "1900-01-01"},
@@ -181,16 +183,16 @@ TEST(Extremes, ThePreciseEnginesHelpersCheckTheirArguments) {
   const Instant noon = sys_days{2026y / 6 / 21} + 12h;
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const Extreme extremes[] = {
-      {"is_up of a NaN sun",
+      {"is_up at a NaN latitude",
        [&] {
          (void)precise::is_up({nan, 0}, noon);
        },
-       "invalid_argument", "sun.elevation"},
-      {"is_up of an infinite bearing",
+       "invalid_argument", "place.latitude"},
+      {"is_up on an infinite meridian",
        [&] {
          (void)precise::is_up({0, std::numeric_limits<double>::infinity()}, noon);
        },
-       "invalid_argument", "sun.bearing"},
+       "invalid_argument", "place.longitude"},
       {"is_up in a negative pressure",
        [&] {
          (void)precise::is_up({0, 0}, noon, {.pressure = -1});

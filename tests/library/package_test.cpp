@@ -56,8 +56,9 @@ std::string example_line(const Place& place, const SolarDay& day, std::chrono::s
       classic::sun(place, day, {static_cast<double>(hours), static_cast<double>(minutes)}, offset);
   const auto mirror = geometry::mirror_aim(sun, target);
   char line[128];
-  std::snprintf(line, sizeof line, "%02d:%02d  %13.1f  %7.1f  %17.1f  %7.1f\n", hours, minutes,
-                sun.elevation, sun.bearing, mirror->elevation, mirror->bearing);
+  std::snprintf(line, sizeof line, "%02d:%02d  %13.1f  %7.1f  %17.1f  %7.1f  %6.3f\n", hours,
+                minutes, sun.elevation, sun.bearing, mirror->elevation, mirror->bearing,
+                tracking::cosine_efficiency(sun, target));
   return line;
 }
 
@@ -110,12 +111,14 @@ TEST(PackageTest, TheHeliostatExampleBuildsAgainstTheInstalledPackageAlone) {
   ASSERT_EQ(day.status, 0) << day.errors;
   const Place toronto{43.6, -79.3};
   const SolarDay midsummer = classic::solar_day(6, 21);
-  std::string expected = "time   sun elevation  bearing   mirror elevation  bearing\n";
+  std::string expected = "time   sun elevation  bearing   mirror elevation  bearing  cosine\n";
   for (int half_hour = 0; half_hour < 48; ++half_hour) {
     const int hours = half_hour / 2;
     const int minutes = half_hour % 2 * 30;
     const classic::ClockTime clock{static_cast<double>(hours), static_cast<double>(minutes)};
-    if (classic::sun(toronto, midsummer, clock, std::chrono::hours(-5)).elevation < 0) continue;
+    // Up by the calculator's sunrise rule.
+    const double elevation = classic::sun(toronto, midsummer, clock, std::chrono::hours(-5)).elevation;
+    if (elevation < classic::kPresetElevation) continue;
     expected += example_line(toronto, midsummer, std::chrono::hours(-5), hours, minutes, {10, 0});
   }
   EXPECT_EQ(day.output, expected);
@@ -127,50 +130,55 @@ TEST(PackageTest, TheHeliostatExampleBuildsAgainstTheInstalledPackageAlone) {
       << refused.errors;
 }
 
-// The README's example and the output it shows under it ("prints", then indented lines).
+// Each of the README's example programs and the output it shows under it ("prints", then
+// indented lines).
 struct ReadmeExample {
   std::string source;
   std::string output;
 };
 
-ReadmeExample readme_example() {
+std::vector<ReadmeExample> readme_examples() {
   std::ifstream file(std::string(MERIDANE_SOURCE_DIR) + "/README.md");
   const std::string text{std::istreambuf_iterator<char>(file), {}};
-  const std::size_t section = text.find("\n## Library\n");
-  const std::size_t code = text.find("```cpp\n", section);
-  const std::size_t code_end = text.find("```\n", code + 7);
-  const std::size_t prints = text.find("\nprints\n\n", code_end);
-  if (section == std::string::npos || code == std::string::npos || code_end == std::string::npos ||
-      prints == std::string::npos) {
-    ADD_FAILURE() << "no example with its output in the README's Library section";
-    return {};
+  std::vector<ReadmeExample> examples;
+  for (std::size_t code = text.find("```cpp\n"); code != std::string::npos;
+       code = text.find("```cpp\n", code + 1)) {
+    const std::size_t code_end = text.find("```\n", code + 7);
+    if (code_end == std::string::npos || text.compare(code_end + 4, 9, "\nprints\n\n") != 0)
+      continue;
+    ReadmeExample example{text.substr(code + 7, code_end - code - 7), ""};
+    std::istringstream lines(text.substr(code_end + 13));
+    for (std::string line; std::getline(lines, line) && line.rfind("    ", 0) == 0;) {
+      example.output += line.substr(4) + "\n";
+    }
+    examples.push_back(example);
   }
-  ReadmeExample example{text.substr(code + 7, code_end - code - 7), ""};
-  std::istringstream lines(text.substr(prints + 9));
-  for (std::string line; std::getline(lines, line) && line.rfind("    ", 0) == 0;) {
-    example.output += line.substr(4) + "\n";
-  }
-  return example;
+  return examples;
 }
 
-TEST(PackageTest, TheReadmeExampleBuildsWithPkgConfigAloneAndPrintsWhatTheReadmeShows) {
-  const ReadmeExample example = readme_example();
-  ASSERT_FALSE(example.output.empty());
+TEST(PackageTest, TheReadmeExamplesBuildWithPkgConfigAloneAndPrintWhatTheReadmeShows) {
+  const std::vector<ReadmeExample> examples = readme_examples();
+  // The library's first steps, and the tracker's controller that wakes at sunrise.
+  ASSERT_EQ(examples.size(), 2U);
   const TemporaryDirectory folder;
   const fs::path prefix = install_into(folder);
-  const fs::path source = folder.path() / "sun.cpp";
-  std::ofstream(source) << example.source;
-  const fs::path program = folder.path() / "sun";
-  const ProcessResult built = shell(
-      "PKG_CONFIG_PATH=" + quoted(prefix / "lib/pkgconfig") + " && export PKG_CONFIG_PATH && " +
-      MERIDANE_CXX + " -std=c++20 " + kWarnings + " " + MERIDANE_CONSUMER_FLAGS + " " +
-      quoted(source) + " -o " + quoted(program) + " $(pkg-config --cflags --libs meridane)");
-  ASSERT_EQ(built.status, 0) << built.output << built.errors;
-  // A shared library in a prefix of its own is found as users find it there.
-  const ProcessResult run =
-      shell("LD_LIBRARY_PATH=" + quoted(prefix / "lib") + " " + quoted(program));
-  EXPECT_EQ(run.status, 0) << run.errors;
-  EXPECT_EQ(run.output, example.output);
+  for (std::size_t index = 0; index < examples.size(); ++index) {
+    const ReadmeExample& example = examples[index];
+    ASSERT_FALSE(example.output.empty()) << index;
+    const fs::path source = folder.path() / ("example" + std::to_string(index) + ".cpp");
+    std::ofstream(source) << example.source;
+    const fs::path program = folder.path() / ("example" + std::to_string(index));
+    const ProcessResult built = shell(
+        "PKG_CONFIG_PATH=" + quoted(prefix / "lib/pkgconfig") + " && export PKG_CONFIG_PATH && " +
+        MERIDANE_CXX + " -std=c++20 " + kWarnings + " " + MERIDANE_CONSUMER_FLAGS + " " +
+        quoted(source) + " -o " + quoted(program) + " $(pkg-config --cflags --libs meridane)");
+    ASSERT_EQ(built.status, 0) << built.output << built.errors;
+    // A shared library in a prefix of its own is found as users find it there.
+    const ProcessResult run =
+        shell("LD_LIBRARY_PATH=" + quoted(prefix / "lib") + " " + quoted(program));
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.output, example.output) << example.source;
+  }
 }
 
 // A program over both engines needs ERFA at its link, from the package's own files: the CMake

@@ -300,6 +300,23 @@ TEST(Zone, FixedOffsetsAndTheirNames) {
   EXPECT_NO_THROW((void)Zone::fixed(-18h));
 }
 
+// UTC itself, as a clock: never another offset, by construction or by its file. A zone at UTC for
+// part of the year (London) or of its history (Abidjan, on local mean time until 1912) is not.
+TEST(Zone, UtcItself) {
+  struct Case {
+    Zone zone;
+    bool utc;
+  };
+  for (const Case& c :
+       {Case{Zone::utc(), true}, Case{Zone::fixed(0s), true}, Case{Zone::locate("UTC"), true},
+        Case{Zone::locate("Etc/UTC"), true}, Case{Zone::locate("Etc/GMT"), true},
+        Case{Zone::locate("Zulu"), true}, Case{Zone::fixed(1s), false},
+        Case{Zone::locate("Etc/GMT+5"), false}, Case{Zone::locate("Europe/London"), false},
+        Case{Zone::locate("Africa/Abidjan"), false}}) {
+    EXPECT_EQ(c.zone.is_utc(), c.utc) << c.zone.name();
+  }
+}
+
 // The span of a local date, as the sunrise and the sunset of that date are looked for in it.
 TEST(Zone, TheSpanOfALocalDate) {
   struct Case {

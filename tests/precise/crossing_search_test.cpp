@@ -64,5 +64,41 @@ TEST(CrossingSearch, ReportsNothingForAFunctionThatStaysOnOneSide) {
   EXPECT_TRUE(find_crossings(below, kDay, kStep, kTolerance).empty());
 }
 
+// Newton's steps on a slope known to a part in a thousand gain three digits a value, so that a
+// guess a second off takes three; where the slope is poor or would lead out of the bracket,
+// halving takes over and still finds the one crossing.
+TEST(CrossingSearch, RefinesTheCrossingOfABracketByItsSlope) {
+  struct SlopeCase {
+    const char* what;
+    double low, high, guess, root;
+    double slope_factor;  // the slope given, as a multiple of the true one
+    int most_values;
+  };
+  const auto wave = [](double t) { return -std::cos(2 * kPi * t / kDay); };
+  const auto wave_slope = [](double t) { return 2 * kPi / kDay * std::sin(2 * kPi * t / kDay); };
+  const SlopeCase kCases[] = {
+      {"upward, a second off", 0, kDay / 2, kDay / 4 + 1, kDay / 4, 1.001, 3},
+      {"downward, on the root", kDay / 2, kDay, 3 * kDay / 4, 3 * kDay / 4, 1.001, 1},
+      {"within the tolerance", 0, kDay / 2, kDay / 4 + 5e-5, kDay / 4, 1.001, 1},
+      {"an hour off", 0, kDay / 2, kDay / 4 - 3600, kDay / 4, 1.001, 4},
+      {"near the flat end", 0, kDay / 2, 10, kDay / 4, 1.001, 40},
+      {"outside the bracket", 0, kDay / 2, -5000, kDay / 4, 1.001, 40},
+      {"a fifth too steep", 0, kDay / 2, kDay / 4 + 600, kDay / 4, 1.2, 12},
+      {"the wrong sign", 0, kDay / 2, kDay / 4 + 600, kDay / 4, -1, 40},
+  };
+  for (const SlopeCase& c : kCases) {
+    int values = 0;
+    const auto counted = [&](double t) {
+      ++values;
+      return wave(t);
+    };
+    const auto slope = [&](double t) { return c.slope_factor * wave_slope(t); };
+    const double found =
+        refine_by_slope(counted, slope, c.low, c.high, wave(c.high) > 0, c.guess, kTolerance);
+    EXPECT_NEAR(found, c.root, kTolerance) << c.what;
+    EXPECT_LE(values, c.most_values) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace meridane::precise

@@ -1,10 +1,16 @@
 // A date's daylight: polar day and night, the polar circles on the solstices, the equator, dates
 // whose daylight crosses local midnight or begins the day before, two sunsets on a date, grazes,
-// skipped dates and solar noon.
+// skipped dates and solar noon; the search against a scan of the sun itself; SunriseSunset date
+// after date against each date's own search.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "meridane/precise.hpp"
@@ -20,6 +26,12 @@ using cases::utc;
 constexpr auto kJuneSolstice = 2026y / 6 / 21;
 constexpr auto kDecemberSolstice = 2026y / 12 / 21;
 const Conditions kGeometric{.refraction = Refraction::off};
+
+std::string date_text(std::chrono::year_month_day date) {
+  return std::to_string(static_cast<int>(date.year())) + "-" +
+         std::to_string(static_cast<unsigned>(date.month())) + "-" +
+         std::to_string(static_cast<unsigned>(date.day()));
+}
 
 struct PolarCase {
   double latitude;
@@ -147,9 +159,7 @@ TEST(SunriseSunset, OfTwoSunsetsOnADateItReportsTheOneEndingItsDaylight) {
   ASSERT_EQ(day.kind, Daylight::rises_and_sets);
   EXPECT_EQ(before.kind, Daylight::up_all_day);
   EXPECT_FALSE(before.sunset);
-  const auto up = [&](Instant instant) {
-    return is_up(sun(longyearbyen, instant, kGeometric), instant, kGeometric);
-  };
+  const auto up = [&](Instant instant) { return is_up(longyearbyen, instant, kGeometric); };
   EXPECT_TRUE(up(midnight));
   EXPECT_FALSE(up(day.sunrise->instant - 1min));
   EXPECT_GT(day.sunset->instant, midnight + 23h);
@@ -206,6 +216,25 @@ TEST(SunriseSunset, FindsAGrazeShorterThanTheSearchStep) {
   EXPECT_FALSE(missed.sunrise || missed.sunset);
 }
 
+// As the declination climbs, the sun's highest comes some seconds after its transit and stands
+// 0.00006 degrees above it at 50 degrees north on 1 March: a graze between the two, a spell of
+// half a minute that never reaches the transit, is still found.
+TEST(SunriseSunset, FindsAGrazeThatTheTransitMisses) {
+  const Place place{50, 0};
+  const auto date = 2026y / 3 / 1;
+  const RiseSetDay noon = sunrise_sunset(place, date, 0min, kGeometric);
+  const double at_transit = sun(place, noon.noon->instant, kGeometric).elevation;
+  double highest = -90;
+  for (std::chrono::seconds time = -10min; time < 10min; time += 1s) {
+    highest = std::max(highest, sun(place, noon.noon->instant + time, kGeometric).elevation);
+  }
+  ASSERT_GT(highest - at_transit, 0.00004);
+  const RiseSetDay grazed = sunrise_sunset(place, date, 0min, highest - 0.00002);
+  ASSERT_TRUE(grazed.day_length());
+  EXPECT_GT(grazed.sunrise->instant, noon.noon->instant);
+  EXPECT_LT(*grazed.day_length(), 1min);
+}
+
 // Solar noon: the sun due south (north of the tropic) at its highest, on the date's clock.
 TEST(SunriseSunset, NoonIsTheTransit) {
   const Place toronto{43.6, -79.3};
@@ -222,19 +251,22 @@ TEST(SunriseSunset, NoonIsTheTransit) {
   EXPECT_LT(day.noon->instant, utc(kJuneSolstice, 17h + 20min));
 }
 
-// The sun is up by the sunrise rule exactly from sunrise to sunset.
+// The sun is up by the sunrise rule exactly from sunrise to sunset, both instants included.
 TEST(SunriseSunset, TheSunIsUpFromSunriseToSunset) {
   const Place toronto{43.6, -79.3};
   for (const Conditions& conditions : {Conditions{}, kGeometric, Conditions{.pressure = 900}}) {
     const RiseSetDay day = sunrise_sunset(toronto, kJuneSolstice, -240min, conditions);
     ASSERT_TRUE(day.sunrise && day.sunset);
-    const auto up = [&](Instant instant) {
-      return is_up(sun(toronto, instant, conditions), instant, conditions);
-    };
+    const auto up = [&](Instant instant) { return is_up(toronto, instant, conditions); };
     EXPECT_FALSE(up(day.sunrise->instant - 1s));
+    EXPECT_TRUE(up(day.sunrise->instant));
     EXPECT_TRUE(up(day.sunrise->instant + 1s));
     EXPECT_TRUE(up(day.sunset->instant - 1s));
+    EXPECT_TRUE(up(day.sunset->instant));
     EXPECT_FALSE(up(day.sunset->instant + 1s));
+    const SunPosition at_sunrise = sun_position(toronto, day.sunrise->instant, conditions);
+    EXPECT_EQ(at_sunrise.direction, sun(toronto, day.sunrise->instant, conditions));
+    EXPECT_TRUE(at_sunrise.is_up);
   }
 }
 
@@ -249,6 +281,200 @@ TEST(SunriseSunset, RefusesADateTheZoneSkipped) {
       EXPECT_NE(std::string(error.what()).find("local_date"), std::string::npos) << error.what();
       EXPECT_NE(std::string(error.what()).find(zone), std::string::npos) << error.what();
     }
+  }
+}
+
+// The search against the sun itself, at random places (pole to pole) and dates of 1900-2100 and
+// at twilight and daytime elevations: the sunrise is the first upward crossing within the date
+// and the sunset the first downward one after it within a day after the date's end, as a scan
+// of sun() at one-minute steps, each crossing halved down to a millisecond, finds them. Each
+// lies within a millisecond of the scan's, or where the sun climbs slowly (a polar dawn), on the
+// elevation to within the search's few milliarcseconds.
+TEST(SunriseSunset, AgreesWithAScanOfTheSun) {
+  constexpr std::size_t kCases = 120;
+  constexpr auto kScanStep = 1min;
+  std::mt19937 generator(2026);
+  std::uniform_real_distribution<double> latitude(-90, 90);
+  std::uniform_real_distribution<double> longitude(-180, 180);
+  std::uniform_int_distribution<int> day_number(0, 73000);
+  const double kElevations[] = {-0.8333, -6, -18, 10};
+  for (std::size_t index = 0; index < kCases; ++index) {
+    const Place place{latitude(generator), longitude(generator)};
+    const auto date = std::chrono::year_month_day{std::chrono::sys_days{1900y / 1 / 1} +
+                                                  std::chrono::days{day_number(generator)}};
+    const std::chrono::minutes offset{60 * std::lround(place.longitude / 15)};
+    const double elevation = kElevations[index % std::size(kElevations)];
+    const auto height = [&](Instant instant) {
+      return sun(place, instant, kGeometric).elevation - elevation;
+    };
+    // The scan's crossings: each sign change, halved to a millisecond.
+    const Instant start = utc(date) - offset;
+    std::vector<std::pair<Instant, bool>> crossings;
+    for (Instant low = start; low < start + 48h; low += kScanStep) {
+      Instant high = low + kScanStep;
+      const bool rises = height(high) > 0;
+      if ((height(low) > 0) == rises) continue;
+      for (Instant from = low; high - from > 1ms;) {
+        const Instant middle = from + (high - from) / 2;
+        ((height(middle) > 0) == rises ? high : from) = middle;
+      }
+      crossings.emplace_back(high, rises);
+    }
+    std::optional<Instant> sunrise;
+    std::optional<Instant> sunset;
+    for (const auto& [instant, rises] : crossings) {
+      if (!sunrise && rises && instant < start + 24h) sunrise = instant;
+      if (sunrise && !sunset && !rises) sunset = instant;
+    }
+
+    const RiseSetDay day = sunrise_sunset(place, date, offset, elevation);
+    SCOPED_TRACE(::testing::Message()
+                 << "latitude " << place.latitude << ", longitude " << place.longitude << ", "
+                 << static_cast<int>(date.year()) << "-" << static_cast<unsigned>(date.month())
+                 << "-" << static_cast<unsigned>(date.day()) << ", elevation " << elevation);
+    const auto same_crossing = [&](Instant found, Instant scanned) {
+      return seconds_between(found, scanned) < 0.002 ||
+             (seconds_between(found, scanned) < 1 && std::abs(height(found)) < 2e-6);
+    };
+    ASSERT_EQ(day.sunrise.has_value(), sunrise.has_value());
+    if (sunrise) {
+      EXPECT_TRUE(same_crossing(day.sunrise->instant, *sunrise));
+    }
+    ASSERT_EQ(day.sunset.has_value() && day.sunrise.has_value(), sunset.has_value());
+    if (sunset) {
+      EXPECT_TRUE(same_crossing(day.sunset->instant, *sunset));
+    }
+  }
+}
+
+// A place's days date after date, through one SunriseSunset, are each date's own search to the
+// microsecond: across the changes of daylight-saving time, as polar day begins and ends, where
+// the sunsets come after midnight, about the solstice by the polar circle, by the pole and about
+// a graze, whose half days are sampled; forwards and backwards.
+TEST(SunriseSunset, DateAfterDateEachDayIsItsOwnSearch) {
+  // Just below the sun's highest on 1 March at 50 degrees north, as in the graze above.
+  double grazing = -90;
+  for (std::chrono::seconds time = 11h + 50min; time < 12h + 35min; time += 5s) {
+    grazing = std::max(grazing, sun({50, 0}, utc(2026y / 3 / 1, time), kGeometric).elevation);
+  }
+  grazing -= 0.0005;
+  struct RangeCase {
+    const char* what;
+    Place place;
+    const char* zone;
+    std::chrono::year_month_day first;
+    std::chrono::year_month_day last;
+    std::optional<double> elevation;
+    std::vector<Daylight> kinds;  // the kinds the range shows, all of them
+    bool sets_after_midnight;     // whether some sunset falls on the next date
+  };
+  const RangeCase kRanges[] = {
+      {"Toronto across the spring change",
+       {43.65, -79.38},
+       "America/Toronto",
+       2026y / 3 / 1,
+       2026y / 3 / 15,
+       std::nullopt,
+       {Daylight::rises_and_sets},
+       false},
+      {"Toronto across the autumn change, civil twilight",
+       {43.65, -79.38},
+       "America/Toronto",
+       2026y / 10 / 25,
+       2026y / 11 / 8,
+       -6.0,
+       {Daylight::rises_and_sets},
+       false},
+      {"Tromso as polar day begins",
+       {69.65, 18.96},
+       "Europe/Oslo",
+       2026y / 5 / 10,
+       2026y / 5 / 25,
+       std::nullopt,
+       {Daylight::rises_and_sets, Daylight::rises_only, Daylight::up_all_day},
+       true},
+      {"Tromso as polar day ends",
+       {69.65, 18.96},
+       "Europe/Oslo",
+       2026y / 7 / 18,
+       2026y / 8 / 2,
+       std::nullopt,
+       {Daylight::up_all_day, Daylight::rises_and_sets},
+       true},
+      {"Fairbanks, the sunsets after midnight",
+       {64.84, -147.72},
+       "America/Anchorage",
+       2026y / 6 / 1,
+       2026y / 7 / 10,
+       std::nullopt,
+       {Daylight::rises_and_sets},
+       true},
+      {"by the polar circle about the solstice",
+       {65.8, 25.7},
+       "Europe/Helsinki",
+       2026y / 6 / 1,
+       2026y / 7 / 12,
+       std::nullopt,
+       {Daylight::rises_and_sets, Daylight::rises_only, Daylight::up_all_day},
+       true},
+      {"McMurdo as polar night ends",
+       {-77.85, 166.67},
+       "Antarctica/McMurdo",
+       2026y / 8 / 15,
+       2026y / 8 / 30,
+       std::nullopt,
+       {Daylight::down_all_day, Daylight::rises_and_sets},
+       false},
+      {"by the pole as the sun rises",
+       {89.7, 0},
+       "UTC",
+       2026y / 3 / 12,
+       2026y / 3 / 28,
+       std::nullopt,
+       {Daylight::down_all_day, Daylight::rises_and_sets, Daylight::rises_only,
+        Daylight::up_all_day},
+       false},
+      {"a noon that grazes the elevation for two minutes",
+       {50, 0},
+       "UTC",
+       2026y / 2 / 25,
+       2026y / 3 / 5,
+       grazing,
+       {Daylight::down_all_day, Daylight::rises_and_sets},
+       false},
+  };
+  for (const RangeCase& range : kRanges) {
+    const Zone zone = Zone::locate(range.zone);
+    const auto own_search = [&](std::chrono::year_month_day date) {
+      return range.elevation ? sunrise_sunset(range.place, date, zone, *range.elevation)
+                             : sunrise_sunset(range.place, date, zone);
+    };
+    const auto date_after_date = [&] {
+      return range.elevation ? SunriseSunset(range.place, zone, *range.elevation)
+                             : SunriseSunset(range.place, zone);
+    };
+    std::vector<std::chrono::year_month_day> dates;
+    for (auto day = std::chrono::sys_days{range.first}; day <= std::chrono::sys_days{range.last};
+         day += std::chrono::days{1}) {
+      dates.emplace_back(day);
+    }
+    std::set<Daylight> kinds;
+    bool sets_after_midnight = false;
+    SunriseSunset forwards = date_after_date();
+    for (const auto date : dates) {
+      const RiseSetDay own = own_search(date);
+      EXPECT_EQ(forwards.day(date), own) << range.what << ", forwards, " << date_text(date);
+      kinds.insert(own.kind);
+      sets_after_midnight =
+          sets_after_midnight || (own.sunset && zone.date_of(own.sunset->instant) != date);
+    }
+    SunriseSunset backwards = date_after_date();
+    for (auto date = dates.rbegin(); date != dates.rend(); ++date) {
+      EXPECT_EQ(backwards.day(*date), own_search(*date))
+          << range.what << ", backwards, " << date_text(*date);
+    }
+    EXPECT_EQ(kinds, std::set<Daylight>(range.kinds.begin(), range.kinds.end())) << range.what;
+    EXPECT_EQ(sets_after_midnight, range.sets_after_midnight) << range.what;
   }
 }
 

@@ -60,7 +60,8 @@ TEST(PolarMount, APolarAxisTrackerTurnsByTheHourAngle) {
     ASSERT_GT(drive.hour_angle, -180);
     ASSERT_LE(drive.hour_angle, 180);
     const bool north = place >= 0;
-    const SingleAxis polar{std::fabs(place), north ? 0.0 : 180.0, -180, 180, false, 0.5, 0};
+    // The axis rises toward the pole above the horizon: a negative tilt toward its azimuth.
+    const SingleAxis polar{-std::fabs(place), north ? 0.0 : 180.0, -180, 180, false, 0.5, 0};
     const auto aim = single_axis(sun, polar);
     ASSERT_TRUE(aim);
     ASSERT_NEAR(std::remainder(aim->rotation - (north ? -1 : 1) * drive.hour_angle, 360.0), 0, 1e-8)

@@ -1,8 +1,9 @@
 // The single-axis tracker's aim: the published validation day of slope-aware backtracking and
-// the modelling toolkits' cases for tilted axes, the limits taken round the circle, backtracking
-// checked against the rows' shadows traced ray by ray, true tracking against the tracker's frame
-// built here from the header's words, and the degenerate cases (night, a vertical axis, the sun
-// along the axis, a level panel).
+// pvlib's own cases, typed with pvlib's parameters as they are; the limits taken round the circle,
+// backtracking checked against the rows' shadows traced ray by ray, true tracking against the
+// tracker's frame built here from the header's words, and the degenerate cases (night, a vertical
+// axis, the sun along the axis, a level panel); the sunrise rule's form beside the bare
+// direction's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <limits>
 #include <numbers>
 #include <random>
+#include <stdexcept>
 
 #include "meridane/tracking.hpp"
 
@@ -39,14 +41,14 @@ Vector toward(double elevation, double bearing) {
 }
 
 // The tracker's frame as the header describes it: x horizontal, 90 degrees clockwise from the
-// axis azimuth; y the axis, rising by its tilt; z = x cross y.
+// axis azimuth; y the axis, toward its azimuth and falling by its tilt; z = x cross y.
 struct Frame {
   Vector x, y, z;
 };
 
 Frame frame_of(const SingleAxis& mount) {
   const Vector x = toward(0, mount.axis_azimuth + 90);
-  const Vector y = toward(mount.axis_tilt, mount.axis_azimuth);
+  const Vector y = toward(-mount.axis_tilt, mount.axis_azimuth);
   return {x, y, cross(x, y)};
 }
 
@@ -64,13 +66,14 @@ SingleAxisAim aim(const Direction& sun, const SingleAxis& mount) {
 }
 
 // The validation day of K. Anderson and M. Mikofski, "Slope-Aware Backtracking for Single-Axis
-// Trackers", NREL/TP-5K00-76626 (2020): trackers on a N-S-ish axis of azimuth 195 laid on ground
-// that falls 10 degrees toward 180, gcr 0.5, limits +-90, 1 January 2019, 08:00 to 17:00 (UTC-5),
-// its true-tracking and backtracking rotations to 0.001 degree. The figures as pvlib-python's
-// test suite carries them (tests/test_tracking.py, test_slope_aware_backtracking).
+// Trackers", NREL/TP-5K00-76626 (2020): trackers on an axis of azimuth 195 laid on ground that
+// falls 10 degrees toward 180 (so that the axis falls 9.666 toward 195, the ground across it
+// -2.576), gcr 0.5, limits +-90, 1 January 2019, 08:00 to 17:00 (UTC-5), its true-tracking and
+// backtracking rotations to 0.001 degree. The figures as pvlib-python's test suite carries them
+// (tests/test_tracking.py, test_slope_aware_backtracking).
 struct ValidationHour {
   double elevation, azimuth;           // the sun, apparent
-  double true_tracking, backtracking;  // the report's rotations, about the axis as it falls
+  double true_tracking, backtracking;  // the report's rotations
 };
 
 const ValidationHour kValidationDay[] = {
@@ -81,31 +84,37 @@ const ValidationHour kValidationDay[] = {
     {9.461862, 229.102218, 61.587, 32.339},    {0.524817, 239.330401, 79.530, 5.490},
 };
 
-TEST(SingleAxis, ReproducesTheSlopeAwareBacktrackingValidationDay) {
-  // The report's axis heads 195 downhill, its tilt 9.666 and cross-axis tilt -2.576 about that
-  // direction. The same shaft rises toward 15: there its rotations and cross-axis tilt change sign.
-  const double report_tilt = axis_tilt_on_slope(10, 180, 195);
-  EXPECT_NEAR(report_tilt, -9.666, 0.0005);
-  SingleAxis mount;
-  mount.axis_azimuth = 15;
-  mount.axis_tilt = -report_tilt;
-  mount.cross_axis_tilt = cross_axis_tilt(10, 180, mount.axis_azimuth, mount.axis_tilt);
-  EXPECT_NEAR(mount.cross_axis_tilt, 2.576, 0.0005);
-  mount.gcr = 0.5;
+// The worst difference, in degrees, of a mount's rotations from the report's, true tracking and
+// backtracking alike.
+double worst_against_the_report(SingleAxis mount) {
   double worst = 0;
   for (const ValidationHour& hour : kValidationDay) {
     const Direction sun{hour.elevation, hour.azimuth};
     mount.backtrack = false;
-    const double true_tracking = -aim(sun, mount).rotation;
+    const double true_tracking = aim(sun, mount).rotation;
     mount.backtrack = true;
-    const double backtracking = -aim(sun, mount).rotation;
-    EXPECT_NEAR(true_tracking, hour.true_tracking, 0.0006) << hour.azimuth;
-    EXPECT_NEAR(backtracking, hour.backtracking, 0.0006) << hour.azimuth;
+    const double backtracking = aim(sun, mount).rotation;
     worst = std::max({worst, std::fabs(true_tracking - hour.true_tracking),
                       std::fabs(backtracking - hour.backtracking)});
   }
+  return worst;
+}
+
+TEST(SingleAxis, ReproducesTheSlopeAwareBacktrackingValidationDay) {
+  // The slope helpers give the report's axis, and their values go in as they are.
+  const Ground ground{10, 180};
+  SingleAxis mount;
+  mount.axis_azimuth = 195;
+  mount.axis_tilt = axis_tilt_on_slope(ground, mount.axis_azimuth);
+  mount.cross_axis_tilt = cross_axis_tilt(ground, mount.axis_azimuth, mount.axis_tilt);
+  mount.gcr = 0.5;
+  EXPECT_NEAR(mount.axis_tilt, 9.666, 0.0005);
+  EXPECT_NEAR(mount.cross_axis_tilt, -2.576, 0.0005);
   // The table's own rounding is 0.0005.
-  EXPECT_LT(worst, 0.0006) << "worst difference from the report, degrees";
+  EXPECT_LT(worst_against_the_report(mount), 0.0006) << "worst difference from the report";
+  // Typed with the report's own three-decimal parameters, as a user copies them.
+  EXPECT_LT(worst_against_the_report({9.666, 195, -90, 90, true, 0.5, -2.576}), 0.0006)
+      << "worst difference from the report";
 }
 
 struct ToolkitCase {
@@ -115,22 +124,22 @@ struct ToolkitCase {
   SingleAxisAim want;  // an incidence of kUnpublished is not checked
 };
 
-// Cases of pvlib-python's test suite (tests/test_tracking.py), each named by its test there. pvlib
-// points a tilted axis the way it falls: its axis_azimuth 180 with tilt 30 is 0 here, and its
-// rotations change sign (a level axis reads alike in both).
+// Cases of pvlib-python's test suite (tests/test_tracking.py), each named by its test there and
+// typed with its arguments as they are: axis_tilt, axis_azimuth, the limits, backtrack, gcr and
+// cross_axis_tilt; the sun's elevation is 90 less pvlib's apparent_zenith.
 const ToolkitCase kToolkitCases[] = {
-    {"test_axis_tilt, axis falling south",
-     {60, 135},
-     {30, 0, -90, 90, true, 2.0 / 7.0, 0},
-     {20.88121, 35.98741, 142.65730, 7.286245}},
-    {"test_axis_tilt, axis falling north",
+    {"test_axis_tilt, axis heading south, its north end raised",
      {60, 135},
      {30, 180, -90, 90, true, 2.0 / 7.0, 0},
-     {-31.6655, 42.5152, 50.96969, 47.6632}},
+     {-20.88121, 35.98741, 142.65730, 7.286245}},
+    {"test_axis_tilt, axis heading north, its south end raised",
+     {60, 135},
+     {30, 0, -90, 90, true, 2.0 / 7.0, 0},
+     {31.6655, 42.5152, 50.96969, 47.6632}},
     {"test_low_sun_angles: the sun behind the raised end, at the limit",
      {10, 338},
-     {30, 0, -60, 60, true, 0.35, 0},
-     {-60, 64.341094, 253.897886, 80.420987}},
+     {30, 180, -60, 60, true, 0.35, 0},
+     {60, 64.341094, 253.897886, 80.420987}},
     {"test_backtrack, without", {10, 90}, {0, 0, -90, 90, false, 2.0 / 7.0, 0}, {80, 80, 90, 0}},
     {"test_backtrack, with",
      {10, 90},
@@ -144,23 +153,47 @@ const ToolkitCase kToolkitCases[] = {
      {30, 90},
      {0, 0, -90, 90, true, 2.0 / 7.0, 0},
      {60, 60, 90, 0}},
+    {"test_axis_azimuth, heading east, the sun east: level",
+     {60, 90},
+     {0, 90, -90, 90, true, 2.0 / 7.0, 0},
+     {0, 0, 0, 30}},
+    {"test_axis_azimuth, heading south, the sun east",
+     {60, 90},
+     {0, 180, -90, 90, true, 2.0 / 7.0, 0},
+     {-30, 30, 90, 0}},
+    {"test_axis_azimuth, heading east, the sun south",
+     {60, 180},
+     {0, 90, -90, 90, true, 2.0 / 7.0, 0},
+     {30, 30, 180, 0}},
     {"test_max_angle", {30, 90}, {0, 0, -45, 45, true, 2.0 / 7.0, 0}, {45, 45, 90, 15}},
     {"test_min_angle", {30, 270}, {0, 0, -45, 50, true, 2.0 / 7.0, 0}, {-45, 45, 270, 15}},
     {"test_solar_noon: a level panel",
      {80, 180},
      {0, 0, -90, 90, true, 2.0 / 7.0, 0},
      {0, 0, 270, 10}},
+    {"test_horizon_flat: a level panel on an axis heading south",
+     {45, 180},
+     {0, 180, -180, 180, false, 2.0 / 7.0, 0},
+     {0, 0, 90, 45}},
+    {"test_horizon_tilted: a vertical axis, the sun south",
+     {45, 180},
+     {90, 180, -180, 180, false, 2.0 / 7.0, 0},
+     {0, 90, 180, 45}},
+    {"test_horizon_tilted: a vertical axis, the sun at 359",
+     {45, 359},
+     {90, 180, -180, 180, false, 2.0 / 7.0, 0},
+     {179, 90, 359, 45}},
     {"test_calc_surface_orientation_kwargs, -10",
      {45, 180},
-     {20, 0, 10, 10, false, 2.0 / 7.0, 0},
-     {10, 22.2687445, 152.72683041, kUnpublished}},
+     {20, 180, -10, -10, false, 2.0 / 7.0, 0},
+     {-10, 22.2687445, 152.72683041, kUnpublished}},
     {"test_calc_surface_orientation_kwargs, 10",
      {45, 180},
-     {20, 0, -10, -10, false, 2.0 / 7.0, 0},
-     {-10, 22.2687445, 207.27316959, kUnpublished}},
+     {20, 180, 10, 10, false, 2.0 / 7.0, 0},
+     {10, 22.2687445, 207.27316959, kUnpublished}},
 };
 
-TEST(SingleAxis, AgreesWithTheModellingToolkitsCases) {
+TEST(SingleAxis, AgreesWithPvlibsCases) {
   for (const ToolkitCase& c : kToolkitCases) {
     const SingleAxisAim got = aim(c.sun, c.mount);
     EXPECT_NEAR(got.rotation, c.want.rotation, 1e-4) << c.what;
@@ -170,11 +203,43 @@ TEST(SingleAxis, AgreesWithTheModellingToolkitsCases) {
       EXPECT_NEAR(got.incidence, c.want.incidence, 1e-4) << c.what;
     }
   }
+  // pvlib's test_horizon_tilted gives -180 for the sun due north of that vertical axis: the same
+  // turn as 180, the upper end of this library's range of rotations.
+  const SingleAxisAim behind = aim({45, 0}, {90, 180, -180, 180, false, 2.0 / 7.0, 0});
+  EXPECT_EQ(behind.rotation, 180);
+  EXPECT_NEAR(behind.surface_azimuth, 0, 1e-9);
+  EXPECT_NEAR(behind.incidence, 45, 1e-9);
 }
 
-// A vertical axis turns the upright panel in azimuth: with axis_azimuth 180 rotation 0 faces
-// north and a rotation r faces the bearing -r, so that each case's ideal rotation is minus the
-// sun's bearing and its incidence (the sun on the horizon) the bearing between sun and panel.
+// pvlib's test_singleaxis_neg_axis_tilt, over the whole sky and every shaft: an axis named the
+// other way round (axis_azimuth + 180, axis_tilt negated, and the limits and the cross-axis tilt
+// mirrored with it) turns by the opposite rotation to the same panel.
+TEST(SingleAxis, TheSameShaftNamedTheOtherWayTurnsByTheOppositeRotation) {
+  std::mt19937_64 generator(30);
+  std::uniform_real_distribution<double> elevation(0, 90), bearing(0, 360), tilt(-90, 90),
+      limit(0, 180), slope(-30, 30), gcr(0.1, 0.9);
+  for (int i = 0; i < 5000; ++i) {
+    const Direction sun{elevation(generator), bearing(generator)};
+    const SingleAxis one{tilt(generator), bearing(generator), -limit(generator), limit(generator),
+                         i % 2 == 0,      gcr(generator),     slope(generator)};
+    const SingleAxis other{-one.axis_tilt,      one.axis_azimuth + 180, -one.max_angle,
+                           -one.min_angle,      one.backtrack,          one.gcr,
+                           -one.cross_axis_tilt};
+    const SingleAxisAim a = aim(sun, one);
+    const SingleAxisAim b = aim(sun, other);
+    ASSERT_NEAR(std::remainder(b.rotation + a.rotation, 360.0), 0, 1e-8) << i;
+    ASSERT_NEAR(b.surface_tilt, a.surface_tilt, 1e-8) << i;
+    ASSERT_NEAR(b.incidence, a.incidence, 1e-8) << i;
+    if (a.surface_tilt > 1e-6 && a.surface_tilt < 180 - 1e-6) {
+      ASSERT_NEAR(std::remainder(b.surface_azimuth - a.surface_azimuth, 360.0), 0, 1e-7) << i;
+    }
+  }
+}
+
+// A vertical axis turns the upright panel in azimuth: pointing up (axis_tilt -90) with
+// axis_azimuth 180, rotation 0 faces north and a rotation r faces the bearing -r, so that each
+// case's ideal rotation is minus the sun's bearing and its incidence (the sun on the horizon) the
+// bearing between sun and panel.
 struct LimitCase {
   double sun_bearing;
   double min_angle, max_angle;
@@ -194,7 +259,7 @@ TEST(SingleAxis, LimitsTakeTheNearerLimitRoundTheCircle) {
       {10, -180, -100, -100, 90},   // the ideal -10 nearest the upper of those limits
   };
   for (const LimitCase& c : cases) {
-    SingleAxis mount{90, 180, c.min_angle, c.max_angle, false, 2.0 / 7.0, 0};
+    SingleAxis mount{-90, 180, c.min_angle, c.max_angle, false, 2.0 / 7.0, 0};
     const SingleAxisAim got = aim({0, c.sun_bearing}, mount);
     EXPECT_NEAR(got.rotation, c.rotation, 1e-9) << c.sun_bearing << " in " << c.min_angle;
     EXPECT_NEAR(got.incidence, c.incidence, 1e-9) << c.sun_bearing << " in " << c.min_angle;
@@ -212,15 +277,15 @@ TEST(SingleAxis, AVerticalAxisFacesTheSunsBearing) {
     ASSERT_NEAR(got.surface_tilt, 90, 1e-9);
     ASSERT_NEAR(std::remainder(got.surface_azimuth - sun.bearing, 360.0), 0, 1e-9);
     ASSERT_NEAR(got.incidence, sun.elevation, 1e-9);
-    // Rotation 0 faces axis_azimuth + 180; a positive rotation turns counterclockwise from above.
-    ASSERT_NEAR(std::remainder(mount.axis_azimuth + 180 - got.rotation - sun.bearing, 360.0), 0,
-                1e-9);
+    // The axis pointing down: rotation 0 faces axis_azimuth, a positive rotation turns clockwise
+    // seen from above.
+    ASSERT_NEAR(std::remainder(mount.axis_azimuth + got.rotation - sun.bearing, 360.0), 0, 1e-9);
   }
 }
 
 TEST(SingleAxis, TrueTrackingMeetsTheSunInThePlaneOfTheAxis) {
   std::mt19937_64 generator(32);
-  std::uniform_real_distribution<double> elevation(0, 90), bearing(-360, 720), tilt(0, 90);
+  std::uniform_real_distribution<double> elevation(0, 90), bearing(-360, 720), tilt(-90, 90);
   for (int i = 0; i < 5000; ++i) {
     const Direction sun{elevation(generator), bearing(generator)};
     const SingleAxis mount{tilt(generator), bearing(generator), -180, 180, false, 0.4, 0};
@@ -247,7 +312,7 @@ TEST(SingleAxis, TrueTrackingMeetsTheSunInThePlaneOfTheAxis) {
 
 TEST(SingleAxis, ResultsStayInTheirRanges) {
   std::mt19937_64 generator(33);
-  std::uniform_real_distribution<double> elevation(0, 90), bearing(-720, 720), tilt(0, 90),
+  std::uniform_real_distribution<double> elevation(0, 90), bearing(-720, 720), tilt(-90, 90),
       angle(-180, 180), gcr(0.01, 1), slope(-89, 89);
   for (int i = 0; i < 20000; ++i) {
     const Direction sun{elevation(generator), bearing(generator)};
@@ -267,28 +332,17 @@ TEST(SingleAxis, ResultsStayInTheirRanges) {
   }
 }
 
-TEST(SingleAxis, AnAxisHeadingNorthTurnsOppositeToOneHeadingSouth) {
+TEST(SingleAxis, TheSunAndTheGroundMirroredAcrossTheAxisTurnThePanelTheOtherWay) {
   std::mt19937_64 generator(34);
   std::uniform_real_distribution<double> elevation(0, 90), bearing(0, 360), slope(-30, 30);
   for (int i = 0; i < 5000; ++i) {
     const Direction sun{elevation(generator), bearing(generator)};
-    // One row of a field on the same ground, its axis named either way: x and the cross-axis
-    // tilt change sign with the heading.
     const double ground = slope(generator);
-    const SingleAxis south{0, 180, -60, 60, true, 0.45, ground};
-    const SingleAxis north{0, 0, -60, 60, true, 0.45, -ground};
-    const SingleAxisAim from_south = aim(sun, south);
-    const SingleAxisAim from_north = aim(sun, north);
-    ASSERT_NEAR(from_north.rotation, -from_south.rotation, 1e-9);
-    ASSERT_NEAR(from_north.surface_tilt, from_south.surface_tilt, 1e-9);
-    ASSERT_NEAR(from_north.incidence, from_south.incidence, 1e-9);
-    if (from_south.surface_tilt > 1e-6) {
-      ASSERT_NEAR(from_north.surface_azimuth, from_south.surface_azimuth, 1e-7);
-    }
-    // The sun and the ground mirrored across the axis turn the panel the other way.
-    const SingleAxis mirrored_ground{0, 180, -60, 60, true, 0.45, -ground};
-    const SingleAxisAim mirrored = aim({sun.elevation, 360 - sun.bearing}, mirrored_ground);
+    const SingleAxisAim from_south = aim(sun, {0, 180, -60, 60, true, 0.45, ground});
+    const SingleAxisAim mirrored =
+        aim({sun.elevation, 360 - sun.bearing}, {0, 180, -60, 60, true, 0.45, -ground});
     ASSERT_NEAR(mirrored.rotation, -from_south.rotation, 1e-9) << ground;
+    ASSERT_NEAR(mirrored.incidence, from_south.incidence, 1e-9) << ground;
   }
 }
 
@@ -331,7 +385,7 @@ double shaded_length(double rotation, const InSection& ray, const SingleAxis& mo
 
 TEST(SingleAxis, BacktrackingEndsEachRowsShadowAtTheNextRowsEdge) {
   std::mt19937_64 generator(35);
-  std::uniform_real_distribution<double> elevation(0.5, 40), bearing(0, 360), tilt(0, 40),
+  std::uniform_real_distribution<double> elevation(0.5, 40), bearing(0, 360), tilt(-40, 40),
       slope(-15, 15), gcr(0.2, 0.8);
   int backtracked = 0;
   for (int i = 0; i < 5000; ++i) {
@@ -365,15 +419,16 @@ TEST(SingleAxis, BacktrackingEndsEachRowsShadowAtTheNextRowsEdge) {
 }
 
 TEST(SingleAxis, BacktrackingLevelsThePanelAsTheSunSetsOnLevelGround) {
-  // The mount's defaults: a level axis heading south (x west), level ground, gcr 2/7. With the
-  // sun due west, square to the rows, true tracking turns 90 - elevation toward it; a row's shadow
-  // reaches the next once cos(ideal) < gcr, and backtracking then turns back by
+  // The mount's defaults, pvlib's: a level axis heading north (x east), level ground, gcr 2/7.
+  // With the sun due east, square to the rows, true tracking turns 90 - elevation toward it; a
+  // row's shadow reaches the next once cos(ideal) < gcr, and backtracking then turns back by
   // acos(cos(ideal) / gcr).
   const SingleAxis mount;
-  EXPECT_NEAR(aim({30, 270}, mount).rotation, 60, 1e-12);  // cos(60) = 0.5 > 2/7: no shade
+  EXPECT_EQ(mount, (SingleAxis{0, 0, -90, 90, true, 2.0 / 7.0, 0}));
+  EXPECT_NEAR(aim({30, 90}, mount).rotation, 60, 1e-12);  // cos(60) = 0.5 > 2/7: no shade
+  EXPECT_NEAR(aim({10, 90}, mount).rotation, 80 - std::acos(std::cos(80 * kDegree) * 3.5) / kDegree,
+              1e-9);
   EXPECT_NEAR(aim({10, 270}, mount).rotation,
-              80 - std::acos(std::cos(80 * kDegree) * 3.5) / kDegree, 1e-9);
-  EXPECT_NEAR(aim({10, 90}, mount).rotation,
               -80 + std::acos(std::cos(80 * kDegree) * 3.5) / kDegree, 1e-9);
   // At sunrise and sunset the panel lies level.
   EXPECT_EQ(aim({0, 270}, mount).rotation, 0);
@@ -381,10 +436,11 @@ TEST(SingleAxis, BacktrackingLevelsThePanelAsTheSunSetsOnLevelGround) {
 }
 
 TEST(SingleAxis, TheSunBehindTheRaisedEndTurnsThePanelPastARightAngle) {
-  // An axis rising 60 degrees toward the north, the sun low in the north-north-west: beyond the
-  // axis, below the plane of its rotation-0 panel, so that true tracking turns past 90.
+  // An axis rising 60 degrees toward the north (axis_tilt -60), the sun low in the
+  // north-north-west: beyond the axis, below the plane of its rotation-0 panel, so that true
+  // tracking turns past 90.
   const Direction sun{10, 340};
-  const SingleAxis free_mount{60, 0, -180, 180, false, 0.3, 0};
+  const SingleAxis free_mount{-60, 0, -180, 180, false, 0.3, 0};
   const SingleAxisAim got = aim(sun, free_mount);
   EXPECT_LT(got.rotation, -90);
   const Vector s = toward(sun.elevation, sun.bearing);
@@ -392,30 +448,30 @@ TEST(SingleAxis, TheSunBehindTheRaisedEndTurnsThePanelPastARightAngle) {
   EXPECT_NEAR(got.rotation, -154.8, 0.05);
   // Within +-90 it stops at the nearer limit, -90. Within [-45, 120] the ideal lies 110 short of
   // -45 and 85 past 120 round the back: 120, where the incidence is the smaller.
-  const SingleAxis limited{60, 0, -90, 90, false, 0.3, 0};
+  const SingleAxis limited{-60, 0, -90, 90, false, 0.3, 0};
   EXPECT_EQ(aim(sun, limited).rotation, -90);
-  const SingleAxis lopsided{60, 0, -45, 120, false, 0.3, 0};
+  const SingleAxis lopsided{-60, 0, -45, 120, false, 0.3, 0};
   const SingleAxisAim round_the_back = aim(sun, lopsided);
   EXPECT_EQ(round_the_back.rotation, 120);
-  const SingleAxis held_at_low{60, 0, -45, -45, false, 0.3, 0};
+  const SingleAxis held_at_low{-60, 0, -45, -45, false, 0.3, 0};
   EXPECT_LT(round_the_back.incidence, aim(sun, held_at_low).incidence);
 }
 
 TEST(SingleAxis, DegenerateDirections) {
   // The sun along the axis meets every rotation edge-on: rotation 0, or the limit nearer to it.
-  SingleAxis mount{30, 0, -90, 90, true, 0.5, 0};
+  SingleAxis mount{-30, 0, -90, 90, true, 0.5, 0};
   SingleAxisAim got = aim({30, 0}, mount);
   EXPECT_EQ(got.rotation, 0);
   EXPECT_NEAR(got.incidence, 90, 1e-9);
   mount.min_angle = 10;
   EXPECT_EQ(aim({30, 0}, mount).rotation, 10);
-  // The sun due south of a level axis heading south leaves the panel exactly level, and a level
+  // The sun due south of a level axis heading north leaves the panel exactly level, and a level
   // panel takes axis_azimuth - 90 as its azimuth.
   const SingleAxis level_axis;
   got = aim({40, 180}, level_axis);
   EXPECT_EQ(got.rotation, 0);
   EXPECT_EQ(got.surface_tilt, 0);
-  EXPECT_EQ(got.surface_azimuth, 90);
+  EXPECT_EQ(got.surface_azimuth, 270);
   EXPECT_NEAR(got.incidence, 50, 1e-12);
   EXPECT_FALSE(std::signbit(got.rotation));
   // Turned over, face down, it is level too.
@@ -438,6 +494,29 @@ TEST(SingleAxis, NightHasNoAim) {
   const auto along = single_axis({10, 260}, mount);
   ASSERT_TRUE(over && along);
   EXPECT_NEAR(over->rotation, along->rotation, 1e-12);
+}
+
+TEST(SingleAxis, TheSunrisesRuleAimsWheneverTheSunIsUp) {
+  const SingleAxis mount{10, 180, -60, 60, true, 0.4, 3};
+  // Up by the sunrise rule with the centre still below the horizon: the aim at that very
+  // direction. On a level axis heading north, free to turn, true tracking faces the sun due east
+  // 0.27 degrees past the vertical.
+  const auto at_sunrise =
+      single_axis(SunPosition{{-0.27, 90}, true}, {0, 0, -180, 180, false, 0.4, 0});
+  ASSERT_TRUE(at_sunrise);
+  EXPECT_NEAR(at_sunrise->rotation, 90.27, 1e-9);
+  EXPECT_NEAR(at_sunrise->incidence, 0, 1e-9);
+  EXPECT_TRUE(single_axis(SunPosition{{-0.27, 95}, true}, mount));
+  EXPECT_FALSE(single_axis(Direction{-0.27, 95}, mount));
+  // Down by the rule, even with the centre above the horizon: no aim.
+  EXPECT_FALSE(single_axis(SunPosition{{0.5, 95}, false}, mount));
+  EXPECT_EQ(single_axis(SunPosition{{30, 150}, true}, mount),
+            single_axis(Direction{30, 150}, mount));
+  // The arguments are checked whether the sun is up or not.
+  EXPECT_THROW(static_cast<void>(single_axis(SunPosition{{std::nan(""), 95}, false}, mount)),
+               std::invalid_argument);
+  EXPECT_THROW(static_cast<void>(single_axis(SunPosition{{10, 95}, false}, SingleAxis{91})),
+               std::invalid_argument);
 }
 
 }  // namespace

@@ -56,8 +56,8 @@ std::vector<Field> every_field() {
       {"single_axis",
        "mount.axis_tilt",
        mount(&SingleAxis::axis_tilt),
-       {-1e-9, 90.000001, -90},
-       {0, 90}},
+       {-90.000001, 90.000001, 1e300},
+       {-90, 0, 90}},
       {"single_axis", "mount.axis_azimuth", mount(&SingleAxis::axis_azimuth), {}, {-1e300, 1e300}},
       {"single_axis",
        "mount.min_angle",
@@ -76,38 +76,52 @@ std::vector<Field> every_field() {
        {90, -90, 1e300},
        {89.999, -89.999}},
       {"axis_tilt_on_slope",
-       "slope_tilt",
-       [](double v) { static_cast<void>(axis_tilt_on_slope(v, 180, 195)); },
+       "ground.tilt",
+       [](double v) {
+         static_cast<void>(axis_tilt_on_slope({v, 180}, 195));
+       },
        {-1e-9, 90, 1e300},
        {0, 89.999}},
       {"axis_tilt_on_slope",
-       "slope_azimuth",
-       [](double v) { static_cast<void>(axis_tilt_on_slope(10, v, 195)); },
+       "ground.azimuth",
+       [](double v) {
+         static_cast<void>(axis_tilt_on_slope({10, v}, 195));
+       },
        {},
        {1e300}},
       {"axis_tilt_on_slope",
        "axis_azimuth",
-       [](double v) { static_cast<void>(axis_tilt_on_slope(10, 180, v)); },
+       [](double v) {
+         static_cast<void>(axis_tilt_on_slope({10, 180}, v));
+       },
        {},
        {1e300}},
       {"cross_axis_tilt",
-       "slope_tilt",
-       [](double v) { static_cast<void>(cross_axis_tilt(v, 180, 195, 0)); },
+       "ground.tilt",
+       [](double v) {
+         static_cast<void>(cross_axis_tilt({v, 180}, 195, 0));
+       },
        {-1, 90},
        {0}},
       {"cross_axis_tilt",
-       "slope_azimuth",
-       [](double v) { static_cast<void>(cross_axis_tilt(10, v, 195, 0)); },
+       "ground.azimuth",
+       [](double v) {
+         static_cast<void>(cross_axis_tilt({10, v}, 195, 0));
+       },
        {},
        {1e300}},
       {"cross_axis_tilt",
        "axis_azimuth",
-       [](double v) { static_cast<void>(cross_axis_tilt(10, 180, v, 0)); },
+       [](double v) {
+         static_cast<void>(cross_axis_tilt({10, 180}, v, 0));
+       },
        {},
        {1e300}},
       {"cross_axis_tilt",
        "axis_tilt",
-       [](double v) { static_cast<void>(cross_axis_tilt(10, 180, 195, v)); },
+       [](double v) {
+         static_cast<void>(cross_axis_tilt({10, 180}, 195, v));
+       },
        {90.5, -90.5},
        {-90, 90}},
       {"polar_mount",
