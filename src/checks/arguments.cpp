@@ -46,6 +46,21 @@ void require_offset(std::string_view function, std::string_view argument,
   throw std::invalid_argument(message.str());
 }
 
+void require_one_each(std::string_view function, std::string_view name, std::size_t length,
+                      std::size_t count, std::string_view each, std::string_view counted) {
+  if (length == count) [[likely]] {
+    return;
+  }
+  std::ostringstream message;
+  message << function << ": " << name << " must hold one " << each << " for each of the " << count
+          << " " << counted << ", not " << length;
+  throw std::invalid_argument(message.str());
+}
+
+std::string element_field(std::string_view span, std::size_t index, std::string_view field) {
+  return std::string(span) + "[" + std::to_string(index) + "]." + std::string(field);
+}
+
 void require_direction(std::string_view function, const DirectionNames& names,
                        const Direction& direction) {
   require_finite(function, names.elevation, direction.elevation);

@@ -1,19 +1,12 @@
 #include "precise/arguments.h"
 
 #include <cmath>
-#include <sstream>
-#include <stdexcept>
-#include <string>
 
 namespace meridane::precise {
 
 void require_one_direction_each(const char* name, std::size_t length, std::size_t count,
                                 const char* counted) {
-  if (length == count) return;
-  std::ostringstream message;
-  message << kEngineName << ": " << name << " must hold one direction for each of the " << count
-          << " " << counted << ", not " << length;
-  throw std::invalid_argument(message.str());
+  checks::require_one_each(kEngineName, name, length, count, "direction", counted);
 }
 
 void require_places(const char* name, std::span<const Place> places) {
@@ -22,9 +15,9 @@ void require_places(const char* name, std::span<const Place> places) {
     if (kLatitudes.contains(place.latitude) && std::isfinite(place.longitude)) [[likely]] {
       continue;
     }
-    const std::string field = std::string(name) + "[" + std::to_string(index) + "].";
-    require_within(field + "latitude", place.latitude, kLatitudes);
-    checks::require_finite(kEngineName, field + "longitude", place.longitude);
+    require_within(checks::element_field(name, index, "latitude"), place.latitude, kLatitudes);
+    checks::require_finite(kEngineName, checks::element_field(name, index, "longitude"),
+                           place.longitude);
   }
 }
 
