@@ -327,5 +327,33 @@ TEST(SystemZone, TheNoteIsWrittenWhenACommandUsesTheZoneTakenAsUtc) {
   EXPECT_EQ(date_of(toronto), "2026-06-20");
 }
 
+// A command refused when it runs (an instant beyond the engine's years) writes its refusal alone,
+// without the notes it would have written before its rows: the zone taken as UTC, the tilts that
+// a slope gives.
+TEST(SystemZone, ARefusedCommandWritesItsOneLineWithoutItsNotes) {
+  const SystemZone none = system_zone(nullptr, "/nonexistent/localtime");
+  const Written far = run_on({"sun", "--place", "1,2", "--at", "1850-06-21T12:00"}, none);
+  EXPECT_EQ(far.status, 2);
+  EXPECT_EQ(far.output, "");
+  EXPECT_EQ(far.errors,
+            "meridane sun: --at: 1850-06-21T12:00:00Z lies outside 1900-01-01 to 2100-12-31 in "
+            "UTC, the precise engine's span\n");
+  const std::vector<std::string> sloped = {"tracker", "--place",        "35.1N,106.6W", "--slope",
+                                           "10,180",  "--axis-azimuth", "195",          "--at"};
+  std::vector<std::string> refused = sloped;
+  refused.push_back("4052-02-01T08:00-07:00");
+  const Written beyond = run_on(refused, {});
+  EXPECT_EQ(beyond.status, 2);
+  EXPECT_EQ(beyond.errors.find('\n'), beyond.errors.size() - 1) << beyond.errors;
+  EXPECT_EQ(beyond.errors.find("note"), std::string::npos) << beyond.errors;
+  std::vector<std::string> taken = sloped;
+  taken.push_back("2026-02-01T08:00-07:00");
+  const Written aimed = run_on(taken, {});
+  EXPECT_EQ(aimed.status, 0) << aimed.errors;
+  EXPECT_EQ(aimed.errors,
+            "meridane tracker: note: --slope 10,180 with --axis-azimuth 195 gives --axis-tilt "
+            "9.6658 and --cross-axis-tilt -2.5759\n");
+}
+
 }  // namespace
 }  // namespace meridane::cli

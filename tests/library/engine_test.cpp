@@ -176,6 +176,18 @@ TEST(EngineTest, AnyClockTimeIsAnInstant) {
   EXPECT_EQ(classic::sun(kToronto, now), classic::sun(kToronto, to_instant(now), Zone::utc()));
   EXPECT_EQ(classic::sun(kToronto, floor<seconds>(now), Zone::utc()),
             classic::sun(kToronto, to_instant(floor<seconds>(now)), 0s));
+  // Every other function that takes an instant takes the system clock's own as well.
+  const Instant instant = to_instant(now);
+  EXPECT_EQ(classic::sun(kToronto, now, -5h), classic::sun(kToronto, instant, -5h));
+  const Zone toronto = Zone::locate("America/Toronto");
+  EXPECT_EQ(toronto.local_time(now), toronto.local_time(instant));
+  EXPECT_EQ(toronto.date_of(now), toronto.date_of(instant));
+  EXPECT_EQ(precise::is_up(kToronto, now), precise::is_up(kToronto, instant));
+  EXPECT_EQ(precise::semidiameter(now), precise::semidiameter(instant));
+  Sun fresh(Engine::precise, kToronto);
+  Sun another(Engine::precise, kToronto);
+  EXPECT_EQ(fresh.position(now), another.position(instant));
+  EXPECT_EQ(format_instant(now, toronto), format_instant(instant, toronto));
 }
 
 TEST(EngineTest, EnginesAndDaylightsByName) {
