@@ -3,7 +3,10 @@
 // session, with the terminal as its controlling terminal, and passes on the SIGHUP that the
 // kernel sends it, twice, with its own delay, as bash passes it on and the kernel sends it again
 // when bash leaves. The terminal's input ends, its writes fail and the signals come in an order
-// that differs from run to run; the status must not.
+// that differs from run to run; the status must not. The session's SIGCONTs (the kernel's to the
+// terminal's foreground group when the shell leaves, a shell's to its jobs) may come at any moment
+// of the program's way out, and must not keep it from its end: in a sanitizer build a SIGCONT
+// during the leak check at exit takes away the stop that the check waits for.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -27,6 +30,27 @@ constexpr int kStatusWaitMs = 10000;
 
 enum class Output { terminal, pipe };              // the screen, or the transcript into a pipe
 enum class Moment { waiting_for_a_key, drawing };  // what the program does at the hang-up
+// How the shell waits for the program once it has passed the hang-up on: only waits, or sends
+// SIGCONT to its process group, the terminal's foreground group, over and over meanwhile, so that
+// one comes at every moment of the program's way out.
+enum class ShellWait { plain, continuing_its_group };
+
+// The shell's SIGCONTs come in bursts, with pauses between them in which the program goes on.
+constexpr auto kContinueBurst = std::chrono::milliseconds(2);
+constexpr useconds_t kContinuePauseUs = 2000;
+
+// Waits for the child `program` to end, sending SIGCONT to the caller's process group meanwhile as
+// ShellWait::continuing_its_group says, and gives its wait status. Only async-signal-safe calls: it
+// runs in a child forked from the test process.
+int wait_continuing_the_group(pid_t program) {
+  int wait_status = 0;
+  while (waitpid(program, &wait_status, WNOHANG) == 0) {
+    const auto burst_end = std::chrono::steady_clock::now() + kContinueBurst;
+    while (std::chrono::steady_clock::now() < burst_end) kill(0, SIGCONT);
+    usleep(kContinuePauseUs);
+  }
+  return wait_status;
+}
 
 // Reads one value of T from the pipe `fd`, waiting up to kStatusWaitMs; false at the time-out or
 // the pipe's end.
@@ -38,7 +62,7 @@ bool read_within_limit(int fd, T& value) {
 
 // The wait status of the program; -1 when the run could not be set up or did not end (then the
 // program and its shell are killed, and the test fails naming the program).
-int wait_status_after_hang_up(Output output, Moment moment, int run) {
+int wait_status_after_hang_up(Output output, Moment moment, ShellWait shell_wait, int run) {
   // The program outlives its shell when the shell is killed: it becomes this process's child then.
   adopt_orphans();
   PseudoTerminal terminal;
@@ -80,7 +104,11 @@ int wait_status_after_hang_up(Output output, Moment moment, int run) {
     usleep(static_cast<useconds_t>(run % 3 * 500));
     kill(program, SIGHUP);
     int wait_status = 0;
-    waitpid(program, &wait_status, 0);
+    if (shell_wait == ShellWait::continuing_its_group) {
+      wait_status = wait_continuing_the_group(program);
+    } else {
+      waitpid(program, &wait_status, 0);
+    }
     [[maybe_unused]] const ssize_t written =
         write(status_pipe[1], &wait_status, sizeof wait_status);
     _exit(0);
@@ -128,17 +156,20 @@ TEST(HangUp, EndsWithStatus129EveryTime) {
     const char* name;
     Output output;
     Moment moment;
+    ShellWait shell_wait;
   } kCases[] = {
-      {"at a prompt", Output::terminal, Moment::waiting_for_a_key},
-      {"while the documentation is drawn", Output::terminal, Moment::drawing},
+      {"at a prompt", Output::terminal, Moment::waiting_for_a_key, ShellWait::plain},
+      {"while the documentation is drawn", Output::terminal, Moment::drawing, ShellWait::plain},
       {"keys from the terminal, the transcript into a pipe", Output::pipe,
-       Moment::waiting_for_a_key},
+       Moment::waiting_for_a_key, ShellWait::plain},
+      {"the shell continuing its group throughout", Output::terminal, Moment::waiting_for_a_key,
+       ShellWait::continuing_its_group},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     for (int run = 0; run < kRuns; ++run) {
       SCOPED_TRACE(run);
-      const int wait_status = wait_status_after_hang_up(c.output, c.moment, run);
+      const int wait_status = wait_status_after_hang_up(c.output, c.moment, c.shell_wait, run);
       ASSERT_NE(wait_status, -1);
       // Ended by itself, never killed by a SIGHUP that came late.
       ASSERT_TRUE(WIFEXITED(wait_status)) << "killed by signal " << WTERMSIG(wait_status);
