@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -178,6 +179,42 @@ TEST_F(ProgramInTmuxEnding, AProcessLeftBesideTheProgramFailsTheTestByItsIdAndIs
             std::string::npos)
       << message;
   EXPECT_TRUE(gone(stray));
+}
+
+// A pane whose program starts only after the wait for it, as on a machine too busy: the test fails
+// so, and the program is still ended by the hang-up passed on to it while its terminal is there,
+// never left to the terminal's closing.
+TEST_F(ProgramInTmuxEnding, AProgramThatStartsLateFailsTheTestAndStillEndsBeforeItsTerminal) {
+  const TemporaryDirectory slow_start;
+  const std::filesystem::path slow_shell = slow_start.path() / "sh";
+  write_file(slow_shell, "#!/bin/sh\ncase \"$1\" in */pane.sh) sleep " +
+                             std::to_string((kWaitLimit + std::chrono::seconds(1)).count()) +
+                             ";; esac\nexec /bin/sh \"$@\"\n");
+  std::filesystem::permissions(slow_shell, std::filesystem::perms::owner_all);
+  const char* path = std::getenv("PATH");
+  const std::string settings_at_hang_up = (slow_start.path() / "settings").string();
+  ::testing::TestPartResultArray failures;
+  {
+    const ::testing::ScopedFakeTestPartResultReporter reporter(
+        ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+    ProgramInTmux program(
+        80, 24, ProgramInTmux::Session::shared,
+        {"PATH=" + slow_start.path().string() + ":" + (path != nullptr ? path : "/usr/bin:/bin")},
+        ProgramInTmux::Output::terminal,
+        {"-c",
+         "trap 'stty -g > \"$0\" 2>&1; exit 129' HUP; echo ready; while :; do sleep 0.1; done",
+         settings_at_hang_up},
+        "/bin/sh");
+    EXPECT_TRUE(program.wait_for_text("ready"));
+  }
+  ASSERT_EQ(failures.size(), 1);
+  const std::string message = failures.GetTestPartResult(0).message();
+  EXPECT_NE(message.find("the program did not start in its pane within 10 s"), std::string::npos)
+      << message;
+  // The terminal's settings could still be read at the hang-up.
+  const std::string settings = read_file(settings_at_hang_up);
+  EXPECT_NE(settings.find(':'), std::string::npos) << settings;
+  EXPECT_EQ(settings.find("stty"), std::string::npos) << settings;
 }
 
 }  // namespace

@@ -22,7 +22,6 @@ extern char** environ;
 namespace meridane::testing {
 namespace {
 
-constexpr auto kWaitLimit = std::chrono::seconds(10);
 constexpr auto kPollInterval = std::chrono::milliseconds(20);
 constexpr auto kSettleTime = std::chrono::milliseconds(50);
 

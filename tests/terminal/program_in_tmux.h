@@ -7,7 +7,7 @@
 // after the program acts as the shell that a user gets back: it prompts with "$ ", reads a command
 // line and runs it, until it is killed with the server. It reads its lines through the terminal
 // itself, with no line editing of its own, so the echo of what is typed and its editing show the
-// terminal's own settings. Every wait polls every 20 ms for at most 10 s.
+// terminal's own settings. Every wait polls every 20 ms for at most kWaitLimit.
 //
 // Everything started for the pane (the tmux server, the pane's shell, the program and what the
 // shell runs beside it) ends with the ProgramInTmux: the test process adopts the orphans among
@@ -136,6 +136,9 @@ class ProgramInTmux {
   std::optional<OwnedProcess> server_;
   std::optional<OwnedProcess> program_;  // from the moment its pane's shell has written its id
 };
+
+// The longest that any wait for the pane (and the program's start in it) lasts.
+inline constexpr std::chrono::seconds kWaitLimit{10};
 
 // How long the program may take to end after the hang-up that ends a test's pane.
 inline constexpr std::chrono::seconds kEndLimit{5};
