@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -56,15 +57,21 @@ void adopt_orphans() {
 std::vector<KilledProcess> end_adopted_processes(std::chrono::milliseconds limit) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
   std::vector<KilledProcess> killed;
+  std::set<pid_t> reaped_children;  // never waited for again, even if /proc still shows them
   for (;;) {
-    const std::vector<pid_t> children = adopted_children();
+    std::vector<pid_t> children = adopted_children();
+    std::erase_if(children, [&](pid_t child) { return reaped_children.count(child) != 0; });
     // A child leaves its orphans to this process before it can be reaped, so a scan that finds
     // no child at all is the only sure end: the scan that reaped one may have passed its orphans
     // while they still had it for their parent.
     if (children.empty()) return killed;
     std::vector<pid_t> running;
     for (const pid_t child : children) {
-      if (!reaped(child)) running.push_back(child);
+      if (reaped(child)) {
+        reaped_children.insert(child);
+      } else {
+        running.push_back(child);
+      }
     }
     if (running.empty()) continue;
     if (std::chrono::steady_clock::now() < deadline) {
@@ -77,7 +84,10 @@ std::vector<KilledProcess> end_adopted_processes(std::chrono::milliseconds limit
       killed.push_back({child, stat ? stat->command : "?"});
       ::kill(child, SIGKILL);
     }
-    for (const pid_t child : running) ::waitpid(child, nullptr, 0);
+    for (const pid_t child : running) {
+      ::waitpid(child, nullptr, 0);
+      reaped_children.insert(child);
+    }
   }
 }
 
