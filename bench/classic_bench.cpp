@@ -22,7 +22,7 @@ constexpr double kMinutesPerDay = 1440.0;
 
 // Toronto on 21 June, minute after minute.
 const meridane::Place kToronto{43.6, -79.3};
-constexpr double kOffset = -5;
+constexpr std::chrono::seconds kOffset = std::chrono::hours(-5);
 constexpr double kJulianDayOfMidnightUtc = 2460482.5;  // 21 June 2024, 0h UTC
 
 template <typename Work>
@@ -42,8 +42,9 @@ int main() {
   });
   const double classic = nanoseconds_each("classic::sun, one position", kClassicRuns, [&](int i) {
     const int minute = i % 1440;
-    const meridane::Direction sun =
-        meridane::classic::sun(kToronto, midsummer, kOffset, minute / 60, minute % 60);
+    const meridane::Direction sun = meridane::classic::sun(
+        kToronto, midsummer, {static_cast<double>(minute / 60), static_cast<double>(minute % 60)},
+        kOffset);
     return sun.elevation + sun.bearing;
   });
 
@@ -69,13 +70,13 @@ int main() {
     return meridane::classic::mirror_aim(sun_at(i), target)->bearing;
   });
   nanoseconds_each("surface_strike (double precision)", kClassicRuns, [&](int i) {
-    return meridane::geometry::surface_strike(sun_at(i), 30, 180)
-        .value_or(meridane::Strike{0, 0})
+    return meridane::geometry::surface_strike(sun_at(i), {30, 180})
+        .value_or(meridane::Strike{})
         .percent;
   });
   nanoseconds_each("classic::surface_strike", kClassicRuns, [&](int i) {
-    return meridane::classic::surface_strike(sun_at(i), 30, 180)
-        .value_or(meridane::Strike{0, 0})
+    return meridane::classic::surface_strike(sun_at(i), {30, 180})
+        .value_or(meridane::Strike{})
         .percent;
   });
   return 0;

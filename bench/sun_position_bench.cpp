@@ -121,7 +121,9 @@ double classic_sun(const std::vector<Request>& all) {
   return microseconds_each(kPositions, [&] {
     double sum = 0;
     for (const ClassicRequest& request : classic_requests) {
-      sum += classic::sun(request.place, request.day, 0, request.hours, request.minutes).bearing;
+      sum += classic::sun(request.place, request.day, {request.hours, request.minutes},
+                          std::chrono::seconds(0))
+                 .bearing;
     }
     return sum;
   });

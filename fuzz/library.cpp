@@ -8,7 +8,14 @@
 // - a call whose arguments are all fine does not refuse them;
 // - directions have elevations in [-90, 90] and bearings in [0, 360), strikes angles in [0, 90] and
 //   percentages in [0, 100], rise and set times in [0, 24); every classic result is a 24-bit
-//   number, as the calculator holds it.
+//   number, as the calculator holds it;
+// - instants and offsets, read from two more numbers as counts saturated at the ends of their
+//   types (so that Instant::min() and seconds::max() come up): the zones and the classic engine's
+//   sun at an instant refuse exactly what their headers say (an offset beyond 18 hours, a reading
+//   that would overflow, a date beyond the years, the last as meridane::OutOfSpan) and answer
+//   everything else.
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -25,6 +32,7 @@
 #include "fuzz_numbers.h"
 #include "meridane/classic.hpp"
 #include "meridane/geometry.hpp"
+#include "meridane/zone.hpp"
 
 namespace meridane::fuzz {
 namespace {
@@ -44,8 +52,9 @@ bool classic_number(double value) {
   return true;
 }
 
-// What a call did: returned, refused its arguments, or stopped at a step.
-enum class Outcome { returned, refused, step_error };
+// What a call did: returned, refused its arguments, stopped at a step, or refused an instant
+// beyond the years.
+enum class Outcome { returned, refused, step_error, out_of_span };
 
 Outcome outcome_of(const std::string& call, bool classic, const std::function<void()>& work) {
   try {
@@ -53,6 +62,8 @@ Outcome outcome_of(const std::string& call, bool classic, const std::function<vo
     return Outcome::returned;
   } catch (const std::invalid_argument&) {
     return Outcome::refused;
+  } catch (const OutOfSpan&) {
+    return Outcome::out_of_span;
   } catch (const classic::StepError& error) {
     require(classic, call + ": a step error outside the classic engine");
     const std::string expected_end = " in line " + std::to_string(error.step());
@@ -85,8 +96,105 @@ void check_strike(const std::string& call, const Strike& s, bool classic) {
 }
 
 bool finite(double value) { return std::isfinite(value); }
+
+// A double as a count of a duration, saturated at the ends of its type (NaN is none).
+template <typename Duration>
+Duration saturated(double value) {
+  using Limits = std::numeric_limits<typename Duration::rep>;
+  if (std::isnan(value)) return Duration(0);
+  if (value <= static_cast<double>(Limits::min())) return Duration::min();
+  if (value >= static_cast<double>(Limits::max())) return Duration::max();
+  return Duration(static_cast<typename Duration::rep>(value));
+}
+
+// A zone with a daylight-saving rule and no table: Toronto's rule from the first instant to the
+// last, as a TZif file of version 2 with one local time type and its footer.
+Zone rule_zone() {
+  std::string header = "TZif2" + std::string(15, '\0');
+  // The counts: UT and standard indicators, leap seconds, transitions, types (1), abbreviation
+  // characters (4), each four bytes big-endian.
+  for (const int count : {0, 0, 0, 0, 1, 4}) {
+    header += std::string(3, '\0') + static_cast<char>(count);
+  }
+  // The one type: -18000 s, not daylight-saving time, abbreviation at 0; then "EST".
+  const std::string type = std::string("\xff\xff\xb9\xb0", 4) + '\0' + '\0' + "EST" + '\0';
+  return Zone::from_tzif(header + type + header + type + "\nEST5EDT,M3.2.0,M11.1.0\n", "Test/Rule");
+}
+
 // NaN is not within a pole either.
 bool within_pole(double value) { return std::fabs(value) <= 90; }
+
+// The zones and the classic engine's sun at an instant, on an instant and an offset from the
+// ends of their types as often as from anywhere.
+void instants_case(Numbers& numbers, const Place& place) {
+  using namespace std::chrono;
+  const Instant instant{saturated<microseconds>(numbers.next())};
+  const auto offset = saturated<seconds>(numbers.next());
+  const microseconds since_epoch = instant.time_since_epoch();
+  const auto inside = [&](days room) {
+    return since_epoch > Instant::min().time_since_epoch() + room &&
+           since_epoch < Instant::max().time_since_epoch() - room;
+  };
+  const bool offset_fine =
+      offset >= -Zone::kWidestFixedOffset && offset <= Zone::kWidestFixedOffset;
+
+  std::optional<Zone> fixed;
+  const Outcome fixed_outcome =
+      outcome_of("Zone::fixed", false, [&] { fixed = Zone::fixed(offset); });
+  check_outcome("Zone::fixed", fixed_outcome, offset_fine);
+  for (const Zone& zone : {fixed.value_or(Zone::utc()), rule_zone()}) {
+    const std::string call = "Zone " + zone.name();
+    const seconds in_force = zone.offset_at(instant);
+    require(abs(in_force) < hours(25), call + ": offset_at within 25 hours of UTC");
+    std::optional<LocalTime> reading;
+    check_outcome(call + "::local_time",
+                  outcome_of(call, false, [&] { reading = zone.local_time(instant); }),
+                  inside(days(1)));
+    if (reading) {
+      require(reading->time_since_epoch() == since_epoch + in_force,
+              call + ": local_time is the instant at its offset");
+    }
+    const LocalTime asked = reading.value_or(LocalTime{since_epoch});
+    std::optional<std::vector<Instant>> instants;
+    check_outcome(call + "::instants_of",
+                  outcome_of(call, false, [&] { instants = zone.instants_of(asked); }),
+                  asked.time_since_epoch() > LocalTime::min().time_since_epoch() + days(3) &&
+                      asked.time_since_epoch() < LocalTime::max().time_since_epoch() - days(3));
+    for (const Instant each : instants.value_or(std::vector<Instant>{})) {
+      require(zone.local_time(each) == asked, call + ": instants_of reads back as the reading");
+    }
+    if (reading && instants) {
+      require(std::find(instants->begin(), instants->end(), instant) != instants->end(),
+              call + ": the instant is among the instants of its own reading");
+    }
+    // The date exists on std::chrono's calendar, or is refused.
+    const local_days date = floor<days>(asked);
+    const bool on_calendar = reading && date >= local_days{year::min() / 1 / 1} &&
+                             date <= local_days{year::max() / 12 / 31};
+    std::optional<year_month_day> date_of;
+    check_outcome(call + "::date_of",
+                  outcome_of(call, false, [&] { date_of = zone.date_of(instant); }), on_calendar);
+    if (date_of) require(local_days{*date_of} == date, call + ": date_of is the reading's date");
+  }
+
+  // The classic engine's sun at the instant: refused for an offset beyond 18 hours, beyond its
+  // years exactly when the local date is, and otherwise the sun.
+  const bool place_fine = within_pole(place.latitude) && classic_number(place.longitude);
+  const microseconds first = sys_days{year{classic::kFirstYear} / 1 / 1}.time_since_epoch();
+  const microseconds after_last = sys_days{year{classic::kLastYear + 1} / 1 / 1}.time_since_epoch();
+  const bool in_years =
+      offset_fine && since_epoch >= first - offset && since_epoch < after_last - offset;
+  std::optional<Direction> sun;
+  const Outcome sun_outcome = outcome_of("classic::sun at an instant", true,
+                                         [&] { sun = classic::sun(place, instant, offset); });
+  if (!place_fine || !offset_fine) {
+    require(sun_outcome == Outcome::refused, "classic::sun at an instant: bad arguments taken");
+  } else {
+    require(sun_outcome == (in_years ? Outcome::returned : Outcome::out_of_span),
+            "classic::sun at an instant: out of span exactly beyond the years");
+  }
+  if (sun) check_direction("classic::sun at an instant", *sun, true);
+}
 
 }  // namespace
 
@@ -100,7 +208,9 @@ void library_case(std::string_view input) {
   const double day_of_month = numbers.next();
   const Place place{numbers.next(), numbers.next()};
   const SolarDay day_given{numbers.next(), numbers.next()};
-  const double offset = numbers.next();
+  // The offset in seconds, as the library takes it: any count the double's value gives, huge ones
+  // included (the classic engine takes any offset at a clock time).
+  const auto offset = saturated<std::chrono::seconds>(numbers.next());
   const double hours = numbers.next();
   const double minutes = numbers.next();
   const double rise_elevation = numbers.next();
@@ -118,7 +228,9 @@ void library_case(std::string_view input) {
   std::optional<Strike> strike;
   check_outcome("surface_strike",
                 outcome_of("surface_strike", false,
-                           [&] { strike = geometry::surface_strike(sun_given, tilt, slope); }),
+                           [&] {
+                             strike = geometry::surface_strike(sun_given, {tilt, slope});
+                           }),
                 sun_finite && finite(tilt) && finite(slope));
   if (strike) check_strike("surface_strike", *strike, false);
 
@@ -143,9 +255,10 @@ void library_case(std::string_view input) {
   std::optional<Direction> sun;
   check_outcome("classic::sun",
                 outcome_of("classic::sun", true,
-                           [&] { sun = classic::sun(place, day_given, offset, hours, minutes); }),
-                place_fine && day_fine && classic_number(offset) && classic_number(hours) &&
-                    classic_number(minutes));
+                           [&] {
+                             sun = classic::sun(place, day_given, {hours, minutes}, offset);
+                           }),
+                place_fine && day_fine && classic_number(hours) && classic_number(minutes));
   if (sun) check_direction("classic::sun", *sun, true);
 
   std::optional<classic::RiseSet> times;
@@ -154,10 +267,14 @@ void library_case(std::string_view input) {
       outcome_of(
           "classic::sunrise_sunset", true,
           [&] { times = classic::sunrise_sunset(place, day_given, offset, rise_elevation); }),
-      place_fine && day_fine && classic_number(offset) && classic_number(rise_elevation));
+      place_fine && day_fine && classic_number(rise_elevation));
   if (times) {
-    for (const double event : {times->sunrise, times->sunset}) {
-      require(event >= 0 && event < 24, "classic::sunrise_sunset: clock hours within [0, 24)");
+    for (const classic::ClockTime& event : {times->sunrise, times->sunset}) {
+      require(event.hours >= 0 && event.hours < 24 && event.hours == std::floor(event.hours),
+              "classic::sunrise_sunset: whole clock hours within [0, 24)");
+      require(
+          event.minutes >= 0 && event.minutes < 60 && event.minutes == std::floor(event.minutes),
+          "classic::sunrise_sunset: whole minutes within [0, 60)");
     }
   }
 
@@ -175,12 +292,14 @@ void library_case(std::string_view input) {
 
   std::optional<Strike> classic_strike;
   const Outcome strike_outcome = outcome_of("classic::surface_strike", true, [&] {
-    classic_strike = classic::surface_strike(classic_sun, tilt, slope);
+    classic_strike = classic::surface_strike(classic_sun, {tilt, slope});
   });
   require(strike_outcome != Outcome::step_error, "classic::surface_strike: no step fails");
   check_outcome("classic::surface_strike", strike_outcome,
                 classic_sun_fine && classic_number(tilt) && classic_number(slope));
   if (classic_strike) check_strike("classic::surface_strike", *classic_strike, true);
+
+  instants_case(numbers, place);
 }
 
 }  // namespace meridane::fuzz

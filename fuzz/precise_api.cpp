@@ -1,11 +1,13 @@
 // The precise engine's public functions on arbitrary numbers. The input's bytes are read as
 // little-endian doubles (a place, conditions and an elevation; NaN, infinities, subnormals and
 // huge values come as they fall) and 64-bit integers (an instant in microseconds, a local date and
-// an offset). The rules: each call returns or throws std::invalid_argument or std::domain_error;
-// a direction returned has a finite elevation within [-90, 90] and a bearing within [0, 360); a
-// day returned has its crossings within its local day and its flags only without crossings; the
-// Site agrees with the stateless sun to 0.0001 degrees; SunriseSunset gives the date's day, and
-// the next date's, as sunrise_sunset does.
+// an offset). The rules: each call returns or throws std::invalid_argument or meridane::OutOfSpan,
+// the latter exactly for an instant outside the engine's years; a direction returned has a finite
+// elevation within [-90, 90] and a bearing within [0, 360); a day returned has its crossings
+// within its local day and its flags only without crossings; the Site agrees with the stateless
+// sun to 0.0001 degrees; SunriseSunset gives the date's day, and the next date's, as
+// sunrise_sunset does; the semidiameter lies within 15.7 to 16.3 arcminutes; sun_position and
+// is_up answer exactly where sun() does, with its very direction.
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -63,9 +65,16 @@ bool completes(Call&& call) {
     call();
     return true;
   } catch (const std::invalid_argument&) {
-  } catch (const std::domain_error&) {
+  } catch (const OutOfSpan&) {
   }
   return false;
+}
+
+// Whether the instant lies within the engine's years, in UTC.
+bool within_span(Instant instant) {
+  using namespace std::chrono;
+  return instant >= sys_days{year{kFirstYear} / 1 / 1} &&
+         instant < sys_days{year{kLastYear + 1} / 1 / 1};
 }
 
 }  // namespace
@@ -82,7 +91,8 @@ void precise_api_case(std::string_view input) {
   if (reader.integer() % 2 == 0) conditions.dut1.reset();
 
   Direction stateless{};
-  if (completes([&] { stateless = sun(place, instant, conditions); })) {
+  const bool found = completes([&] { stateless = sun(place, instant, conditions); });
+  if (found) {
     require_direction(stateless, "sun");
     completes([&] {
       Site site(place, conditions);
@@ -91,6 +101,21 @@ void precise_api_case(std::string_view input) {
       const double apart = std::abs(tracked.elevation - stateless.elevation);
       require(apart < 0.0001, "Site::sun within 0.0001 degrees of sun");
     });
+  }
+  // The sunrise rule's helpers: an answer exactly where sun() answers, and within the span.
+  double semidiameter_degrees = 0;
+  require(completes([&] { semidiameter_degrees = semidiameter(instant); }) == within_span(instant),
+          "semidiameter: an answer exactly within the span");
+  if (within_span(instant)) {
+    require(semidiameter_degrees > 15.7 / 60 && semidiameter_degrees < 16.3 / 60,
+            "semidiameter: the sun's, some 16 arcminutes");
+  }
+  SunPosition position;
+  require(completes([&] { position = sun_position(place, instant, conditions); }) == found,
+          "sun_position: an answer exactly where sun() answers");
+  if (found) {
+    require(position.direction == stateless, "sun_position: the very direction of sun()");
+    require(is_up(place, instant, conditions) == position.is_up, "is_up: sun_position's");
   }
   completes([&] {
     const SolarDay day = solar_day(instant);
@@ -102,7 +127,7 @@ void precise_api_case(std::string_view input) {
   const auto local_date =
       std::chrono::year_month_day{std::chrono::sys_days{std::chrono::year{1899} / 1 / 1} +
                                   std::chrono::days{static_cast<int>(date_number % 74000)}};
-  const std::chrono::minutes utc_offset{offset_number % (20 * 60)};
+  const std::chrono::seconds utc_offset{offset_number % (20 * 3600)};
   completes([&] {
     const RiseSetDay day = sunrise_sunset(place, local_date, utc_offset, elevation, conditions);
     const Instant midnight = std::chrono::sys_days{local_date} - utc_offset;

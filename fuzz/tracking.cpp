@@ -6,7 +6,9 @@
 //   sunrise rule's answer given with it); its rotation lies within the limits, its
 //   tilt within [0, 180], its azimuth within [0, 360), its incidence within [0, 180], and
 //   backtracking never brings the sun's incidence below true tracking's;
-// - the other results lie within their documented ranges.
+// - the other results lie within their documented ranges;
+// - a span of suns, or a field of heliostats, gives each one's own answer, or is refused whole
+//   exactly when one of its calls would be.
 #include "meridane/tracking.hpp"
 
 #include <cmath>
@@ -172,6 +174,36 @@ void tracking_case(std::string_view input) {
     check_direction("heliostat_aim", heliostat_aim->mirror);
     require(heliostat_aim->cosine_efficiency == efficiency,
             "heliostat_aim: the cosine efficiency of cosine_efficiency");
+  }
+
+  // The spans: the sun and the one read after it, the heliostat and the receiver's foot, each
+  // answer the very one of its own call, or the whole call refused as the first bad one is.
+  const Direction suns[] = {sun, {numbers.next(), numbers.next()}};
+  std::optional<tracking::SingleAxisAim> aims[2];
+  const bool suns_refused = refused([&] { tracking::single_axis(suns, mount, aims); });
+  for (std::size_t i = 0; i < 2 && !suns_refused; ++i) {
+    require(aims[i] == tracking::single_axis(suns[i], mount),
+            "single_axis over a span: each sun's own aim");
+  }
+  const bool each_fine = !refused([&] {
+    for (const Direction& each : suns) (void)tracking::single_axis(each, mount);
+  });
+  check_refusal("single_axis over a span", suns_refused, each_fine);
+
+  const tracking::Enu field[] = {heliostat, {receiver.east, receiver.north, 0}};
+  std::optional<tracking::HeliostatAim> field_aims[2];
+  const bool field_refused =
+      refused([&] { tracking::heliostat_aims(sun, receiver, field, field_aims); });
+  const bool field_fine = !refused([&] {
+    for (const tracking::Enu& each : field) {
+      (void)tracking::heliostat_aim(sun, tracking::target_direction(each, receiver));
+    }
+  });
+  check_refusal("heliostat_aims", field_refused, field_fine);
+  for (std::size_t i = 0; i < 2 && !field_refused; ++i) {
+    require(field_aims[i] ==
+                tracking::heliostat_aim(sun, tracking::target_direction(field[i], receiver)),
+            "heliostat_aims: each heliostat's own aim");
   }
 }
 

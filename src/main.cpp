@@ -18,6 +18,7 @@
 #include "console/program_end.h"
 #include "meridane/version.hpp"
 #include "platform/device_printer.h"
+#include "platform/hung_up_session.h"
 #include "platform/line_mode.h"
 #include "platform/line_mode_echo.h"
 #include "platform/terminal.h"
@@ -203,12 +204,19 @@ void take_closed_pipes_as_errors() {
   sigaction(SIGPIPE, &ignore, nullptr);
 }
 
+// The exit status, after a hang-up once the program has left the terminal's session, so that
+// nothing that session still sends to its foreground group reaches the program on its way out.
+int ending_with(int status) {
+  if (status == static_cast<int>(ExitStatus::hung_up)) meridane::leave_hung_up_session();
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   hold_closed_standard_descriptors();
   take_closed_pipes_as_errors();
-  if (argc == 1) return static_cast<int>(run_meridane());
+  if (argc == 1) return ending_with(static_cast<int>(run_meridane()));
   const std::string_view argument = argv[1];
   const bool asks_for_help = argument == "--help" || argument == "-h";
   if (argc == 2 && asks_for_help) {
@@ -227,9 +235,9 @@ int main(int argc, char** argv) {
     const meridane::cli::CommandLineOutcome outcome =
         meridane::cli::run_command_line(arguments, stdout, stderr, clock);
     if (outcome.precise_calculator_year) {
-      return static_cast<int>(run_meridane(*outcome.precise_calculator_year));
+      return ending_with(static_cast<int>(run_meridane(*outcome.precise_calculator_year)));
     }
-    return outcome.status;
+    return ending_with(outcome.status);
   }
   // The argument shown printable and cut short, as every message shows one.
   std::fprintf(stderr, "meridane: unexpected argument %s (see meridane --help)\n",

@@ -81,8 +81,9 @@ std::string sun_answer(std::istream& request, const std::string& engine) {
   const auto midnight = std::chrono::floor<std::chrono::days>(instant);
   const std::chrono::duration<double, std::ratio<60>> minutes = instant - midnight;
   const Direction sun =
-      classic::sun({latitude, longitude}, classic_day(std::chrono::year_month_day{midnight}), 0,
-                   std::floor(minutes.count() / 60), std::fmod(minutes.count(), 60.0));
+      classic::sun({latitude, longitude}, classic_day(std::chrono::year_month_day{midnight}),
+                   {std::floor(minutes.count() / 60), std::fmod(minutes.count(), 60.0)},
+                   std::chrono::seconds(0));
   return pair_of(sun.elevation, sun.bearing);
 }
 

@@ -5,8 +5,11 @@
 //   heliostat [latitude longitude month day utc_offset target_bearing target_elevation]
 //
 // In that order: degrees, north and EAST positive; the offset in hours (local time = UTC +
-// offset); the target's bearing before its elevation, as the calculator asks for them. Without
-// arguments: Toronto at midsummer on Eastern Standard Time, a target due north 10 degrees up.
+// offset), taken to the second; the target's bearing before its elevation, as the calculator asks
+// for them. Without arguments: Toronto at midsummer on Eastern Standard Time, a target due north
+// 10 degrees up.
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -50,12 +53,14 @@ int main(int argc, char** argv) {
   }
   try {
     const meridane::SolarDay day = meridane::classic::solar_day(request.month, request.day);
+    const std::chrono::seconds utc_offset(std::llround(request.utc_offset * 3600));
     std::printf("time   sun elevation  bearing   mirror elevation  bearing  cosine\n");
     for (int half_hour = 0; half_hour < 48; ++half_hour) {
       const int hours = half_hour / 2;
       const int minutes = half_hour % 2 * 30;
-      const meridane::Direction sun =
-          meridane::classic::sun(request.place, day, request.utc_offset, hours, minutes);
+      const meridane::classic::ClockTime clock{static_cast<double>(hours),
+                                               static_cast<double>(minutes)};
+      const meridane::Direction sun = meridane::classic::sun(request.place, day, clock, utc_offset);
       // Night, by the calculator's sunrise rule: nothing to reflect.
       if (sun.elevation < meridane::classic::kPresetElevation) continue;
       const auto mirror = meridane::geometry::mirror_aim(sun, request.target);

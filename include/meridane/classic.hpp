@@ -6,13 +6,16 @@
 //
 // Units follow the library, not the calculator's screen: longitude EAST positive (the calculator
 // asks for it west positive; the two are exact negations), the equation of time in minutes of time
-// (the calculator holds degrees of arc, four minutes each; an exact scaling). Results are shown by
-// the calculator rounded to the tenth, upward at the half; the values here are unrounded.
+// (the calculator holds degrees of arc, four minutes each; an exact scaling), the clock's offset
+// from UTC in seconds (the calculator takes hours: the offset in hours is seconds / 3600). Results
+// are shown by the calculator rounded to the tenth, upward at the half; the values here are
+// unrounded.
 //
 // Every function is a pure function of its arguments, safe to call from several threads at once.
 // Nothing here prints or ends the process. Bad arguments throw std::invalid_argument naming the
 // argument: NaN, an infinity, a magnitude beyond the calculator's numbers (about 1.7e38), a
-// latitude or declination beyond a pole. A step without a result throws StepError.
+// latitude or declination beyond a pole. An instant or date whose local year lies outside
+// kFirstYear to kLastYear throws meridane::OutOfSpan. A step without a result throws StepError.
 #pragma once
 
 #include <chrono>
@@ -32,8 +35,8 @@ inline constexpr int kLastYear = 9999;
 
 // A step of the calculation without a result, where the calculator stops with an error message:
 // what() is that message, e.g. "Overflow in line 840", and step() the step's number. Met only
-// with absurd inputs: clock times or offsets beyond about 1e37 hours (840, in sun), or a longitude
-// and offset both near 1.7e38 (740, in sunrise_sunset).
+// with absurd inputs: clock times beyond about 1e37 hours (840, in sun), or a longitude and an
+// equation of time both near the calculator's largest numbers (740, in sunrise_sunset).
 class StepError : public std::domain_error {
  public:
   StepError(const std::string& message, int step);
@@ -47,12 +50,22 @@ class StepError : public std::domain_error {
 // for refraction and 0.25 because official times refer to the upper edge of the disk.
 inline constexpr double kPresetElevation = -0.75;
 
-// Sunrise and sunset as clock hours, [0, 24): whole hours plus whole minutes / 60, rounded to the
-// nearest minute as the calculator shows them (4.6 is 4:36). The minutes are
-// round((t - floor(t)) * 60).
+// A time on the calculator's clock, as it is typed and shown: hours and minutes.
+//   hours:   as an argument any value, not range-checked: negative or huge times wrap into the
+//            day; as a result whole hours [0, 24).
+//   minutes: as an argument any value: 60 or more carry into the hour, a fraction is a fraction
+//            of a minute; as a result whole minutes [0, 60).
+struct ClockTime {
+  double hours = 0;
+  double minutes = 0;
+  friend bool operator==(const ClockTime&, const ClockTime&) = default;
+};
+
+// Sunrise and sunset on the clock, each rounded to the nearest minute as the calculator shows
+// them (4:36 is {4, 36}).
 struct RiseSet {
-  double sunrise = 0;
-  double sunset = 0;
+  ClockTime sunrise;
+  ClockTime sunset;
   friend bool operator==(const RiseSet&, const RiseSet&) = default;
 };
 
@@ -67,28 +80,34 @@ struct RiseSet {
 
 // The sun's elevation and bearing at a clock time.
 //   Given:   place (degrees, longitude east positive); day (a solar_day result, or any
-//            declination and equation of time); utc_offset_hours, the offset of the clock from
-//            UTC (local time = UTC + offset; 0 for UTC itself, -5 for Eastern Standard Time);
-//            the clock time as hours and minutes, neither range-checked: minutes of 60 or more
-//            carry into the hour, negative or huge times wrap into the day.
+//            declination and equation of time); clock, the time on the clock (see ClockTime);
+//            utc_offset, the offset of the clock from UTC (local time = UTC + offset; 0 for UTC
+//            itself, std::chrono::hours(-5) for Eastern Standard Time), any whole seconds.
 //   Returns: the direction toward the centre of the sun's disk, geometric (no refraction).
 //   Notes:   at and near the zenith and nadir, where rounding carries the calculator's sines to
 //            or a hair beyond 1, the elevation is +-90 and the bearing that of the sun's side of
 //            the meridian (180 or 0) or due east or west.
-//   Throws:  StepError "Overflow in line 840" for a clock time or offset beyond about 1e37 hours;
+//   Throws:  StepError "Overflow in line 840" for a clock time beyond about 1e37 hours;
 //            std::invalid_argument for a bad number.
-[[nodiscard]] Direction sun(const Place& place, const SolarDay& day, double utc_offset_hours,
-                            double hours, double minutes);
+[[nodiscard]] Direction sun(const Place& place, const SolarDay& day, const ClockTime& clock,
+                            std::chrono::seconds utc_offset);
 
 // The sun at an instant, read as the calculator's inputs: the local date's month and day and the
 // clock time at the offset, as a user would type them.
 //   Given:   place; instant (UTC, any std::chrono::sys_time); utc_offset (local time = UTC +
-//            offset), or the zone whose offset at the instant is taken.
-//   Returns: sun(place, solar_day(month, day), offset in hours, whole hours of the clock time,
-//            the rest in minutes).
-//   Throws:  std::invalid_argument for a bad place or an instant whose local date lies outside
-//            the years kFirstYear to kLastYear.
+//            offset, within Zone::kWidestFixedOffset either way), or the zone whose offset at the
+//            instant is taken.
+//   Returns: sun(place, solar_day(month, day), {whole hours of the clock time, the rest in
+//            minutes}, offset).
+//   Throws:  std::invalid_argument for a bad place or an offset beyond 18 hours ("utc_offset");
+//            OutOfSpan for an instant whose local date lies outside the years kFirstYear to
+//            kLastYear.
 [[nodiscard]] Direction sun(const Place& place, Instant instant, std::chrono::seconds utc_offset);
+template <typename Duration>
+[[nodiscard]] Direction sun(const Place& place, std::chrono::sys_time<Duration> instant,
+                            std::chrono::seconds utc_offset) {
+  return sun(place, to_instant(instant), utc_offset);
+}
 [[nodiscard]] Direction sun(const Place& place, Instant instant, const Zone& zone);
 template <typename Duration>
 [[nodiscard]] Direction sun(const Place& place, std::chrono::sys_time<Duration> instant,
@@ -97,21 +116,23 @@ template <typename Duration>
 }
 
 // The clock times at which the centre of the sun's disk stands at an elevation, rising and setting.
-//   Given:   place, day and utc_offset_hours as for sun; elevation in degrees (kPresetElevation
-//            for the usual sunrise, -6, -12, -18 for civil, nautical and astronomical twilight).
+//   Given:   place, day and utc_offset as for sun; elevation in degrees (kPresetElevation for the
+//            usual sunrise, -6, -12, -18 for civil, nautical and astronomical twilight).
 //   Returns: the times at that offset (see RiseSet); empty when the sun stays above or below the
 //            elevation all day, and at the poles.
-//   Throws:  StepError "Overflow in line 740" when a fifteenth of the longitude plus the offset
-//            exceeds the calculator's numbers; std::invalid_argument for a bad number.
+//   Throws:  StepError "Overflow in line 740" when the longitude less the equation of time (in
+//            degrees) exceeds the calculator's numbers; std::invalid_argument for a bad number.
 [[nodiscard]] std::optional<RiseSet> sunrise_sunset(const Place& place, const SolarDay& day,
-                                                    double utc_offset_hours, double elevation);
+                                                    std::chrono::seconds utc_offset,
+                                                    double elevation);
 
 // The calculator's solar noon: the clock hour at which the sun crosses the meridian by its method,
 // 12 h less the equation of time less the longitude's offset (a fifteenth of it, in hours), at
-// the clock's offset; not wrapped into [0, 24).
-//   Given:   place, day and utc_offset_hours as for sun.
+// the clock's offset, in hours; not wrapped into [0, 24), nor rounded to the minute.
+//   Given:   place, day and utc_offset as for sun.
 //   Throws:  std::invalid_argument for a bad number.
-[[nodiscard]] double solar_noon(const Place& place, const SolarDay& day, double utc_offset_hours);
+[[nodiscard]] double solar_noon(const Place& place, const SolarDay& day,
+                                std::chrono::seconds utc_offset);
 
 // Sunrise, sunset and solar noon on a local date by the calculator's method, placed on the dates
 // by the daylight rule (see meridane::RiseSetDay).
@@ -135,8 +156,8 @@ template <typename Duration>
 //            numbers keep the sun up all day. The sunset stays with the daylight it ends, and
 //            the date, with no daylight of its own, is Daylight::sets_for_day_before; a date with
 //            nothing crossing within it is up or down all day as its own numbers say.
-//   Throws:  std::invalid_argument naming "local_date" for a date outside the years or one the
-//            zone skipped, or for a bad number.
+//   Throws:  std::invalid_argument naming "local_date" for a date that is not valid or one the
+//            zone skipped, or for a bad number; OutOfSpan for a date outside the years.
 [[nodiscard]] RiseSetDay sunrise_sunset(const Place& place, std::chrono::year_month_day local_date,
                                         const Zone& zone, double elevation = kPresetElevation);
 
@@ -157,13 +178,16 @@ template <typename Duration>
 [[nodiscard]] std::optional<MirrorAim> mirror_aim(const Direction& sun, const Direction& target);
 
 // The calculator's strike angle and insolation on a tilted surface (see
-// meridane::geometry::surface_strike for the arguments and the geometry).
-//   Given:   sun in degrees, tilt and slope in degrees, turned into radians as for mirror_aim.
-//   Returns: the strike angle and the percentage; empty when the sun lights the other face.
+// meridane::geometry::surface_strike for the geometry).
+//   Given:   sun in degrees; the surface's tilt and azimuth in degrees (see meridane::Surface; the
+//            calculator asks for the azimuth as the bearing of the downward slope), turned into
+//            radians as for mirror_aim.
+//   Returns: the strike angle and the percentage, and the incidence 90 - angle; empty when the sun
+//            lights the other face.
 //   Notes:   a cosine of incidence that rounding carries a unit beyond 1 is a strike angle of 90,
 //            and the percentage a unit above 100, as the calculator computes it. The same note on
 //            sun()'s degrees as for mirror_aim.
-//   Throws:  std::invalid_argument for a bad number.
-[[nodiscard]] std::optional<Strike> surface_strike(const Direction& sun, double tilt, double slope);
+//   Throws:  std::invalid_argument naming the field ("surface.azimuth") for a bad number.
+[[nodiscard]] std::optional<Strike> surface_strike(const Direction& sun, const Surface& surface);
 
 }  // namespace meridane::classic

@@ -15,10 +15,11 @@ namespace meridane {
 
 enum class Engine { classic, precise };
 
-// "classic" or "precise".
-[[nodiscard]] std::string_view engine_name(Engine engine) noexcept;
+// The engine's name: "classic" or "precise".
+[[nodiscard]] std::string_view to_string(Engine engine) noexcept;
 
-// Given "classic" or "precise". Returns the engine, or nothing for any other text.
+// Given "classic" or "precise" (to_string's names). Returns the engine, or nothing for any other
+// text.
 [[nodiscard]] std::optional<Engine> engine_named(std::string_view name) noexcept;
 
 // The sun for one place by one engine, at any instant.
@@ -35,9 +36,9 @@ enum class Engine { classic, precise };
 //            precise one.
 //   Throws:  at construction, std::invalid_argument for a bad place or conditions, and for
 //            conditions other than the defaults (or the defaults with refraction off) with the
-//            classic engine; at each call, as the
-//            engine's sun does for the instant (std::invalid_argument for a classic instant
-//            beyond the years 1 to 9999, std::domain_error for a precise one beyond 1900-2100).
+//            classic engine; at each call, as the engine's sun does for the instant: OutOfSpan
+//            for an instant beyond the engine's years (the classic engine's 1 to 9999 on the
+//            zone's calendar, the precise engine's 1900-2100).
 class Sun {
  public:
   Sun(Engine engine, const Place& place, const precise::Conditions& conditions = {},
@@ -66,8 +67,8 @@ class Sun {
 
   [[nodiscard]] std::optional<MirrorAim> mirror_aim(const Direction& sun,
                                                     const Direction& target) const;
-  [[nodiscard]] std::optional<Strike> surface_strike(const Direction& sun, double tilt,
-                                                     double slope) const;
+  [[nodiscard]] std::optional<Strike> surface_strike(const Direction& sun,
+                                                     const Surface& surface) const;
 
   [[nodiscard]] Engine engine() const noexcept { return engine_; }
   [[nodiscard]] const Place& place() const noexcept { return place_; }

@@ -24,16 +24,15 @@ namespace meridane::geometry {
 
 // The angle of sunlight on a tilted plane surface and its insolation factor.
 //   Given:   sun: the direction toward the sun, in degrees;
-//            tilt: the surface's angle from the horizontal, degrees (0 flat, 90 vertical, beyond
-//            90 an overhang facing down);
-//            slope: the bearing of the surface's downward slope (the way a ball would roll),
-//            degrees clockwise from north, which is also the bearing of its upward perpendicular.
-//   Returns: the strike angle [0, 90] and the percentage [0, 100] (see Strike).
+//            surface: its tilt and the azimuth its face looks toward, degrees (see
+//            meridane::Surface).
+//   Returns: the strike angle [0, 90], the percentage [0, 100] and the angle of incidence
+//            [0, 90] (see Strike).
 //   Notes:   empty when the sun lights the other face (its rays meet the upward face from
 //            behind, the cosine of incidence negative). A sun in the plane itself is on the edge:
 //            angle 0 and 0 percent, or empty when rounding puts it a hair behind. The sun below
 //            the horizon is geometry like any other.
-//   Throws:  std::invalid_argument naming the argument for NaN or an infinity.
-[[nodiscard]] std::optional<Strike> surface_strike(const Direction& sun, double tilt, double slope);
+//   Throws:  std::invalid_argument naming the argument ("surface.tilt") for NaN or an infinity.
+[[nodiscard]] std::optional<Strike> surface_strike(const Direction& sun, const Surface& surface);
 
 }  // namespace meridane::geometry

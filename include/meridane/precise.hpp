@@ -29,8 +29,9 @@
 //
 // Nothing here prints or ends the process. Every function throws std::invalid_argument, naming
 // the argument, for NaN, an infinity or a value outside its documented range, and
-// std::domain_error for an instant or date outside 1900-01-01 to 2100-12-31 (UTC), the span over
-// which ERFA's Earth ephemeris is fitted. Longitudes are east positive, as in the whole library.
+// meridane::OutOfSpan (a std::domain_error) for an instant or date outside 1900-01-01 to
+// 2100-12-31 (UTC), the span over which ERFA's Earth ephemeris is fitted. Longitudes are east
+// positive and clock offsets east of UTC in seconds, as in the whole library.
 #pragma once
 
 #include <chrono>
@@ -149,8 +150,8 @@ inline constexpr double kConventionalSunriseElevation = -0.8333;
 //            is 0. Costs about half a microsecond; for many positions at one place use Site, for
 //            many places at one instant Sky.
 //   Throws:  std::invalid_argument naming the argument ("place.latitude", "conditions.dut1")
-//            for NaN, an infinity or a value beyond its range; std::domain_error for an instant
-//            outside 1900-2100.
+//            for NaN, an infinity or a value beyond its range; OutOfSpan for an instant outside
+//            1900-2100.
 [[nodiscard]] Direction sun(const Place& place, Instant instant, const Conditions& conditions = {});
 template <typename Duration>
 [[nodiscard]] Direction sun(const Place& place, std::chrono::sys_time<Duration> instant,
@@ -164,7 +165,7 @@ template <typename Duration>
 //            equation of time (minutes of time, positive when the sundial is ahead): Greenwich
 //            apparent solar time, from the sun's hour angle on the Earth rotation angle, less UT1
 //            (the IERS's).
-//   Throws:  std::domain_error for an instant outside 1900-2100.
+//   Throws:  OutOfSpan for an instant outside 1900-2100.
 [[nodiscard]] SolarDay solar_day(Instant instant);
 template <typename Duration>
 [[nodiscard]] SolarDay solar_day(std::chrono::sys_time<Duration> instant) {
@@ -173,7 +174,8 @@ template <typename Duration>
 
 // Sunrise, sunset and solar noon on a local date, by the sunrise rule or at an explicit elevation.
 //   Given:   place; local_date (1900-01-01 to 2100-12-31) on the zone's calendar, or on the clock
-//            at utc_offset (local time = UTC + offset, [-18 h, 18 h]); without elevation the
+//            at utc_offset (local time = UTC + offset, within Zone::kWidestFixedOffset either
+//            way, any whole seconds: std::chrono::hours(-5), minutes(330)); without elevation the
 //            sunrise rule (the upper limb on the horizon with the conditions' refraction, or the
 //            centre at kConventionalSunriseElevation without it), with it the sun centre's
 //            geometric elevation to cross, degrees [-90, 90] (-6, -12 and -18 are civil, nautical
@@ -195,17 +197,17 @@ template <typename Duration>
 //            place SunriseSunset takes up what the date before found.
 //   Throws:  std::invalid_argument naming the argument ("local_date" also for a date the zone
 //            skipped, such as Pacific/Apia 2011-12-30; "utc_offset", "elevation", or as sun()
-//            does); std::domain_error for a date outside 1900-2100.
+//            does); OutOfSpan for a date outside 1900-2100.
 [[nodiscard]] RiseSetDay sunrise_sunset(const Place& place, std::chrono::year_month_day local_date,
                                         const Zone& zone, const Conditions& conditions = {});
 [[nodiscard]] RiseSetDay sunrise_sunset(const Place& place, std::chrono::year_month_day local_date,
                                         const Zone& zone, double elevation,
                                         const Conditions& conditions = {});
 [[nodiscard]] RiseSetDay sunrise_sunset(const Place& place, std::chrono::year_month_day local_date,
-                                        std::chrono::minutes utc_offset,
+                                        std::chrono::seconds utc_offset,
                                         const Conditions& conditions = {});
 [[nodiscard]] RiseSetDay sunrise_sunset(const Place& place, std::chrono::year_month_day local_date,
-                                        std::chrono::minutes utc_offset, double elevation,
+                                        std::chrono::seconds utc_offset, double elevation,
                                         const Conditions& conditions = {});
 
 // A place's sunrises and sunsets date after date: sunrise_sunset() for one place, zone, rule and
@@ -268,7 +270,12 @@ template <typename Duration>
 
 // The sun's angular semidiameter at an instant, degrees: 959.63 arcseconds at 1 au, the distance
 // from the mean elements of the Earth's orbit (to about 0.0001 au, 0.1 arcsecond here).
+//   Throws:  OutOfSpan for an instant outside 1900-2100.
 [[nodiscard]] double semidiameter(Instant instant);
+template <typename Duration>
+[[nodiscard]] double semidiameter(std::chrono::sys_time<Duration> instant) {
+  return semidiameter(to_instant(instant));
+}
 
 // A place's sun over time: one place and one set of conditions, many instants, as a sun tracker
 // or a table of a day asks for them (the counterpart of Sky: one instant, many places).
@@ -306,7 +313,7 @@ class Site {
   //   Returns: in out[i], sun(instants[i]): the very numbers of one call at a time, at the same
   //            cost per position.
   //   Throws:  before anything is written to out: std::invalid_argument naming "out" when its size
-  //            is not that of instants, std::domain_error for an instant outside 1900-2100, and
+  //            is not that of instants, OutOfSpan for an instant outside 1900-2100, and
   //            std::logic_error for a moved-from Site.
   void sun(std::span<const Instant> instants, std::span<Direction> out);
 
@@ -330,7 +337,7 @@ class Site {
 //            state is taken at the IERS's UT1: the sun moves by under 0.00002 degrees in 0.9 s.
 //            Immutable once made: any number of threads may call sun() on one Sky at once; copies
 //            share the state, and a moved-from Sky remains a copy.
-//   Throws:  the constructor std::domain_error for an instant outside 1900-2100; sun()
+//   Throws:  the constructor OutOfSpan for an instant outside 1900-2100; sun()
 //            std::invalid_argument naming the argument, as sun() does.
 class Sky {
  public:
@@ -344,9 +351,22 @@ class Sky {
 
   [[nodiscard]] Direction sun(const Place& place, const Conditions& conditions = {}) const;
 
+  // Many places in one call, as a field or a map asks for them.
+  //   Given:   places, in any order; out, one direction for each place; the conditions of them
+  //            all.
+  //   Returns: in out[i], sun(places[i], conditions): the very numbers of one call at a time, at
+  //            the same cost per place.
+  //   Throws:  before anything is written to out: std::invalid_argument naming "out" when its
+  //            size is not that of places, the first bad place by its index
+  //            ("places[3].latitude"), or the conditions as sun() does.
+  void sun(std::span<const Place> places, std::span<Direction> out,
+           const Conditions& conditions = {}) const;
+
  private:
   struct State;
   std::shared_ptr<const State> state_;
+
+  Direction observed(const Place& place, const Conditions& conditions) const;
 };
 
 }  // namespace meridane::precise

@@ -1,8 +1,8 @@
 // Sun trackers and heliostat fields in double precision: the aim of a single-axis tracker, with
-// backtracking on sloping ground; the axis of a tracker laid on a slope; the drive angles of an
-// equatorial (polar-axis) mount; the direction from each heliostat of a field to its receiver and
-// the mirror's cosine efficiency. Pure functions of their arguments, safe to call from several
-// threads.
+// backtracking on sloping ground, at one sun or a span of them; the axis of a tracker laid on a
+// slope; the drive angles of an equatorial (polar-axis) mount; the direction from each heliostat
+// of a field to its receiver and the mirror's cosine efficiency, one heliostat or a field at a
+// time. Pure functions of their arguments, safe to call from several threads.
 //
 // Angles are in degrees, bearings and azimuths clockwise from true north, [0, 360) in results;
 // lengths are in metres. Nothing here prints or ends the process: every function throws
@@ -11,6 +11,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "meridane/types.hpp"
 
@@ -138,6 +139,18 @@ struct SingleAxisAim {
 [[nodiscard]] std::optional<SingleAxisAim> single_axis(const SunPosition& sun,
                                                        const SingleAxis& mount);
 
+// Many positions of the sun in one call, as a day or a year of a tracker's aims asks for them.
+//   Given:   suns, in any order: bare directions, or positions with whether the sun is up, as the
+//            forms above take them; mount, as they take it; out, one aim for each sun.
+//   Returns: in out[i], single_axis(suns[i], mount): the very numbers of one call at a time.
+//   Throws:  before anything is written to out: std::invalid_argument naming "out" when its size
+//            is not that of suns, the mount's field as the forms above do, or the first sun with
+//            NaN or an infinity by its index ("suns[3].elevation").
+void single_axis(std::span<const Direction> suns, const SingleAxis& mount,
+                 std::span<std::optional<SingleAxisAim>> out);
+void single_axis(std::span<const SunPosition> suns, const SingleAxis& mount,
+                 std::span<std::optional<SingleAxisAim>> out);
+
 // Sloping ground under a field of trackers, as pvlib's slope helpers take it.
 //   tilt:    the ground's angle from the horizontal, [0, 90) (pvlib's slope_tilt).
 //   azimuth: the bearing the ground faces, its way downhill (pvlib's slope_azimuth); any finite
@@ -260,5 +273,19 @@ struct HeliostatAim {
 //   Throws:  std::invalid_argument naming the argument, as mirror_aim does.
 [[nodiscard]] std::optional<HeliostatAim> heliostat_aim(const Direction& sun,
                                                         const Direction& target);
+
+// A field of heliostats aimed at one receiver, at one position of the sun.
+//   Given:   sun, the direction toward the sun (any finite angles); receiver, the receiver's aim
+//            point; heliostats, each heliostat's mirror, in any order, in the field's frame (see
+//            Enu and target_direction); out, one aim for each heliostat.
+//   Returns: in out[i], heliostat_aim(sun, target_direction(heliostats[i], receiver)), the aim
+//            and its cosine efficiency: the very numbers of one call at a time, empty where the
+//            receiver lies opposite the sun.
+//   Throws:  before anything is written to out: std::invalid_argument naming "out" when its size
+//            is not that of heliostats; "sun.elevation", "sun.bearing", "receiver.up" and the like
+//            for NaN or an infinity; the first bad heliostat by its index ("heliostats[3].east"),
+//            or "heliostats[3]" when it is the receiver's very point.
+void heliostat_aims(const Direction& sun, const Enu& receiver, std::span<const Enu> heliostats,
+                    std::span<std::optional<HeliostatAim>> out);
 
 }  // namespace meridane::tracking

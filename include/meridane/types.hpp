@@ -1,11 +1,16 @@
 // The library's value types: an instant, a place on the Earth, a direction in the sky, a mirror's
-// aim, the sun there with whether it is up, sunlight on a surface, the sun's declination and
-// equation of time for a day, and the range an argument must lie in. Plain structs of doubles, in
-// degrees (and minutes of time for the equation of time), compared field by field.
+// aim, the sun there with whether it is up, a surface and the sunlight on it, the sun's
+// declination and equation of time for a day, and the range an argument must lie in. Plain
+// structs of doubles, in degrees (and minutes of time for the equation of time), compared field
+// by field. With them the one error of an instant or a date beyond an engine's years.
 #pragma once
 
 #include <chrono>
 #include <optional>
+#include <ratio>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace meridane {
 
@@ -15,11 +20,45 @@ namespace meridane {
 // included), rounded down to the microsecond.
 using Instant = std::chrono::sys_time<std::chrono::microseconds>;
 
-// Any std::chrono::sys_time, as the Instant it falls in.
+// Any std::chrono::sys_time, as the Instant it falls in. A time beyond Instant's range (some
+// 292,000 years either side of 1970) is taken as the nearer end of it, which every function
+// refuses as beyond its years; a NaN of a floating-point clock is a std::invalid_argument.
 template <typename Duration>
 [[nodiscard]] constexpr Instant to_instant(std::chrono::sys_time<Duration> time) {
+  using Rep = typename Duration::rep;
+  using Period = typename Duration::period;
+  if constexpr (std::chrono::treat_as_floating_point_v<Rep> ||
+                std::ratio_greater_v<Period, std::micro>) {
+    // A coarser unit's count is multiplied, a floating one's may be any size: the count in
+    // microseconds is compared with the ends before it is made, so that it cannot overflow.
+    const double count = std::chrono::duration<double, std::micro>(time.time_since_epoch()).count();
+    if (count != count) throw std::invalid_argument("meridane::to_instant: time is NaN");
+    if (count <= static_cast<double>(Instant::min().time_since_epoch().count())) {
+      return Instant::min();
+    }
+    if (count >= static_cast<double>(Instant::max().time_since_epoch().count())) {
+      return Instant::max();
+    }
+  }
   return std::chrono::floor<std::chrono::microseconds>(time);
 }
+
+// An instant or a date outside the years an engine covers (precise::kFirstYear to kLastYear,
+// classic::kFirstYear to kLastYear), thrown by both engines and by every function that computes
+// with one, so that a caller tells "outside the years" from a bad argument by its type.
+//   what():      the function, and the instant or date it was given, in the library's words.
+//   first_year(), last_year(): the engine's years, both included.
+class OutOfSpan : public std::domain_error {
+ public:
+  OutOfSpan(const std::string& message, int first_year, int last_year)
+      : std::domain_error(message), first_year_(first_year), last_year_(last_year) {}
+  [[nodiscard]] int first_year() const noexcept { return first_year_; }
+  [[nodiscard]] int last_year() const noexcept { return last_year_; }
+
+ private:
+  int first_year_;
+  int last_year_;
+};
 
 // A place on the Earth, in degrees.
 //   latitude:  north positive, [-90, 90]; beyond a pole a function refuses it.
@@ -70,14 +109,31 @@ struct SunPosition {
   friend bool operator==(const SunPosition&, const SunPosition&) = default;
 };
 
+// A flat surface (a roof, a wall, a panel), by the way its face looks, in degrees.
+//   tilt:    its angle from the horizontal: 0 flat, 90 vertical, beyond 90 an overhang facing
+//            down; any finite value.
+//   azimuth: the bearing toward which its face looks, clockwise from true north (pvlib's
+//            surface_azimuth: 180 faces south): the bearing of its upward perpendicular, which is
+//            also the way its downward slope runs (the way a ball would roll); any finite value.
+struct Surface {
+  double tilt = 0;
+  double azimuth = 180;
+  friend bool operator==(const Surface&, const Surface&) = default;
+};
+
 // Sunlight on a flat surface.
-//   angle:   degrees between the sun's rays and the plane of the surface, [0, 90]; 90 when the
-//            sun stands on the surface's perpendicular.
-//   percent: the insolation factor, [0, 100]: the rate at which sunlight falls on the surface as
-//            a percentage of the rate on a surface facing the sun, 100 times the sine of angle.
+//   angle:     degrees between the sun's rays and the plane of the surface, [0, 90]; 90 when the
+//              sun stands on the surface's perpendicular.
+//   percent:   the insolation factor, [0, 100]: the rate at which sunlight falls on the surface
+//              as a percentage of the rate on a surface facing the sun, 100 times the sine of
+//              angle.
+//   incidence: the angle of incidence, degrees between the sun's rays and the surface's
+//              perpendicular (its normal), [0, 90]: 90 - angle. The library's one meaning of
+//              incidence, as a tracker's aim and a mirror's cosine efficiency use it.
 struct Strike {
   double angle = 0;
   double percent = 0;
+  double incidence = 90;
   friend bool operator==(const Strike&, const Strike&) = default;
 };
 
@@ -119,6 +175,20 @@ enum class Daylight {
                         // only the sunset that ends the date before's daylight, reported on that
                         // date's row: the date has no daylight of its own
 };
+
+// The enumerator's name: "rises_and_sets", "sets_only", "rises_only", "up_all_day",
+// "down_all_day", "sets_for_day_before".
+[[nodiscard]] constexpr std::string_view to_string(Daylight kind) noexcept {
+  switch (kind) {
+    case Daylight::rises_and_sets: return "rises_and_sets";
+    case Daylight::sets_only: return "sets_only";
+    case Daylight::rises_only: return "rises_only";
+    case Daylight::up_all_day: return "up_all_day";
+    case Daylight::down_all_day: return "down_all_day";
+    case Daylight::sets_for_day_before: return "sets_for_day_before";
+  }
+  return "";
+}
 
 // A local date's sunrise, sunset and solar noon (the sun's upper transit of the meridian), as both
 // engines give them. The directions are the sun's centre at those instants: for sunrise and sunset

@@ -71,8 +71,7 @@ Direction precise_sun_direction(std::chrono::year_month_day date, const TypedPla
   try {
     // The calculator's elevations are geometric, on either engine.
     return precise::sun(engine, instant, {.refraction = precise::Refraction::off});
-  } catch (const std::logic_error&) {
-    // Beyond the engine's years: a domain error.
+  } catch (const OutOfSpan&) {
     throw RunTimeError("Overflow", kGreenwichHourAngleStep);
   }
 }
@@ -106,8 +105,8 @@ std::optional<EventTimes> precise_event_times(std::chrono::year_month_day date,
   precise::DayCrossings day;
   try {
     day = precise::day_crossings(engine, local_date, offset, elevation.to_double());
-  } catch (const std::logic_error&) {
-    // Beyond the engine's years (a domain error), or a date that no longer is one.
+  } catch (const OutOfSpan&) {
+    // A date the offset's whole days moved beyond the engine's years.
     throw RunTimeError("Overflow", kEventClockTimeStep);
   }
   const std::optional<ClockTime> sunrise = clock_time(day.upward, local_date, offset);

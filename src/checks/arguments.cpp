@@ -33,6 +33,34 @@ void refuse_number(std::string_view function, std::string_view argument, double 
   refuse(function, argument, value, range_text(range));
 }
 
+void require_offset(std::string_view function, std::string_view argument,
+                    std::chrono::seconds offset, std::chrono::hours widest) {
+  if (offset >= -widest && offset <= widest) [[likely]] {
+    return;
+  }
+  const std::chrono::seconds bound = widest;
+  std::ostringstream message;
+  message << function << ": " << argument << " must be within [" << -bound.count() << " s, "
+          << bound.count() << " s] (" << widest.count() << " hours either side of UTC), not "
+          << offset.count() << " s";
+  throw std::invalid_argument(message.str());
+}
+
+void require_one_each(std::string_view function, std::string_view name, std::size_t length,
+                      std::size_t count, std::string_view each, std::string_view counted) {
+  if (length == count) [[likely]] {
+    return;
+  }
+  std::ostringstream message;
+  message << function << ": " << name << " must hold one " << each << " for each of the " << count
+          << " " << counted << ", not " << length;
+  throw std::invalid_argument(message.str());
+}
+
+std::string element_field(std::string_view span, std::size_t index, std::string_view field) {
+  return std::string(span) + "[" + std::to_string(index) + "]." + std::string(field);
+}
+
 void require_direction(std::string_view function, const DirectionNames& names,
                        const Direction& direction) {
   require_finite(function, names.elevation, direction.elevation);

@@ -7,7 +7,10 @@
 // of them, and it is asked for every row of a year.
 #pragma once
 
+#include <chrono>
 #include <cmath>
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "meridane/types.hpp"
@@ -33,6 +36,20 @@ inline void require_within(std::string_view function, std::string_view argument,
     refuse_number(function, argument, value, range);
   }
 }
+
+// Throws unless the clock offset lies within `widest` of UTC either way, in the message form above
+// with the unit: "<function>: <argument> must be within [-64800 s, 64800 s] (18 hours either side
+// of UTC), not 64801 s".
+void require_offset(std::string_view function, std::string_view argument,
+                    std::chrono::seconds offset, std::chrono::hours widest);
+
+// Throws unless a span of results holds one for each of the arguments it answers:
+//   "<function>: <name> must hold one <each> for each of the <count> <counted>, not <length>".
+void require_one_each(std::string_view function, std::string_view name, std::size_t length,
+                      std::size_t count, std::string_view each, std::string_view counted);
+
+// The name of a field of a span's element in the messages: "suns[3].elevation".
+std::string element_field(std::string_view span, std::size_t index, std::string_view field);
 
 // The names of a Direction argument's fields, as the messages give them.
 struct DirectionNames {

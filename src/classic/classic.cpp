@@ -21,11 +21,12 @@
 namespace meridane::classic {
 namespace {
 
-constexpr double kMinutesPerHour = 60.0;
+constexpr double kSecondsPerHour = 3600.0;
 // The calculator holds the equation of time in degrees of arc, four minutes of time each; the
 // library in minutes. Both scalings are exact.
 constexpr double kMinutesOfTimePerDegree = 4.0;
 constexpr double kDegreesPerMinuteOfTime = 0.25;
+constexpr double kRightAngle = 90.0;
 
 // The cosine efficiency of a mirror aimed between the sun and the target, in double precision
 // (the calculator works out none): the sun meets the bisecting perpendicular at half the angle g
@@ -79,8 +80,14 @@ Radians radians_of(const Direction& direction, const char* function,
   return Radians{elevation * deg_to_rad, bearing * deg_to_rad};
 }
 
-double clock_hours(const ClockTime& time) {
-  return time.hours.to_double() + time.minutes.to_double() / kMinutesPerHour;
+// The clock's offset in hours as the calculator holds a typed one: the Real nearest to seconds /
+// 3600 (-5 for -18000 s, 5.75 for 20700 s, exactly).
+Real offset_hours(std::chrono::seconds utc_offset) {
+  return Real(static_cast<double>(utc_offset.count()) / kSecondsPerHour);
+}
+
+ClockTime clock_time_of(const meridane::ClockTime& time) {
+  return ClockTime{time.hours.to_double(), time.minutes.to_double()};
 }
 
 }  // namespace
@@ -102,29 +109,30 @@ SolarDay solar_day(double month, double day) {
                   (ephemeris.equation_of_time * kMinutesOfTimePerDegree).to_double()};
 }
 
-Direction sun(const Place& place, const SolarDay& day, double utc_offset_hours, double hours,
-              double minutes) {
+Direction sun(const Place& place, const SolarDay& day, const ClockTime& clock,
+              std::chrono::seconds utc_offset) {
   constexpr const char* kFunction = "meridane::classic::sun";
   const SolarInputs inputs = solar_inputs(place, day, kFunction);
-  const Real offset = to_real(utc_offset_hours, kFunction, "utc_offset_hours");
-  const ClockTime time{to_real(hours, kFunction, "hours"), to_real(minutes, kFunction, "minutes")};
+  const Real offset = offset_hours(utc_offset);
+  const meridane::ClockTime time{to_real(clock.hours, kFunction, "clock.hours"),
+                                 to_real(clock.minutes, kFunction, "clock.minutes")};
   const SunDirection sun = classic_steps(
       [&] { return sun_direction(classic_constants(), inputs.place, inputs.sun, offset, time); });
   return Direction{sun.elevation_degrees.to_double(), sun.bearing_degrees.to_double()};
 }
 
 std::optional<RiseSet> sunrise_sunset(const Place& place, const SolarDay& day,
-                                      double utc_offset_hours, double elevation) {
+                                      std::chrono::seconds utc_offset, double elevation) {
   constexpr const char* kFunction = "meridane::classic::sunrise_sunset";
   const SolarInputs inputs = solar_inputs(place, day, kFunction);
-  const Real offset = to_real(utc_offset_hours, kFunction, "utc_offset_hours");
+  const Real offset = offset_hours(utc_offset);
   const Real event_elevation = to_real(elevation, kFunction, "elevation");
   const AngleUnits& units = classic_constants();
   return classic_steps([&]() -> std::optional<RiseSet> {
     const auto hour_angle = event_hour_angle(units, inputs.place, inputs.sun, event_elevation);
     if (!hour_angle) return std::nullopt;
     const EventTimes times = event_times(units, inputs.place, inputs.sun, offset, *hour_angle);
-    return RiseSet{clock_hours(times.sunrise), clock_hours(times.sunset)};
+    return RiseSet{clock_time_of(times.sunrise), clock_time_of(times.sunset)};
   });
 }
 
@@ -143,17 +151,19 @@ std::optional<MirrorAim> mirror_aim(const Direction& sun, const Direction& targe
                    cosine_efficiency(sun, target)};
 }
 
-std::optional<Strike> surface_strike(const Direction& sun, double tilt, double slope) {
+std::optional<Strike> surface_strike(const Direction& sun, const Surface& surface) {
   constexpr const char* kFunction = "meridane::classic::surface_strike";
   const Radians sun_radians = radians_of(sun, kFunction, checks::kSunNames);
-  const Real tilt_degrees = to_real(tilt, kFunction, "tilt");
-  const Real slope_degrees = to_real(slope, kFunction, "slope");
+  const Real tilt_degrees = to_real(surface.tilt, kFunction, "surface.tilt");
+  // The calculator asks for the bearing of the downward slope: the bearing the face looks toward.
+  const Real slope_degrees = to_real(surface.azimuth, kFunction, "surface.azimuth");
   const auto strike = classic_steps([&] {
     return meridane::surface_strike(classic_constants(), sun_radians.elevation, sun_radians.bearing,
                                     tilt_degrees, slope_degrees);
   });
   if (!strike) return std::nullopt;
-  return Strike{strike->strike_angle_degrees.to_double(), strike->percentage.to_double()};
+  const double angle = strike->strike_angle_degrees.to_double();
+  return Strike{angle, strike->percentage.to_double(), kRightAngle - angle};
 }
 
 }  // namespace meridane::classic

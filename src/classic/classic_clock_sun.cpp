@@ -3,32 +3,39 @@
 #include <stdexcept>
 #include <string>
 
+#include "checks/arguments.h"
+#include "classic/classic_numbers.h"
 #include "meridane/classic.hpp"
 
 namespace meridane::classic {
 
 ClockReading clock_reading(Instant instant, std::chrono::seconds utc_offset, const char* function) {
   using namespace std::chrono;
-  const Instant local = instant + utc_offset;
+  constexpr sys_days kFirstDay = year{kFirstYear} / 1 / 1;
+  constexpr sys_days kLastDay = year{kLastYear} / 12 / 31;
+  checks::require_offset(function, "utc_offset", utc_offset, Zone::kWidestFixedOffset);
+  // Near the ends of its type an instant is far beyond the years, and its local reading would
+  // overflow: it is not made.
+  const bool readable = instant > Instant::min() + days(1) && instant < Instant::max() - days(1);
+  const Instant local = readable ? instant + utc_offset : instant;
   const sys_days midnight = floor<days>(local);
-  const year_month_day date(midnight);
-  const int year = static_cast<int>(date.year());
-  if (year < classic::kFirstYear || year > classic::kLastYear) {
-    throw std::invalid_argument(std::string(function) + ": instant's local year " +
-                                std::to_string(year) + " lies outside 1 to 9999");
+  if (!readable || midnight < kFirstDay || midnight > kLastDay) {
+    throw OutOfSpan(std::string(function) + ": instant's local date lies outside the years " +
+                        std::to_string(kFirstYear) + " to " + std::to_string(kLastYear),
+                    kFirstYear, kLastYear);
   }
+  const year_month_day date(midnight);
   const microseconds time_of_day = local - midnight;
   const auto whole_hours = floor<hours>(time_of_day);
   return {static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
           static_cast<double>(whole_hours.count()),
-          duration<double, std::ratio<60>>(time_of_day - whole_hours).count(),
-          duration<double, std::ratio<3600>>(utc_offset).count()};
+          duration<double, std::ratio<60>>(time_of_day - whole_hours).count()};
 }
 
 Direction ClockSun::sun(Instant instant, std::chrono::seconds utc_offset) {
   const ClockReading reading = clock_reading(instant, utc_offset, "meridane::classic::sun");
-  return classic::sun(place_, solar_day_of(reading.month, reading.day), reading.offset_hours,
-                      reading.hours, reading.minutes);
+  return classic::sun(place_, solar_day_of(reading.month, reading.day),
+                      {reading.hours, reading.minutes}, utc_offset);
 }
 
 const SolarDay& ClockSun::solar_day_of(unsigned month, unsigned day) {
@@ -39,9 +46,13 @@ const SolarDay& ClockSun::solar_day_of(unsigned month, unsigned day) {
 }
 
 Direction sun(const Place& place, Instant instant, std::chrono::seconds utc_offset) {
-  const ClockReading reading = clock_reading(instant, utc_offset, "meridane::classic::sun");
-  return sun(place, solar_day(reading.month, reading.day), reading.offset_hours, reading.hours,
-             reading.minutes);
+  constexpr const char* kFunction = "meridane::classic::sun";
+  // The arguments before the span: a bad place is refused as such at any instant.
+  checks::require_place(kFunction, place);
+  (void)to_real(place.longitude, kFunction, "place.longitude");
+  const ClockReading reading = clock_reading(instant, utc_offset, kFunction);
+  return sun(place, solar_day(reading.month, reading.day), {reading.hours, reading.minutes},
+             utc_offset);
 }
 
 Direction sun(const Place& place, Instant instant, const Zone& zone) {

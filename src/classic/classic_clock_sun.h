@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "meridane/types.hpp"
+#include "meridane/zone.hpp"
 
 namespace meridane::classic {
 
@@ -37,12 +38,12 @@ struct ClockReading {
   unsigned day = 1;
   double hours = 0;    // whole hours of the clock time
   double minutes = 0;  // the rest, in minutes
-  double offset_hours = 0;
 };
 
 // Given the instant, the offset and the name of the function asking (for the message).
-// Returns the reading. Throws std::invalid_argument when the local date's year lies outside the
-// classic engine's years.
+// Returns the reading. Throws std::invalid_argument naming "utc_offset" for an offset beyond
+// Zone::kWidestFixedOffset, and OutOfSpan when the local date's year lies outside the classic
+// engine's years.
 [[nodiscard]] ClockReading clock_reading(Instant instant, std::chrono::seconds utc_offset,
                                          const char* function);
 

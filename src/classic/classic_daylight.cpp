@@ -48,7 +48,7 @@ constexpr double kQuarterDayHours = 6;
 // the ones around that transit.
 struct ComputedDate {
   SolarDay day;
-  double offset_hours = 0;
+  seconds offset{0};
   Instant midnight{};  // 00:00 of the date at that offset
   double noon_hours = 0;
   std::optional<double> sunrise_hours, sunset_hours;
@@ -59,6 +59,9 @@ struct ComputedDate {
 Instant at_hours(Instant midnight, double clock_hours) {
   return midnight + seconds(std::llround(clock_hours * kSecondsPerHour));
 }
+
+// A clock time as hours and their fraction: 4:36 is 4.6.
+double hours_of(const ClockTime& time) { return time.hours + time.minutes / kMinutesPerHour; }
 
 // Wrapped clock hours unwrapped to the value nearest `near`.
 double unwrapped(double wrapped_hours, double near) {
@@ -75,20 +78,18 @@ std::optional<ComputedDate> computed(const Place& place, year_month_day date, co
   const std::vector<Instant> noons =
       zone.instants_of(LocalTime{std::chrono::local_days{date} + hours{12}});
   const Instant noon = noons.empty() ? span->start + (span->end - span->start) / 2 : noons.front();
-  const seconds offset = zone.offset_at(noon);
-  result.offset_hours = static_cast<double>(offset.count()) / kSecondsPerHour;
-  result.midnight = Instant{sys_days{date}} - offset;
+  result.offset = zone.offset_at(noon);
+  result.midnight = Instant{sys_days{date}} - result.offset;
   result.day = solar_day(static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-  result.noon_hours =
-      unwrapped(solar_noon(place, result.day, result.offset_hours), kHoursPerDay / 2);
-  const std::optional<RiseSet> times =
-      sunrise_sunset(place, result.day, result.offset_hours, elevation);
+  result.noon_hours = unwrapped(solar_noon(place, result.day, result.offset), kHoursPerDay / 2);
+  const std::optional<RiseSet> times = sunrise_sunset(place, result.day, result.offset, elevation);
   if (times) {
-    result.sunrise_hours = unwrapped(times->sunrise, result.noon_hours - kQuarterDayHours);
-    result.sunset_hours = unwrapped(times->sunset, result.noon_hours + kQuarterDayHours);
+    result.sunrise_hours =
+        unwrapped(hours_of(times->sunrise), result.noon_hours - kQuarterDayHours);
+    result.sunset_hours = unwrapped(hours_of(times->sunset), result.noon_hours + kQuarterDayHours);
   } else {
     result.above =
-        sun(place, result.day, result.offset_hours, result.noon_hours, 0).elevation > elevation;
+        sun(place, result.day, {result.noon_hours, 0}, result.offset).elevation > elevation;
   }
   return result;
 }
@@ -97,28 +98,31 @@ SkyEvent event_of(const Place& place, const ComputedDate& date, double clock_hou
   const double whole = std::floor(clock_hours);
   return SkyEvent{
       at_hours(date.midnight, clock_hours),
-      sun(place, date.day, date.offset_hours, whole, (clock_hours - whole) * kMinutesPerHour)};
+      sun(place, date.day, {whole, (clock_hours - whole) * kMinutesPerHour}, date.offset)};
 }
 
 }  // namespace
 
-double solar_noon(const Place& place, const SolarDay& day, double utc_offset_hours) {
+double solar_noon(const Place& place, const SolarDay& day, seconds utc_offset) {
   constexpr const char* kNoonFunction = "meridane::classic::solar_noon";
   checks::require_place(kNoonFunction, place);
   checks::require_finite(kNoonFunction, "day.equation_of_time", day.equation_of_time);
-  checks::require_finite(kNoonFunction, "utc_offset_hours", utc_offset_hours);
   return 12 - day.equation_of_time / kMinutesPerHour - place.longitude / kDegreesPerHour +
-         utc_offset_hours;
+         static_cast<double>(utc_offset.count()) / kSecondsPerHour;
 }
 
 RiseSetDay sunrise_sunset(const Place& place, year_month_day local_date, const Zone& zone,
                           double elevation) {
   checks::require_place(kFunction, place);
   checks::require_finite(kFunction, "elevation", elevation);
+  if (!local_date.ok()) {
+    throw std::invalid_argument(std::string(kFunction) + ": local_date must be a valid date");
+  }
   const int year = static_cast<int>(local_date.year());
-  if (!local_date.ok() || year < kFirstYear || year > kLastYear) {
-    throw std::invalid_argument(std::string(kFunction) +
-                                ": local_date must be a valid date of the years 1 to 9999");
+  if (year < kFirstYear || year > kLastYear) {
+    throw OutOfSpan(std::string(kFunction) + ": local_date " + iso_date(local_date) +
+                        " lies outside the years 1 to 9999",
+                    kFirstYear, kLastYear);
   }
   const std::optional<ComputedDate> today = computed(place, local_date, zone, elevation);
   if (!today) {

@@ -1,7 +1,7 @@
 // The bytes of the arguments as the command line shows them back: every argument is checked once,
 // before it is read, for bytes that a terminal, a CSV file or an SVG picture cannot show (control
 // characters, text that is not UTF-8), and any argument echoed in a message is quoted, made
-// printable and cut to a length that fits a line.
+// printable and cut to a length that fits a line (as the library's messages echo text).
 #pragma once
 
 #include <cstddef>
@@ -9,11 +9,14 @@
 #include <string>
 #include <string_view>
 
+#include "checks/text_echo.h"
+
 namespace meridane::cli {
 
-// The longest part of an argument that a message echoes, in characters; a longer one is cut and
-// ends in "...".
-inline constexpr std::size_t kLongestEcho = 40;
+using checks::cut;
+using checks::echoed;
+using checks::kLongestEcho;
+using checks::printable;
 
 // What is wrong with an argument's bytes, if anything.
 enum class ByteFault { control_character, not_utf8 };
@@ -29,16 +32,6 @@ std::optional<FoundFault> byte_fault(std::string_view text);
 
 // The words for a fault: "holds a control character", "is not UTF-8 text".
 std::string_view fault_words(ByteFault fault);
-
-// The text with each control character and each byte that is not part of UTF-8 text shown as
-// '?'.
-std::string printable(std::string_view text);
-
-// The text printable and at most kLongestEcho characters, a longer one cut and ended in "...".
-std::string cut(std::string_view text);
-
-// The argument as a message echoes it: cut, in single quotes ("'43.6N,79.3W'", "'xxxxxxxx...'").
-std::string echoed(std::string_view text);
 
 // A message that quotes the argument whole ("no time zone 'Mars/Base' in ..."), as the library's
 // messages do, with the argument echoed in its place; any other message made printable as it is.

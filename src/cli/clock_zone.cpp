@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "cli/refusal.h"
 
@@ -19,8 +18,7 @@ Zone zone_argument(std::string_view text) {
 }
 
 TimeString shown_time(const Zone& clock, Instant instant) {
-  const seconds offset = clock.offset_at(instant);
-  return iso_time(instant, offset, clock.is_utc());
+  return library::zone_time(instant, clock);
 }
 
 std::size_t shown_time_width(const Zone& clock, Instant from, bool with_fraction) {
@@ -32,14 +30,11 @@ std::size_t shown_time_width(const Zone& clock, Instant from, bool with_fraction
 }
 
 Instant instant_of(std::string_view argument, const Zone& clock, LocalTime reading) {
-  const std::vector<Instant> instants = clock.instants_of(reading);
-  if (instants.empty()) {
-    const TimeString text = iso_time(Instant{reading.time_since_epoch()}, seconds(0), false);
-    throw Refusal(argument, "the clocks skip " +
-                                std::string(text.view().substr(0, text.view().size() - 6)) +
-                                " in that zone (a change to daylight-saving time)");
+  try {
+    return library::instant_on(clock, reading);
+  } catch (const std::invalid_argument& refusal) {
+    throw Refusal(argument, reason_of(refusal));
   }
-  return instants.front();
 }
 
 Instant instant_argument(std::string_view argument, const TimeText& text,

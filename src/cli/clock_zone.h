@@ -15,7 +15,8 @@ namespace meridane::cli {
 // zone name, no such zone is installed, or its file is not a zone file.
 Zone zone_argument(std::string_view text);
 
-// The instant as ISO 8601 text at the offset in force then; "Z" whenever the clock is UTC itself
+// The instant as ISO 8601 text at the offset in force then, as meridane::format_instant writes it:
+// "Z" whenever the clock is UTC itself
 // (Zone::is_utc: --tz UTC or Etc/UTC, --offset 0, a system zone of UTC), "+00:00" on a zone that
 // is at UTC only for now (London in winter).
 TimeString shown_time(const Zone& clock, Instant instant);

@@ -77,22 +77,32 @@ CommandLineOutcome run_command_line(std::span<const std::string> arguments, std:
   if (request.help) return {write_answer(*request.help, out, errors, who), std::nullopt};
   if (request.command == Command::calculator) return {kSucceeded, request.year};
 
-  for (const std::string& note : request.notes) {
-    std::fprintf(errors, "%s\n", one_line(who + ": note: " + note).c_str());
-  }
+  // The notes once the command is past its refusals (before its first output, or at its end):
+  // a refused command's standard error is its one line.
+  bool noted = false;
+  const auto write_notes = [&] {
+    if (noted) return;
+    noted = true;
+    for (const std::string& note : request.notes) {
+      std::fprintf(errors, "%s\n", one_line(who + ": note: " + note).c_str());
+    }
+  };
   try {
-    Output output(out);
+    Output output(out, write_notes);
     const int status = run_request(request, output, clock, errors);
     output.flush();
+    write_notes();
     return {status, std::nullopt};
   } catch (const Refusal& refusal) {
     std::fprintf(errors, "%s\n", one_line(who + ": " + refusal.what()).c_str());
     return {kRefused, std::nullopt};
   } catch (const OutputFailure& failure) {
+    write_notes();
     return {failed_output_status(failure.error_number(), who + ": " + failure.what(), errors),
             std::nullopt};
   } catch (const std::exception& failure) {
     // An engine's fault in the middle of a table: what was written stands, the rest is missing.
+    write_notes();
     std::fprintf(errors, "%s\n", one_line(who + ": " + failure.what()).c_str());
     return {kFailed, std::nullopt};
   }

@@ -26,7 +26,7 @@ void run_day(const Request& request, Output& output) {
   if (request.engine == Engine::precise) {
     try {
       day = precise::solar_day(noon);
-    } catch (const std::domain_error&) {
+    } catch (const OutOfSpan&) {
       // The date's noon on the clock can lie outside the span although the date itself does not
       // (1900-01-01 at +14:00 has its noon on 1899-12-31 in UTC).
       const int year = static_cast<int>(request.date.year());

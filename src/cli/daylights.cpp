@@ -1,6 +1,5 @@
 #include "cli/daylights.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "cli/engine_span.h"
@@ -33,7 +32,7 @@ RiseSetDay Daylights::day(std::chrono::year_month_day date, std::string_view arg
       }
       day = precise_days_->day(date);
     }
-  } catch (const std::logic_error&) {
+  } catch (const OutOfSpan&) {
     // The engine's span of years, said of the date as it was given.
     throw Refusal(argument, outside_span(request_.engine, iso_date(date).view()));
   }

@@ -6,12 +6,13 @@
 namespace meridane::cli {
 
 std::string outside_span(Engine engine, std::string_view what) {
+  const std::string span = ", the " + std::string(to_string(engine)) + " engine's span";
   if (engine == Engine::classic) {
     return std::string(what) + " lies outside the years " + std::to_string(classic::kFirstYear) +
-           " to " + std::to_string(classic::kLastYear) + ", the classic engine's span";
+           " to " + std::to_string(classic::kLastYear) + span;
   }
   return std::string(what) + " lies outside " + std::to_string(precise::kFirstYear) + "-01-01 to " +
-         std::to_string(precise::kLastYear) + "-12-31 in UTC, the precise engine's span";
+         std::to_string(precise::kLastYear) + "-12-31 in UTC" + span;
 }
 
 }  // namespace meridane::cli

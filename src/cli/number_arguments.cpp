@@ -61,7 +61,7 @@ Direction target_argument(std::string_view text) {
   return {elevation, bearing == 360 ? 0.0 : bearing};
 }
 
-Orientation surface_argument(std::string_view text) {
+Surface surface_argument(std::string_view text) {
   const auto [tilt, slope] =
       number_pair("--surface", text, {"tilt", "slope bearing"}, kTilts, kBearings);
   return {tilt, slope};

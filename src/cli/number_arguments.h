@@ -23,15 +23,10 @@ double number_argument(std::string_view argument, std::string_view text, Range r
 // from the mirror, degrees. Returns the direction, a bearing of 360 taken as 0.
 Direction target_argument(std::string_view text);
 
-// The orientation of a flat surface: tilt from the horizontal [0, 180] (0 flat, 90 vertical) and
-// the bearing of its downward slope [0, 360], degrees.
-struct Orientation {
-  double tilt;
-  double slope;
-};
-
-// Given the text of --surface: "T,S". Returns the orientation.
-Orientation surface_argument(std::string_view text);
+// Given the text of --surface: "T,S", the tilt from the horizontal [0, 180] (0 flat, 90 vertical)
+// and the bearing of the downward slope [0, 360], degrees. Returns the surface, its azimuth that
+// bearing.
+Surface surface_argument(std::string_view text);
 
 // Given the text of --count: a whole number of rows, at least 1.
 long long count_argument(std::string_view text);

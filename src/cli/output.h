@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -27,7 +28,9 @@ class OutputFailure : public std::runtime_error {
 
 class Output {
  public:
-  explicit Output(std::FILE* stream);
+  // Given the stream, and what to do once, just before the first bytes leave: the command is then
+  // past its refusals (a refused command writes nothing), so its notes on standard error may come.
+  explicit Output(std::FILE* stream, std::function<void()> before_first_bytes = {});
   ~Output();  // writes what is left, quietly; call flush() to learn of a failure
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
@@ -42,12 +45,19 @@ class Output {
   void flush();
   // Hands out the buffer's bytes, for a caller that writes them itself, and empties it.
   std::string take();
+  // The command is past its refusals but says what it has elsewhere (a wait its moment, on
+  // standard error): what was to come before the first bytes comes now, once.
+  void past_refusals();
 
  private:
   static constexpr std::size_t kBufferSize = 1 << 16;
 
+  // Runs before_first_bytes_, once, when there are bytes to hand on.
+  void announce();
+
   std::FILE* stream_;
   std::string buffer_;
+  std::function<void()> before_first_bytes_;
 };
 
 }  // namespace meridane::cli

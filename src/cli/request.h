@@ -74,7 +74,7 @@ struct Request {
   // sunrise rule
   std::optional<double> event_elevation;
   std::optional<Direction> target;              // the mirror's target
-  std::optional<Orientation> surface;           // the surface struck
+  std::optional<Surface> surface;               // the surface struck
   std::optional<tracking::SingleAxis> tracker;  // tracker, track --tracker: the tracker
   Mount mount = Mount::single_axis;             // tracker, track --tracker
   std::optional<WaitRequest> wait;              // wait

@@ -54,8 +54,7 @@ void SightRows::fill(const SunPosition& position, std::span<Cell> cells) {
   }
   if (asked.surface) {
     const std::optional<Strike> strike =
-        up ? this->sun().surface_strike(sun, asked.surface->tilt, asked.surface->slope)
-           : std::nullopt;
+        up ? this->sun().surface_strike(sun, *asked.surface) : std::nullopt;
     if (up && !strike) add_note(kSunBehindSurface);
     if (strike) cells[count].number = strike->angle;
     ++count;

@@ -44,8 +44,7 @@ std::string_view elevation_key(const Request& request) {
 void check_sun_at(Sun& sun, const Request& request, Instant instant, std::string_view argument) {
   try {
     (void)sun(instant);
-  } catch (const std::logic_error&) {
-    // The engine's span of years (a domain_error), or the classic engine's (an invalid_argument).
+  } catch (const OutOfSpan&) {
     throw Refusal(argument,
                   outside_span(request.engine, shown_time(request.clock, instant).view()));
   }

@@ -87,6 +87,8 @@ int run_wait(const Request& request, Output& output, TickClock& clock, std::FILE
   if (!wait.dry_run) clock.catch_stop_requests();
   const Instant now = clock.now();
   const std::optional<WaitMoment> found = next_moment(request, now);
+  // Past its refusals: its notes before what it says.
+  output.past_refusals();
   if (!found) {
     std::fprintf(errors, "%s: %s\n", who.c_str(), missing_words(request, now).c_str());
     return kNoEventSoon;

@@ -36,23 +36,24 @@ std::optional<MirrorAim> mirror_aim(const Direction& sun, const Direction& targe
                    tracking::half_angle_cosine(to_sun, to_target)};
 }
 
-std::optional<Strike> surface_strike(const Direction& sun, double tilt, double slope) {
+std::optional<Strike> surface_strike(const Direction& sun, const Surface& surface) {
   constexpr const char* kFunction = "meridane::geometry::surface_strike";
   checks::require_direction(kFunction, checks::kSunNames, sun);
-  checks::require_finite(kFunction, "tilt", tilt);
-  checks::require_finite(kFunction, "slope", slope);
+  checks::require_finite(kFunction, "surface.tilt", surface.tilt);
+  checks::require_finite(kFunction, "surface.azimuth", surface.azimuth);
 
   const SkyVector to_sun = tracking::unit_vector(sun.elevation, sun.bearing);
-  // The upward perpendicular leans from the zenith by the tilt, toward the downward slope.
+  // The upward perpendicular leans from the zenith by the tilt, toward the azimuth.
   const SkyVector perpendicular =
-      tracking::unit_vector(kRightAngle - std::fmod(tilt, 360.0), slope);
+      tracking::unit_vector(kRightAngle - std::fmod(surface.tilt, 360.0), surface.azimuth);
   const double cosine_of_incidence = std::min(tracking::dot(to_sun, perpendicular), 1.0);
   if (cosine_of_incidence < 0.0) return std::nullopt;  // the sun lights the other face
   // The sun's elevation above the plane, from its sine and cosine: accurate at 0 and 90 alike.
   const double sine_to_plane = cosine_of_incidence;
   const double cosine_to_plane = tracking::cross_length(to_sun, perpendicular);
   const double angle = std::atan2(sine_to_plane, cosine_to_plane) * 180.0 / std::numbers::pi;
-  return Strike{angle, kPercent * cosine_of_incidence};
+  const double incidence = std::atan2(cosine_to_plane, sine_to_plane) * 180.0 / std::numbers::pi;
+  return Strike{angle, kPercent * cosine_of_incidence, incidence};
 }
 
 }  // namespace meridane::geometry

@@ -1,5 +1,7 @@
 #include "library/posix_zone_rule.h"
 
+#include <algorithm>
+
 #include "checks/text_cursor.h"
 
 namespace meridane::library {
@@ -157,7 +159,12 @@ seconds offset_at(const PosixZoneRule& rule, sys_seconds instant) {
   if (!rule.has_daylight_saving) return seconds(rule.standard_offset);
   // The year of the instant on the standard clock; the change times are local times, the start
   // on the standard clock and the end on the daylight-saving one.
-  const sys_days standard_day = std::chrono::floor<days>(instant + seconds(rule.standard_offset));
+  // Beyond the calendar's years (std::chrono::year's range) the rule of its first or last year
+  // holds.
+  constexpr sys_days kFirstDay = std::chrono::year::min() / 1 / 1;
+  constexpr sys_days kLastDay = std::chrono::year::max() / 12 / 31;
+  const sys_days standard_day = std::clamp(
+      std::chrono::floor<days>(instant + seconds(rule.standard_offset)), kFirstDay, kLastDay);
   const int year = static_cast<int>(std::chrono::year_month_day(standard_day).year());
   const sys_seconds start = change_date(rule.daylight_start, year) +
                             seconds(rule.daylight_start.time - rule.standard_offset);

@@ -11,7 +11,7 @@
 
 namespace meridane {
 
-std::string_view engine_name(Engine engine) noexcept {
+std::string_view to_string(Engine engine) noexcept {
   return engine == Engine::classic ? "classic" : "precise";
 }
 
@@ -67,9 +67,9 @@ std::optional<MirrorAim> Sun::mirror_aim(const Direction& sun, const Direction& 
   return geometry::mirror_aim(sun, target);
 }
 
-std::optional<Strike> Sun::surface_strike(const Direction& sun, double tilt, double slope) const {
-  if (engine_ == Engine::classic) return classic::surface_strike(sun, tilt, slope);
-  return geometry::surface_strike(sun, tilt, slope);
+std::optional<Strike> Sun::surface_strike(const Direction& sun, const Surface& surface) const {
+  if (engine_ == Engine::classic) return classic::surface_strike(sun, surface);
+  return geometry::surface_strike(sun, surface);
 }
 
 }  // namespace meridane

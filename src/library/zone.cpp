@@ -1,10 +1,12 @@
 #include "meridane/zone.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
+#include "checks/arguments.h"
 #include "library/zone_files.h"
 #include "library/zone_table.h"
 
@@ -18,6 +20,29 @@ using std::chrono::seconds;
 // Wider than any offset, so that a day's first instant lies within this much of its midnight
 // read as UTC.
 constexpr hours kBeyondAnyOffset{26};
+
+// An instant this near the ends of Instant's range has no local reading that the type can hold;
+// nor has a reading this near them instants that the type can hold and read again (every offset
+// lies within 25 hours of UTC).
+struct EndRoom {
+  days length;
+  const char* words;
+};
+constexpr EndRoom kReadingRoom{days(1), "a day"};
+constexpr EndRoom kInstantsRoom{days(3), "three days"};
+
+// Throws unless the count of microseconds from 1970 lies farther than the room from the ends.
+void require_inside(const char* function, const char* argument, std::chrono::microseconds count,
+                    EndRoom room) {
+  if (count > Instant::min().time_since_epoch() + room.length &&
+      count < Instant::max().time_since_epoch() - room.length) [[likely]] {
+    return;
+  }
+  throw std::invalid_argument(std::string("meridane::Zone::") + function + ": " + argument +
+                              " must lie more than " + room.words +
+                              " inside the range of meridane::Instant, not " +
+                              std::to_string(count.count()) + " microseconds from 1970");
+}
 
 std::string offset_name(seconds offset) {
   const long long total = offset.count();
@@ -52,10 +77,7 @@ bool Zone::is_utc() const noexcept {
 }
 
 Zone Zone::fixed(seconds offset) {
-  if (offset < -kWidestFixedOffset || offset > kWidestFixedOffset) {
-    throw std::invalid_argument("meridane::Zone::fixed: offset " + std::to_string(offset.count()) +
-                                " s lies beyond 18 hours from UTC");
-  }
+  checks::require_offset("meridane::Zone::fixed", "offset", offset, kWidestFixedOffset);
   Zone zone;
   zone.fixed_offset_ = offset;
   if (offset != seconds(0)) zone.name_ = offset_name(offset);
@@ -94,10 +116,12 @@ seconds Zone::offset_at(Instant instant) const {
 }
 
 LocalTime Zone::local_time(Instant instant) const {
+  require_inside("local_time", "instant", instant.time_since_epoch(), kReadingRoom);
   return LocalTime{(instant + offset_at(instant)).time_since_epoch()};
 }
 
 std::vector<Instant> Zone::instants_of(LocalTime reading) const {
+  require_inside("instants_of", "reading", reading.time_since_epoch(), kInstantsRoom);
   const Instant as_utc{reading.time_since_epoch()};
   if (!table_) return {as_utc - fixed_offset_};
   const auto whole = std::chrono::floor<seconds>(as_utc);
@@ -132,7 +156,17 @@ std::optional<LocalDay> Zone::day(std::chrono::year_month_day date) const {
 }
 
 std::chrono::year_month_day Zone::date_of(Instant instant) const {
-  return std::chrono::year_month_day{std::chrono::floor<days>(local_time(instant))};
+  constexpr std::chrono::local_days kFirstDay{std::chrono::year::min() / 1 / 1};
+  constexpr std::chrono::local_days kLastDay{std::chrono::year::max() / 12 / 31};
+  const std::chrono::local_days date = std::chrono::floor<days>(local_time(instant));
+  if (date < kFirstDay || date > kLastDay) [[unlikely]] {
+    throw std::invalid_argument(
+        "meridane::Zone::date_of: instant must have its local date within the years " +
+        std::to_string(static_cast<int>(std::chrono::year::min())) + " to " +
+        std::to_string(static_cast<int>(std::chrono::year::max())) + ", not " +
+        std::to_string(instant.time_since_epoch().count()) + " microseconds from 1970");
+  }
+  return std::chrono::year_month_day{date};
 }
 
 }  // namespace meridane

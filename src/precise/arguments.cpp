@@ -1,16 +1,24 @@
 #include "precise/arguments.h"
 
-#include <sstream>
-#include <stdexcept>
+#include <cmath>
 
 namespace meridane::precise {
 
-void require_one_per_instant(const char* name, std::size_t length, std::size_t instants) {
-  if (length == instants) return;
-  std::ostringstream message;
-  message << kEngineName << ": " << name << " must hold one direction for each of the " << instants
-          << " instants, not " << length;
-  throw std::invalid_argument(message.str());
+void require_one_direction_each(const char* name, std::size_t length, std::size_t count,
+                                const char* counted) {
+  checks::require_one_each(kEngineName, name, length, count, "direction", counted);
+}
+
+void require_places(const char* name, std::span<const Place> places) {
+  for (std::size_t index = 0; index < places.size(); ++index) {
+    const Place& place = places[index];
+    if (kLatitudes.contains(place.latitude) && std::isfinite(place.longitude)) [[likely]] {
+      continue;
+    }
+    require_within(checks::element_field(name, index, "latitude"), place.latitude, kLatitudes);
+    checks::require_finite(kEngineName, checks::element_field(name, index, "longitude"),
+                           place.longitude);
+  }
 }
 
 void require_conditions(const Conditions& conditions) {

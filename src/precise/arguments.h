@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 #include "checks/arguments.h"
@@ -18,9 +19,15 @@ inline void require_within(std::string_view argument, double value, Range range)
   checks::require_within(kEngineName, argument, value, range);
 }
 
-// Given the name of a span of directions, its length and the number of instants it answers.
-// Throws std::invalid_argument unless it holds one direction for each instant.
-void require_one_per_instant(const char* name, std::size_t length, std::size_t instants);
+// Given the name of a span of directions, its length, the number of what it answers and their
+// name ("instants", "places"). Throws std::invalid_argument unless it holds one direction for
+// each.
+void require_one_direction_each(const char* name, std::size_t length, std::size_t count,
+                                const char* counted);
+
+// Each place's latitude within kLatitudes and a finite longitude, the first bad one named by its
+// index in the span's name ("places[3].latitude").
+void require_places(const char* name, std::span<const Place> places);
 
 // The place's latitude within kLatitudes and a finite longitude (any meridian).
 inline void require_place(const Place& place) { checks::require_place(kEngineName, place); }

@@ -8,6 +8,7 @@
 
 #include "precise/apparent_place.h"
 #include "precise/crossing_search.h"
+#include "precise/semidiameter.h"
 
 namespace meridane::precise {
 namespace {
@@ -109,7 +110,7 @@ CrossingTrack::CrossingTrack(const Place& place, const Conditions& conditions,
 
 double CrossingTrack::height(const Direction& geometric, Instant instant) const {
   const double centre = geometric.elevation;
-  return threshold_.upper_limb ? centre + semidiameter(instant) - threshold_.elevation
+  return threshold_.upper_limb ? centre + semidiameter_near_span(instant) - threshold_.elevation
                                : centre - threshold_.elevation;
 }
 
@@ -223,8 +224,9 @@ TimedCrossing CrossingTrack::solve_half_day(long long k, bool upward) {
   const double diurnal = observer.cos_latitude * cos_declination;
 
   // The first guess: the hour angle at which the geocentric sun stands at the threshold.
-  const double centre = threshold_.upper_limb ? threshold_.elevation - semidiameter(start.instant)
-                                              : threshold_.elevation;
+  const double centre = threshold_.upper_limb
+                            ? threshold_.elevation - semidiameter_near_span(start.instant)
+                            : threshold_.elevation;
   const double geocentric = (centre + kSolarParallax * std::cos(centre * ERFA_DD2R)) * ERFA_DD2R;
   const double cos_hour_angle = std::clamp((std::sin(geocentric) - polar) / diurnal, -1.0, 1.0);
   const double setting_hour_angle = std::acos(cos_hour_angle);  // [0, pi]

@@ -20,7 +20,7 @@ Instant after(Instant start, double seconds) {
 }  // namespace
 
 DayCrossings day_crossings(const Place& place, std::chrono::year_month_day local_date,
-                           std::chrono::minutes utc_offset, double elevation) {
+                           std::chrono::seconds utc_offset, double elevation) {
   // The checks of sunrise_sunset(), which also refuses a year beyond the ephemeris.
   (void)sunrise_sunset(place, local_date, utc_offset, elevation, {.refraction = Refraction::off});
   const Conditions geometric{.refraction = Refraction::off};

@@ -20,6 +20,6 @@ struct DayCrossings {
 // centre's geometric elevation. Returns the first crossings each way within [00:00, 24:00) local
 // time, to a millisecond.
 DayCrossings day_crossings(const Place& place, std::chrono::year_month_day local_date,
-                           std::chrono::minutes utc_offset, double elevation);
+                           std::chrono::seconds utc_offset, double elevation);
 
 }  // namespace meridane::precise

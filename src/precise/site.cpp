@@ -38,7 +38,7 @@ Direction Site::sun(Instant instant) {
 
 void Site::sun(std::span<const Instant> instants, std::span<Direction> out) {
   if (!cache_) reject_moved_from();
-  require_one_per_instant("out", out.size(), instants.size());
+  require_one_direction_each("out", out.size(), instants.size(), "instants");
   for (const Instant instant : instants) require_supported(instant);
   for (std::size_t i = 0; i < instants.size(); ++i) out[i] = cache_->sky.sun(instants[i]);
 }

@@ -34,6 +34,18 @@ Sky::Sky(Instant instant) {
 Direction Sky::sun(const Place& place, const Conditions& conditions) const {
   require_place(place);
   require_conditions(conditions);
+  return observed(place, conditions);
+}
+
+void Sky::sun(std::span<const Place> places, std::span<Direction> out,
+              const Conditions& conditions) const {
+  require_one_direction_each("out", out.size(), places.size(), "places");
+  require_places("places", places);
+  require_conditions(conditions);
+  for (std::size_t i = 0; i < places.size(); ++i) out[i] = observed(places[i], conditions);
+}
+
+Direction Sky::observed(const Place& place, const Conditions& conditions) const {
   const Observer observer = observer_at(place, conditions.height);
   if (!conditions.dut1) {
     return observed_sun(state_->sky, state_->earth_rotation_angle, state_->tilt, observer,

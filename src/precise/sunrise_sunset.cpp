@@ -19,6 +19,7 @@
 #include "precise/crossing_track.h"
 #include "precise/observed_sun.h"
 #include "precise/refraction.h"
+#include "precise/semidiameter.h"
 #include "precise/sunrise_rule.h"
 
 namespace meridane::precise {
@@ -26,13 +27,6 @@ namespace {
 
 using std::chrono::hours;
 using std::chrono::microseconds;
-using std::chrono::minutes;
-
-// The farthest a civil clock is set from UTC.
-constexpr minutes kWidestOffset = Zone::kWidestFixedOffset;
-
-// The sun's semidiameter at 1 au, arcseconds (the IAU's nominal solar radius).
-constexpr double kSemidiameterAtOneAu = 959.63;
 
 // "2011-12-30", for messages.
 std::string iso_date(std::chrono::year_month_day date) {
@@ -51,12 +45,8 @@ void require_local_date(std::chrono::year_month_day local_date) {
     std::ostringstream message;
     message << "meridane::precise: the local_date's year " << year
             << " lies outside 1900 to 2100, the span of the Earth ephemeris";
-    throw std::domain_error(message.str());
+    throw OutOfSpan(message.str(), kFirstYear, kLastYear);
   }
-}
-
-double seconds_between(Instant from, Instant to) {
-  return std::chrono::duration<double>(to - from).count();
 }
 
 // The spells of the sun above the threshold from its crossings: in time order, a downward crossing
@@ -109,9 +99,8 @@ LocalDay day_span(std::chrono::year_month_day local_date, const Zone& zone) {
   return *span;
 }
 
-Zone offset_zone(std::chrono::minutes utc_offset) {
-  const auto widest = static_cast<double>(kWidestOffset.count());
-  require_within("utc_offset", static_cast<double>(utc_offset.count()), {-widest, widest});
+Zone offset_zone(std::chrono::seconds utc_offset) {
+  checks::require_offset(kEngineName, "utc_offset", utc_offset, Zone::kWidestFixedOffset);
   return Zone::fixed(utc_offset);
 }
 
@@ -219,19 +208,6 @@ RiseSetDay SunriseSunset::day(std::chrono::year_month_day local_date) {
   return search_->day(local_date);
 }
 
-double semidiameter(Instant instant) {
-  // Days from J2000.0 and the mean anomaly of the Earth's orbit (Astronomical Almanac's low
-  // precision formulae for the sun, good to 0.0001 au over two centuries either way).
-  const double days_since_j2000 =
-      seconds_between(Instant{std::chrono::sys_days{std::chrono::year{2000} / 1 / 1} + hours{12}},
-                      instant) /
-      ERFA_DAYSEC;
-  const double mean_anomaly = (357.529 + 0.98560028 * days_since_j2000) * ERFA_DD2R;
-  const double distance =
-      1.00014 - 0.01671 * std::cos(mean_anomaly) - 0.00014 * std::cos(2 * mean_anomaly);
-  return kSemidiameterAtOneAu / distance / 3600;
-}
-
 bool is_up(const Direction& sun, Instant instant, const Conditions& conditions) {
   // The horizon: the level, or below it by the dip.
   const double horizon = -conditions.horizon_dip;
@@ -241,7 +217,7 @@ bool is_up(const Direction& sun, Instant instant, const Conditions& conditions) 
   // geometric one, so that a centre seen on or above the horizon has its limb above it too.
   if (sun.elevation >= horizon) return true;
   const double centre = unrefracted(sun.elevation, conditions.pressure, conditions.temperature);
-  const double limb = centre + semidiameter(instant);
+  const double limb = centre + semidiameter_near_span(instant);
   return limb + refraction(limb, conditions.pressure, conditions.temperature) >= horizon;
 }
 
@@ -256,12 +232,12 @@ RiseSetDay sunrise_sunset(const Place& place, std::chrono::year_month_day local_
 }
 
 RiseSetDay sunrise_sunset(const Place& place, std::chrono::year_month_day local_date,
-                          std::chrono::minutes utc_offset, const Conditions& conditions) {
+                          std::chrono::seconds utc_offset, const Conditions& conditions) {
   return sunrise_sunset(place, local_date, offset_zone(utc_offset), conditions);
 }
 
 RiseSetDay sunrise_sunset(const Place& place, std::chrono::year_month_day local_date,
-                          std::chrono::minutes utc_offset, double elevation,
+                          std::chrono::seconds utc_offset, double elevation,
                           const Conditions& conditions) {
   return sunrise_sunset(place, local_date, offset_zone(utc_offset), elevation, conditions);
 }

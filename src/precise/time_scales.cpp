@@ -95,13 +95,22 @@ bool is_supported(Instant instant) {
 
 void require_supported(Instant instant) {
   if (is_supported(instant)) return;
-  const year_month_day date{floor<days>(instant)};
+  constexpr sys_days kFirstCalendarDay = std::chrono::year::min() / 1 / 1;
+  constexpr sys_days kLastCalendarDay = std::chrono::year::max() / 12 / 31;
+  const sys_days day = floor<days>(instant);
   std::ostringstream message;
-  message << "meridane::precise: the date " << static_cast<int>(date.year()) << "-"
-          << std::setfill('0') << std::setw(2) << static_cast<unsigned>(date.month()) << "-"
-          << std::setw(2) << static_cast<unsigned>(date.day())
-          << " lies outside 1900-01-01 to 2100-12-31, the span of the Earth ephemeris";
-  throw std::domain_error(message.str());
+  message << "meridane::precise: ";
+  if (day >= kFirstCalendarDay && day <= kLastCalendarDay) {
+    const year_month_day date{day};
+    message << "the date " << static_cast<int>(date.year()) << "-" << std::setfill('0')
+            << std::setw(2) << static_cast<unsigned>(date.month()) << "-" << std::setw(2)
+            << static_cast<unsigned>(date.day());
+  } else {
+    // Beyond std::chrono's calendar a date would be a wrapped year: the instant as counted.
+    message << "the instant " << instant.time_since_epoch().count() << " microseconds from 1970";
+  }
+  message << " lies outside 1900-01-01 to 2100-12-31, the span of the Earth ephemeris";
+  throw OutOfSpan(message.str(), kFirstYear, kLastYear);
 }
 
 TimeScales time_scales(Instant instant, std::optional<double> dut1) {

@@ -40,7 +40,7 @@ struct TimeScales {
 // Whether the instant lies within 1900-01-01T00:00 to 2101-01-01T00:00 (UTC, the end excluded).
 bool is_supported(Instant instant);
 
-// Given an instant. Throws std::domain_error unless it is_supported.
+// Given an instant. Throws OutOfSpan unless it is_supported.
 void require_supported(Instant instant);
 
 // Given an instant (anywhere within a few days of the supported span) and UT1 - UTC in seconds, or

@@ -2,6 +2,8 @@
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "checks/arguments.h"
 #include "meridane/tracking.hpp"
@@ -21,8 +23,7 @@ constexpr double kAlongTheAxis = 1e-12;
 // A horizontal part this small beside the vertical one is rounding noise: the panel is level.
 constexpr double kLevelRatio = 1e-12;
 
-void require_arguments(const Direction& sun, const SingleAxis& mount) {
-  checks::require_direction(kFunction, checks::kSunNames, sun);
+void require_mount(const SingleAxis& mount) {
   checks::require_within(kFunction, "mount.axis_tilt", mount.axis_tilt, kAxisTilts);
   checks::require_finite(kFunction, "mount.axis_azimuth", mount.axis_azimuth);
   checks::require_within(kFunction, "mount.min_angle", mount.min_angle, kRotationLimits);
@@ -36,6 +37,24 @@ void require_arguments(const Direction& sun, const SingleAxis& mount) {
   checks::require_within(kFunction, "mount.gcr", mount.gcr, kGroundCoverageRatios);
   checks::require_within(kFunction, "mount.cross_axis_tilt", mount.cross_axis_tilt,
                          kCrossAxisTilts);
+}
+
+void require_arguments(const Direction& sun, const SingleAxis& mount) {
+  checks::require_direction(kFunction, checks::kSunNames, sun);
+  require_mount(mount);
+}
+
+// A sun of a span finite, named by its index when it is not ("suns[3].elevation", or
+// "suns[3].direction.elevation" for a position).
+void require_sun_at(const Direction& sun, std::size_t index, std::string_view prefix) {
+  if (std::isfinite(sun.elevation) && std::isfinite(sun.bearing)) [[likely]] {
+    return;
+  }
+  const std::string field(prefix);
+  checks::require_finite(kFunction, checks::element_field("suns", index, field + "elevation"),
+                         sun.elevation);
+  checks::require_finite(kFunction, checks::element_field("suns", index, field + "bearing"),
+                         sun.bearing);
 }
 
 // An angle within (-270, 270] reduced into (-180, 180].
@@ -147,6 +166,29 @@ std::optional<SingleAxisAim> single_axis(const SunPosition& sun, const SingleAxi
   require_arguments(sun.direction, mount);
   if (!sun.is_up) return std::nullopt;
   return aim_at(sun.direction, mount);
+}
+
+void single_axis(std::span<const Direction> suns, const SingleAxis& mount,
+                 std::span<std::optional<SingleAxisAim>> out) {
+  checks::require_one_each(kFunction, "out", out.size(), suns.size(), "aim", "suns");
+  require_mount(mount);
+  for (std::size_t index = 0; index < suns.size(); ++index) require_sun_at(suns[index], index, "");
+  for (std::size_t i = 0; i < suns.size(); ++i) {
+    out[i] =
+        below_the_horizon(suns[i].elevation) ? std::nullopt : std::optional(aim_at(suns[i], mount));
+  }
+}
+
+void single_axis(std::span<const SunPosition> suns, const SingleAxis& mount,
+                 std::span<std::optional<SingleAxisAim>> out) {
+  checks::require_one_each(kFunction, "out", out.size(), suns.size(), "aim", "suns");
+  require_mount(mount);
+  for (std::size_t index = 0; index < suns.size(); ++index) {
+    require_sun_at(suns[index].direction, index, "direction.");
+  }
+  for (std::size_t i = 0; i < suns.size(); ++i) {
+    out[i] = suns[i].is_up ? std::optional(aim_at(suns[i].direction, mount)) : std::nullopt;
+  }
 }
 
 }  // namespace meridane::tracking

@@ -33,8 +33,19 @@ void check(const std::vector<ScanCase>& cases) {
   }
 }
 
-TEST(NumberSyntaxTest, ReadsTheFieldsOfTypedLines) {
-  check({
+// Every case: the text, where the scan starts, the Real read and where the scan ends.
+std::vector<ScanCase> scan_cases() {
+  const std::string zeros_to_digit_255(240, '0');
+  const std::string ones_and_zeros = std::string(1, '1') + std::string(254, '0');  // 10^254
+  const std::string leading_zeros = std::string(254, '0') + "7";
+  const std::string thirds = "." + std::string(254, '3');
+  const std::string tiny_times_huge = "." + std::string(299, '0') + "1E300";
+  // 2^-128 (1 - 2^-25), halfway down to the 24-bit number below 2^-128, but its last digit (5).
+  const std::string halfway_below_smallest =
+      "0.0000000000000000000000000000000000000029387357894745647496207744103225152389269056869"
+      "1384743648964353087927540552487526426261865708511322736740112304687";
+  return {
+      // The fields of typed lines: where a number starts and ends.
       {"1,2", 0, 1, 1},
       {"1,2", 2, 2, 3},
       {"1 2", 0, 12, 3},
@@ -55,11 +66,7 @@ TEST(NumberSyntaxTest, ReadsTheFieldsOfTypedLines) {
       {"--5", 0, 0, 1},
       {"3 . 5", 0, 3.5, 5},
       {"1\t2\n3", 0, 123, 5},
-  });
-}
-
-TEST(NumberSyntaxTest, DecimalForms) {
-  check({
+      // Decimal forms, with exponent letters and type marks.
       {".5", 0, 0.5, 2},
       {"5.", 0, 5, 2},
       {"+7", 0, 7, 2},
@@ -86,11 +93,7 @@ TEST(NumberSyntaxTest, DecimalForms) {
       {"12.008333", 0, 12.008333206176758, 9},
       {"309.939148", 0, 309.93914794921875, 10},
       {"0.1", 0, 0.100000001490116119384765625, 3},
-  });
-}
-
-TEST(NumberSyntaxTest, WholeNumbersInHexadecimalAndOctal) {
-  check({
+      // Whole numbers in hexadecimal and octal, 16 bits, signed.
       {"&H1F", 0, 31, 4},
       {"&h1f", 0, 31, 4},
       {"& H 1 F", 0, 31, 7},
@@ -111,12 +114,7 @@ TEST(NumberSyntaxTest, WholeNumbersInHexadecimalAndOctal) {
       {"&18", 0, 1, 2},
       {"&H1F.5", 0, 31, 4},
       {"-&H1", 0, 0, 1},
-  });
-}
-
-TEST(NumberSyntaxTest, RoundsToTheNearestRealWithTiesToEven) {
-  const std::string zeros_to_digit_255(240, '0');
-  check({
+      // To the nearest Real, ties to even.
       {"16777217", 0, 16777216, 8},
       {"16777219", 0, 16777220, 8},
       {"16777217.0000001", 0, 16777218, 16},
@@ -140,20 +138,11 @@ TEST(NumberSyntaxTest, RoundsToTheNearestRealWithTiesToEven) {
       // 2^-128 keeps, 2^-129 becomes 0, and the halfway point below 2^-128 ties up to it.
       {"2.9387358770557188E-39", 0, 2.9387358770557188e-39, 22},
       {"1.4693679385278594E-39", 0, 0, 22},
-      {"0.0000000000000000000000000000000000000029387357894745647496207744103225152389269056869"
-       "13847436489643530879275405524875264262618657085113227367401123046875",
-       0, 2.9387358770557188e-39, 155},
-      {"0.0000000000000000000000000000000000000029387357894745647496207744103225152389269056869"
-       "13847436489643530879275405524875264262618657085113227367401123046874",
-       0, 0, 155},
+      {halfway_below_smallest + "5", 0, 2.9387358770557188e-39, 155},
+      {halfway_below_smallest + "4", 0, 0, 155},
       {"1E-50", 0, 0, 5},
-  });
-}
-
-TEST(NumberSyntaxTest, ShortNumbersRoundLikeTheLongerWay) {
-  // Short numbers take one Real product or quotient; the boundaries of that way, and just past
-  // them, where the exact arithmetic takes over.
-  check({
+      // Short numbers take one Real product or quotient; the boundaries of that way, and just
+      // past them, where the exact arithmetic takes over.
       {"16777215", 0, 16777215, 8},
       {"1677721.5", 0, 1677721.5, 9},
       {"1e10", 0, 1e10, 4},
@@ -164,9 +153,30 @@ TEST(NumberSyntaxTest, ShortNumbersRoundLikeTheLongerWay) {
       {"1e-11", 0, 9.999999960041972e-12, 5},
       {"9999999e-10", 0, 0.00099999993108212948, 11},
       {"3e-11", 0, 2.9999999012764178e-11, 5},
-  });
+      // Long digit strings.
+      {ones_and_zeros, 0, 0, 255, true},
+      {leading_zeros, 0, 7, 255},
+      {thirds, 0, 0.3333333432674407958984375, 255},
+      {tiny_times_huge, 0, 1, 305},
+      {std::string(255, '9') + "E-254", 0, 10, 260},
+      // Bytes that are no part of a number end it.
+      {std::string("\0", 1), 0, 0, 0},
+      {std::string("5\0006", 3), 0, 5, 1},
+      {"\xff", 0, 0, 0},
+      {"7\x80", 0, 7, 1},
+      {"-\xe9", 0, 0, 1},
+      {"\0013", 0, 0, 0},
+      {"3\r", 0, 3, 1},
+      {"1e\x7f", 0, 1, 2},
+      {"&H\xc3\xa9", 0, 0, 2},
+      {"12", 2, 0, 2},
+  };
+}
 
-  // Every short decimal is the nearest Real, which in this range is the nearest float.
+TEST(NumberSyntaxTest, EachTextScansToItsRealAndItsEnd) { check(scan_cases()); }
+
+// Every short decimal is the nearest Real, which in this range is the nearest float.
+TEST(NumberSyntaxTest, ShortNumbersRoundLikeTheLongerWay) {
   std::mt19937 generator(20241222);
   std::uniform_int_distribution<int> digit_count(1, 9);
   std::uniform_int_distribution<int> digit(0, 9);
@@ -186,40 +196,6 @@ TEST(NumberSyntaxTest, ShortNumbersRoundLikeTheLongerWay) {
     ASSERT_EQ(scanned.value.to_double(), static_cast<double>(std::strtof(text.c_str(), nullptr)))
         << text;
   }
-}
-
-TEST(NumberSyntaxTest, LongDigitStrings) {
-  const std::string ones_and_zeros = std::string(1, '1') + std::string(254, '0');  // 10^254
-  const std::string leading_zeros = std::string(254, '0') + "7";
-  const std::string thirds = "." + std::string(254, '3');
-  const std::string tiny_times_huge = "." + std::string(299, '0') + "1E300";
-  check({
-      {ones_and_zeros, 0, 0, 255, true},
-      {leading_zeros, 0, 7, 255},
-      {thirds, 0, 0.3333333432674407958984375, 255},
-      {tiny_times_huge, 0, 1, 305},
-      {std::string(255, '9') + "E-254", 0, 10, 260},
-  });
-}
-
-TEST(NumberSyntaxTest, StopsAtGarbageBytes) {
-  check({
-      {std::string("\0", 1), 0, 0, 0},
-      {std::string("5\0"
-                   "6",
-                   3),
-       0, 5, 1},
-      {"\xff", 0, 0, 0},
-      {"7\x80", 0, 7, 1},
-      {"-\xe9", 0, 0, 1},
-      {"\x01"
-       "3",
-       0, 0, 0},
-      {"3\r", 0, 3, 1},
-      {"1e\x7f", 0, 1, 2},
-      {"&H\xc3\xa9", 0, 0, 2},
-      {"12", 2, 0, 2},
-  });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -48,10 +49,8 @@ std::string typed(double real) {
 std::string shown_tenth(double value) { return format_number(round_tenth(Real(value))) + " "; }
 std::string shown(double value) { return format_number(Real(value)) + " "; }
 
-std::string rise_set_line(const char* label, double clock_hours) {
-  const double hours = std::floor(clock_hours);
-  const double minutes = std::round((clock_hours - hours) * 60);
-  return std::string(label) + shown(hours) + "hours, " + shown(minutes) + "minutes";
+std::string rise_set_line(const char* label, const classic::ClockTime& time) {
+  return std::string(label) + shown(time.hours) + "hours, " + shown(time.minutes) + "minutes";
 }
 
 struct Case {
@@ -60,6 +59,11 @@ struct Case {
   Direction target;
   double tilt, slope, rise_elevation;
 };
+
+// The offset as the library takes it: every offset typed here is a whole number of half hours.
+std::chrono::seconds offset_of(const Case& c) {
+  return std::chrono::seconds(std::llround(c.offset * 3600));
+}
 
 std::string describe(const Case& c) {
   std::ostringstream text;
@@ -179,8 +183,8 @@ void expect_strike_lines(const std::string& transcript, const std::optional<Stri
 // One case through the library and through the calculator's dialogues.
 void compare(const Case& c) {
   const SolarDay day = classic::solar_day(c.month, c.day);
-  const Direction sun = classic::sun(c.place, day, c.offset, c.hours, c.minutes);
-  const auto rise_set = classic::sunrise_sunset(c.place, day, c.offset, c.rise_elevation);
+  const Direction sun = classic::sun(c.place, day, {c.hours, c.minutes}, offset_of(c));
+  const auto rise_set = classic::sunrise_sunset(c.place, day, offset_of(c), c.rise_elevation);
 
   const std::string transcript = calculator_session(c, sun, rise_set.has_value());
   EXPECT_TRUE(
@@ -202,7 +206,7 @@ void compare(const Case& c) {
 
   const std::string follow_on = follow_on_session(c, sun);
   expect_mirror_lines(follow_on, classic::mirror_aim(sun, c.target));
-  expect_strike_lines(follow_on, classic::surface_strike(sun, c.tilt, c.slope));
+  expect_strike_lines(follow_on, classic::surface_strike(sun, {c.tilt, c.slope}));
 }
 
 TEST(ClassicDialogueTest, RandomInputsShowTheLibrarysNumbers) {
@@ -234,7 +238,8 @@ TEST(ClassicDialogueTest, MendedSunPositionsShowTheLibrarysNumbers) {
     c.minutes = minutes;
     SCOPED_TRACE(describe(c));
     compare(c);
-    highest = std::max(highest, classic::sun(c.place, midsummer, 0, 12, minutes).elevation);
+    highest =
+        std::max(highest, classic::sun(c.place, midsummer, {12, minutes}, offset_of(c)).elevation);
   }
   EXPECT_EQ(highest, 90);  // the elevation's sine came out at or beyond 1
   for (const double hours : {1e30, -1e30, 1e9, 1e37}) {
@@ -287,7 +292,7 @@ TEST(ClassicDialogueTest, MendedMirrorAimsShowTheLibrarysNumbers) {
     EXPECT_EQ(aim.has_value(), c.aimed);
     const std::string follow_on = follow_on_session(inputs, c.sun);
     expect_mirror_lines(follow_on, aim);
-    expect_strike_lines(follow_on, classic::surface_strike(c.sun, inputs.tilt, inputs.slope));
+    expect_strike_lines(follow_on, classic::surface_strike(c.sun, {inputs.tilt, inputs.slope}));
   }
 }
 

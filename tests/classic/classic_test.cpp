@@ -45,57 +45,64 @@ TEST(ClassicTest, SolarDayIsTheTableRowOrItsParabola) {
   EXPECT_EQ(new_year.equation_of_time, (Real(-0.92) * 4).to_double());
 }
 
+using std::chrono::hours;
+using std::chrono::minutes;
+using std::chrono::seconds;
+
+constexpr seconds kEasternStandard = hours(-5);
+constexpr seconds kUtc{0};
+
 TEST(ClassicTest, SunAndRiseSetAtTorontoInJune) {
   const struct {
-    double offset, hours, minutes;
+    classic::ClockTime clock;
     double elevation, bearing;
   } suns[] = {
-      {-5, 8, 30, 39.3, 94.1},
-      {-5, 13, 0, 68.1, 206.1},
-      {-5, 22, 0, -15.8, 327.1},
-      {-5, 11, 90, 0, 0},  // minutes of 60 or more carry into the hour: as 12:30 below
+      {{8, 30}, 39.3, 94.1},
+      {{13, 0}, 68.1, 206.1},
+      {{22, 0}, -15.8, 327.1},
   };
-  const Direction at_half_past_twelve = classic::sun(kToronto, kTorontoJune, -5, 12, 30);
   for (const auto& s : suns) {
-    const Direction sun = classic::sun(kToronto, kTorontoJune, s.offset, s.hours, s.minutes);
-    if (s.minutes >= 60) {
-      EXPECT_EQ(sun.elevation, at_half_past_twelve.elevation);
-      EXPECT_EQ(sun.bearing, at_half_past_twelve.bearing);
-      continue;
-    }
-    EXPECT_EQ(tenth(sun.elevation), shown(s.elevation)) << s.hours;
-    EXPECT_EQ(tenth(sun.bearing), shown(s.bearing)) << s.hours;
+    const Direction sun = classic::sun(kToronto, kTorontoJune, s.clock, kEasternStandard);
+    EXPECT_EQ(tenth(sun.elevation), shown(s.elevation)) << s.clock.hours;
+    EXPECT_EQ(tenth(sun.bearing), shown(s.bearing)) << s.clock.hours;
   }
+  // Minutes of 60 or more carry into the hour; a clock an hour on at an offset an hour on is the
+  // same instant.
+  const Direction half_past_twelve = classic::sun(kToronto, kTorontoJune, {12, 30}, hours(-5));
+  EXPECT_EQ(classic::sun(kToronto, kTorontoJune, {11, 90}, hours(-5)), half_past_twelve);
+  EXPECT_EQ(classic::sun(kToronto, kTorontoJune, {13, 30}, hours(-4)), half_past_twelve);
+  EXPECT_EQ(classic::sun(kToronto, kTorontoJune, {17, 30}, kUtc), half_past_twelve);
 
   const struct {
-    double offset, elevation;
-    double sunrise, sunset;  // hours + minutes / 60
+    seconds offset;
+    double elevation;
+    classic::RiseSet times;
   } events[] = {
-      {-5, -0.75, 4 + 36 / 60.0, 20 + 1 / 60.0},
-      {0, -0.75, 9 + 36 / 60.0, 1 + 1 / 60.0},
-      {-5, -18, 2 + 14 / 60.0, 22 + 24 / 60.0},
+      {kEasternStandard, -0.75, {{4, 36}, {20, 1}}},
+      {kUtc, -0.75, {{9, 36}, {1, 1}}},
+      {kEasternStandard, -18, {{2, 14}, {22, 24}}},
+      {minutes(-270), -0.75, {{5, 6}, {20, 31}}},  // half an hour on from -5 h
   };
   for (const auto& e : events) {
     const auto times = classic::sunrise_sunset(kToronto, kTorontoJune, e.offset, e.elevation);
     ASSERT_TRUE(times) << e.elevation;
-    EXPECT_DOUBLE_EQ(times->sunrise, e.sunrise) << e.elevation;
-    EXPECT_DOUBLE_EQ(times->sunset, e.sunset) << e.elevation;
+    EXPECT_EQ(*times, e.times) << e.elevation << " at " << e.offset.count() << " s";
   }
-  EXPECT_FALSE(classic::sunrise_sunset({80, -79.3}, kTorontoJune, -5, -0.75));
-  EXPECT_FALSE(classic::sunrise_sunset({-90, 0}, kTorontoJune, 0, -0.75));
+  EXPECT_FALSE(classic::sunrise_sunset({80, -79.3}, kTorontoJune, kEasternStandard, -0.75));
+  EXPECT_FALSE(classic::sunrise_sunset({-90, 0}, kTorontoJune, kUtc, -0.75));
 }
 
 TEST(ClassicTest, EastLongitudeIsTheCalculatorsWestNegated) {
   // At the equator on an equinox without equation of time: sunrise 6:00 on the meridian of
   // Greenwich; 170 degrees west (east -170) rises 11h20 later, 170 east earlier.
   const SolarDay equinox{0, 0};
-  const auto greenwich = classic::sunrise_sunset({0, 0}, equinox, 0, 0);
-  const auto west = classic::sunrise_sunset({0, -170}, equinox, 0, 0);
-  const auto east = classic::sunrise_sunset({0, 170}, equinox, 0, 0);
+  const auto greenwich = classic::sunrise_sunset({0, 0}, equinox, kUtc, 0);
+  const auto west = classic::sunrise_sunset({0, -170}, equinox, kUtc, 0);
+  const auto east = classic::sunrise_sunset({0, 170}, equinox, kUtc, 0);
   ASSERT_TRUE(greenwich && west && east);
-  EXPECT_DOUBLE_EQ(greenwich->sunrise, 6);
-  EXPECT_DOUBLE_EQ(west->sunrise, 17 + 20 / 60.0);
-  EXPECT_DOUBLE_EQ(east->sunrise, 18 + 40 / 60.0);
+  EXPECT_EQ(greenwich->sunrise, (classic::ClockTime{6, 0}));
+  EXPECT_EQ(west->sunrise, (classic::ClockTime{17, 20}));
+  EXPECT_EQ(east->sunrise, (classic::ClockTime{18, 40}));
 }
 
 TEST(ClassicTest, MirrorAndSurfaceForASunInDegrees) {
@@ -103,11 +110,13 @@ TEST(ClassicTest, MirrorAndSurfaceForASunInDegrees) {
   ASSERT_TRUE(aim);
   EXPECT_EQ(tenth(aim->bearing), shown(61.5));
   EXPECT_EQ(tenth(aim->elevation), shown(53.8));
-  const auto strike = classic::surface_strike({10, 250}, 90, 270);
+  // A wall facing west: its azimuth is the bearing the calculator asks for as its downward slope.
+  const auto strike = classic::surface_strike({10, 250}, {.tilt = 90, .azimuth = 270});
   ASSERT_TRUE(strike);
   EXPECT_EQ(tenth(strike->angle), shown(67.7));
   EXPECT_EQ(tenth(strike->percent), shown(92.5));
-  EXPECT_FALSE(classic::surface_strike({30, 180}, 90, 0));
+  EXPECT_EQ(strike->incidence, 90 - strike->angle);
+  EXPECT_FALSE(classic::surface_strike({30, 180}, {.tilt = 90, .azimuth = 0}));
 }
 
 TEST(ClassicTest, InvalidDatesAreRefused) {
@@ -138,42 +147,55 @@ void expect_step_error(const std::function<void()>& call, const std::string& mes
 TEST(ClassicTest, AbsurdClockTimesOverflowTheGreenwichHourAngleAt840) {
   const struct {
     const char* why;
-    double offset, hours, minutes;
+    classic::ClockTime clock;
+    seconds offset;
   } cases[] = {
-      {"the hours times fifteen", -5, 1e38, 0},
-      {"that plus a quarter of the minutes", 0, 1e37, 1.6e38},
-      {"the hours minus the offset", -1.7e38, 1.7e38, 0},
+      {"the hours times fifteen", {1e38, 0}, kEasternStandard},
+      {"that plus a quarter of the minutes", {1e37, 1.6e38}, kUtc},
+      {"with the widest offset the type holds", {1e38, 0}, seconds::max()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
-    expect_step_error(
-        [&] { (void)classic::sun(kToronto, kTorontoJune, c.offset, c.hours, c.minutes); },
-        "Overflow in line 840", 840);
+    expect_step_error([&] { (void)classic::sun(kToronto, kTorontoJune, c.clock, c.offset); },
+                      "Overflow in line 840", 840);
+  }
+  // The ends of the offset's type are hours the calculator holds: an answer, not an overflow.
+  for (const seconds offset : {seconds::max(), seconds::min()}) {
+    const Direction sun = classic::sun(kToronto, kTorontoJune, {12, 0}, offset);
+    EXPECT_TRUE(std::abs(sun.elevation) <= 90 && sun.bearing >= 0 && sun.bearing < 360);
   }
 }
 
-TEST(ClassicTest, AnAbsurdLongitudeAndOffsetOverflowTheEventClockTimeAt740) {
+TEST(ClassicTest, AnAbsurdLongitudeAndEquationOfTimeOverflowTheEventClockTimeAt740) {
   const Place absurd{43.6, -1.7e38};  // 1.7e38 west
-  expect_step_error([&] { (void)classic::sunrise_sunset(absurd, kTorontoJune, 1.7e38, -0.75); },
+  // The longitude less the equation of time, in degrees: 1.7e38 + 0.25 * 1.7e38.
+  const SolarDay absurd_day{23.4, -1.7e38};
+  expect_step_error([&] { (void)classic::sunrise_sunset(absurd, absurd_day, kUtc, -0.75); },
                     "Overflow in line 740", 740);
-  EXPECT_TRUE(classic::sunrise_sunset(absurd, kTorontoJune, 0, -0.75));  // meaningless but times
+  // Meaningless but times.
+  EXPECT_TRUE(classic::sunrise_sunset(absurd, kTorontoJune, seconds::max(), -0.75));
 }
 
 // The calculator's noon: 12 h less the equation of time less a fifteenth of the longitude, on the
 // clock's offset.
 TEST(ClassicTest, SolarNoonIsTwelveLessTheEquationOfTimeAndTheLongitude) {
-  EXPECT_DOUBLE_EQ(classic::solar_noon(kToronto, kTorontoJune, -5), 12 + 1.6 / 60 + 79.3 / 15 - 5);
-  EXPECT_DOUBLE_EQ(classic::solar_noon({0, 0}, {0, 0}, 0), 12);
+  EXPECT_DOUBLE_EQ(classic::solar_noon(kToronto, kTorontoJune, kEasternStandard),
+                   12 + 1.6 / 60 + 79.3 / 15 - 5);
+  EXPECT_DOUBLE_EQ(classic::solar_noon({0, 0}, {0, 0}, kUtc), 12);
+  EXPECT_DOUBLE_EQ(classic::solar_noon({0, 0}, {0, 0}, minutes(345)), 17.75);
 }
 
 // A date's daylight by the calculator's method: its clock times, each on the calendar of the date
 // that computed it, chosen by the daylight rule.
 TEST(ClassicTest, TheDatesDaylightPlacesTheCalculatorsClockTimes) {
   using namespace std::chrono;
-  const auto local = [](year_month_day date, minutes offset, double clock_hours) {
-    return Instant{sys_days{date}} - offset + seconds(std::llround(clock_hours * 3600));
+  // A clock time on a date at an offset, a whole number of days given: 25:01 is 01:01 a day on.
+  const auto local = [](year_month_day date, minutes offset, const classic::ClockTime& clock,
+                        int days_on = 0) {
+    return Instant{sys_days{date}} - offset + days(days_on) +
+           seconds(std::llround(clock.hours * 3600 + clock.minutes * 60));
   };
-  const auto clock_times = [](const Place& place, unsigned month, unsigned day, double offset,
+  const auto clock_times = [](const Place& place, unsigned month, unsigned day, seconds offset,
                               double elevation) {
     return *classic::sunrise_sunset(place, classic::solar_day(month, day), offset, elevation);
   };
@@ -181,17 +203,16 @@ TEST(ClassicTest, TheDatesDaylightPlacesTheCalculatorsClockTimes) {
   {
     // Toronto on UTC: the sunset at 01:02 belongs to the daylight of June 21, on June 22.
     const RiseSetDay day = classic::sunrise_sunset(kToronto, year{2026} / 6 / 21, Zone::utc());
-    const classic::RiseSet times = clock_times(kToronto, 6, 21, 0, classic::kPresetElevation);
+    const classic::RiseSet times = clock_times(kToronto, 6, 21, kUtc, classic::kPresetElevation);
     ASSERT_EQ(day.kind, Daylight::rises_and_sets);
     EXPECT_EQ(day.sunrise->instant, local(year{2026} / 6 / 21, 0min, times.sunrise));
-    EXPECT_EQ(day.sunset->instant, local(year{2026} / 6 / 21, 0min, times.sunset + 24));
-    EXPECT_EQ(day.sunset->sun,
-              classic::sun(kToronto, classic::solar_day(6, 21), 0, std::floor(times.sunset + 24),
-                           std::round((times.sunset - std::floor(times.sunset)) * 60)));
+    EXPECT_EQ(day.sunset->instant, local(year{2026} / 6 / 21, 0min, times.sunset, 1));
+    EXPECT_EQ(day.sunset->sun, classic::sun(kToronto, classic::solar_day(6, 21),
+                                            {times.sunset.hours + 24, times.sunset.minutes}, kUtc));
     const double noon_hours =
         duration<double, std::ratio<3600>>(day.noon->instant - sys_days{year{2026} / 6 / 21})
             .count();
-    EXPECT_NEAR(noon_hours, classic::solar_noon(kToronto, classic::solar_day(6, 21), 0),
+    EXPECT_NEAR(noon_hours, classic::solar_noon(kToronto, classic::solar_day(6, 21), kUtc),
                 0.5 / 3600);
   }
   {
@@ -199,9 +220,9 @@ TEST(ClassicTest, TheDatesDaylightPlacesTheCalculatorsClockTimes) {
     // the sunrise of June 1, whose daylight ends with June 2's computed sunset.
     const RiseSetDay day =
         classic::sunrise_sunset(iceland_sea, year{2026} / 6 / 1, Zone::fixed(-2h), -0.8333);
-    const classic::RiseSet times = clock_times(iceland_sea, 6, 2, -2, -0.8333);
+    const classic::RiseSet times = clock_times(iceland_sea, 6, 2, -2h, -0.8333);
     ASSERT_EQ(day.kind, Daylight::rises_and_sets);
-    EXPECT_EQ(day.sunrise->instant, local(year{2026} / 6 / 2, -120min, times.sunrise - 24));
+    EXPECT_EQ(day.sunrise->instant, local(year{2026} / 6 / 2, -120min, times.sunrise, -1));
     EXPECT_EQ(day.sunset->instant, local(year{2026} / 6 / 2, -120min, times.sunset));
   }
   {
@@ -209,8 +230,8 @@ TEST(ClassicTest, TheDatesDaylightPlacesTheCalculatorsClockTimes) {
     // begins with the sun up and reports the sunset within it.
     const RiseSetDay day =
         classic::sunrise_sunset(iceland_sea, year{2026} / 6 / 11, Zone::fixed(-1h), -0.8333);
-    const classic::RiseSet times = clock_times(iceland_sea, 6, 11, -1, -0.8333);
-    EXPECT_GT(times.sunrise, 23);
+    const classic::RiseSet times = clock_times(iceland_sea, 6, 11, -1h, -0.8333);
+    EXPECT_EQ(times.sunrise.hours, 23);
     ASSERT_EQ(day.kind, Daylight::sets_only);
     EXPECT_FALSE(day.sunrise);
     EXPECT_EQ(day.sunset->instant, local(year{2026} / 6 / 11, -60min, times.sunset));

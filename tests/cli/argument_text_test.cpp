@@ -1,5 +1,4 @@
-// The bytes of an argument: what a terminal, a CSV file or an SVG picture can show, and how a
-// message echoes the rest.
+// The bytes of an argument: what a terminal, a CSV file or an SVG picture can show.
 #include "cli/argument_text.h"
 
 #include <gtest/gtest.h>
@@ -28,13 +27,20 @@ TEST(ByteFault, UnicodeTextWithoutControlCharactersPasses) {
        "31m",
        ByteFault::control_character, 1},  // CSI, a C1 control in UTF-8
       {"ab\xff", ByteFault::not_utf8, 2},
-      {"\x80", ByteFault::not_utf8, 0},              // a continuation byte alone
-      {"\xc0\xaf", ByteFault::not_utf8, 0},          // '/' in two bytes: not the shortest form
-      {"\xe0\x80\xaf", ByteFault::not_utf8, 0},      // the same in three
-      {"\xed\xa0\x80", ByteFault::not_utf8, 0},      // a surrogate
-      {"\xf4\x90\x80\x80", ByteFault::not_utf8, 0},  // beyond U+10FFFF
-      {"abc\xe2\x82", ByteFault::not_utf8, 3},       // cut short
-      {"\xe2(\xa1", ByteFault::not_utf8, 0},         // a lead byte without its continuation
+      {"\x80", ByteFault::not_utf8, 0},               // a continuation byte alone
+      {"\xc0\xaf", ByteFault::not_utf8, 0},           // '/' in two bytes: not the shortest form
+      {"\xe0\x80\xaf", ByteFault::not_utf8, 0},       // the same in three
+      {"\xc2\x80", ByteFault::control_character, 0},  // U+0080 in its shortest form, two bytes
+      {"\xe0\x82\x80", ByteFault::not_utf8, 0},       // U+0080 in three
+      {"\xe0\xa0\x80", std::nullopt, 0},              // U+0800, the first of three bytes
+      {"\xf0\x80\xa0\x80", ByteFault::not_utf8, 0},   // U+0800 in four
+      {"\xef\xbf\xbf", std::nullopt, 0},              // U+FFFF, the last of three bytes
+      {"\xf0\x8f\xbf\xbf", ByteFault::not_utf8, 0},   // U+FFFF in four
+      {"\xf0\x90\x80\x80", std::nullopt, 0},          // U+10000, the first of four bytes
+      {"\xed\xa0\x80", ByteFault::not_utf8, 0},       // a surrogate
+      {"\xf4\x90\x80\x80", ByteFault::not_utf8, 0},   // beyond U+10FFFF
+      {"abc\xe2\x82", ByteFault::not_utf8, 3},        // cut short
+      {"\xe2(\xa1", ByteFault::not_utf8, 0},          // a lead byte without its continuation
   };
   for (const Case& each : cases) {
     const std::optional<FoundFault> found = byte_fault(each.text);
@@ -44,19 +50,6 @@ TEST(ByteFault, UnicodeTextWithoutControlCharactersPasses) {
       EXPECT_EQ(found->offset, each.offset) << printable(each.text);
     }
   }
-}
-
-TEST(Echoed, PrintableQuotedAndCutByCharacters) {
-  EXPECT_EQ(echoed("fast"), "'fast'");
-  EXPECT_EQ(echoed("a\nb\x1b[2J\xff\xc2\x9b"
-                   "c\td"),
-            "'a?b?[2J??c?d'");
-  EXPECT_EQ(echoed(std::string(40, 'x')), "'" + std::string(40, 'x') + "'");
-  EXPECT_EQ(echoed(std::string(41, 'x')), "'" + std::string(40, 'x') + "...'");
-  // Forty characters of two bytes each: cut after the fortieth character, never inside one.
-  std::string accents;
-  for (int count = 0; count < 45; ++count) accents += "\xc3\xa9";
-  EXPECT_EQ(echoed(accents), "'" + accents.substr(0, 80) + "...'");
 }
 
 }  // namespace

@@ -104,9 +104,9 @@ TEST(DirectionArguments, TargetAndSurfaceWithinTheirRanges) {
   const Direction target = target_argument("10, 360");
   EXPECT_EQ(target.elevation, 10);
   EXPECT_EQ(target.bearing, 0);  // due north either way
-  const Orientation surface = surface_argument("90,180");
+  const Surface surface = surface_argument("90,180");
   EXPECT_EQ(surface.tilt, 90);
-  EXPECT_EQ(surface.slope, 180);
+  EXPECT_EQ(surface.azimuth, 180);
 
   const auto target_of = [](const std::string& text) { target_argument(text); };
   const auto surface_of = [](const std::string& text) { surface_argument(text); };

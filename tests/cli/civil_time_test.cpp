@@ -21,54 +21,18 @@ using namespace std::chrono_literals;
 
 constexpr auto kMidsummer = sys_days(std::chrono::year(2026) / 6 / 21);
 
-TEST(TimeArgument, ReadsTheIsoForms) {
-  struct Case {
-    const char* text;
-    LocalTime local;
-    std::optional<seconds> offset;
-  };
-  const std::chrono::local_days midsummer{std::chrono::year(2026) / 6 / 21};
-  const Case cases[] = {
-      {"2026-06-21T12:00-05:00", midsummer + 12h, -5h},
-      {"2026-06-21T12:00:30Z", midsummer + 12h + 30s, 0s},
-      {"2026-06-21t12:00:30.25z", midsummer + 12h + 30s + 250ms, 0s},
-      {"2026-06-21 23:59:59,000001+0545", midsummer + 23h + 59min + 59s + 1us, 5h + 45min},
-      {"2026-06-21T00:00+14", midsummer, 14h},
-      {"2026-06-21T06:30", midsummer + 6h + 30min, std::nullopt},
-      {"2024-02-29T00:00Z", std::chrono::local_days(std::chrono::year(2024) / 2 / 29), 0s},
-      // Nanoseconds, as date -Ins and date --rfc-3339=ns write them, kept to the microsecond
-      // below: never the next second.
-      {"2026-06-21T12:00:00,123456789+00:00", midsummer + 12h + 123456us, 0s},
-      {"2026-06-21 23:59:59.999999999-05:00", midsummer + 23h + 59min + 59s + 999999us, -5h},
-      {"2026-06-21T12:00:00.0000001Z", midsummer + 12h, 0s},
-  };
-  for (const Case& each : cases) {
-    const TimeText read = time_argument("--at", each.text);
-    EXPECT_EQ(read.local, each.local) << each.text;
-    EXPECT_EQ(read.offset, each.offset) << each.text;
-  }
-}
-
-TEST(TimeArgument, RefusesImpossibleDatesTimesAndForms) {
+// The forms and the refusals are the library's (tests/library/time_text_test.cpp); the command
+// line's refusal names the argument before the library's reason.
+TEST(TimeArgument, TheLibrarysReadingUnderTheArgumentsName) {
+  const TimeText read = time_argument("--from", "2026-06-21t12:00:30.25z");
+  EXPECT_EQ(read.local,
+            std::chrono::local_days(std::chrono::year(2026) / 6 / 21) + 12h + 30s + 250ms);
+  EXPECT_EQ(read.offset, 0s);
   const auto at = [](const std::string& text) { time_argument("--at", text); };
   EXPECT_EQ(refusal_of(at, "2026-02-30T12:00Z"), "--at: no such date in '2026-02-30T12:00Z'");
-  EXPECT_EQ(refusal_of(at, "2026-02-29T12:00Z"), "--at: no such date in '2026-02-29T12:00Z'");
-  EXPECT_EQ(refusal_of(at, "2026-13-01T12:00Z"), "--at: no such date in '2026-13-01T12:00Z'");
-  EXPECT_EQ(refusal_of(at, "2026-06-21T24:00Z"),
-            "--at: no such time of day in '2026-06-21T24:00Z'");
-  EXPECT_EQ(refusal_of(at, "2026-06-21T12:00:60Z"),
-            "--at: no such time of day in '2026-06-21T12:00:60Z'");
-  EXPECT_EQ(refusal_of(at, "2026-06-21T12:00+19:00"),
-            "--at: offset '2026-06-21T12:00+19:00' is beyond 18 hours");
-  EXPECT_EQ(refusal_of(at, "2026-06-21T12:00:00.1234567891Z"),
-            "--at: at most 9 decimals of a second");
-  for (const char* bad :
-       {"", "2026-06-21", "2026-6-21T12:00Z", "2026-06-21T12Z", "12:00", "2026-06-21T12:00Zulu",
-        "2026-06-21T12:00+5", "2026-06-21T12:00:00.Z", "2026-06-21T12:00 -05:00", "now"}) {
-    EXPECT_EQ(refusal_of(at, bad), "--at: '" + std::string(bad) +
-                                       "' is not a time: give one such as 2026-06-21T12:00-05:00")
-        << bad;
-  }
+  const auto to = [](const std::string& text) { time_argument("--to", text); };
+  EXPECT_EQ(refusal_of(to, "now"),
+            "--to: 'now' is not a time: give one such as 2026-06-21T12:00-05:00");
 }
 
 TEST(DateArgument, CalendarDatesOnly) {
@@ -92,10 +56,14 @@ TEST(OffsetArgument, HoursOrHoursAndMinutes) {
                         {"-0:30", -30min},
                         {"0", 0s},
                         {"18", 18h},
+                        {"-18:00", -18h},
+                        {"-18", -18h},
                         {"-9.5", -9h - 30min}};
   for (const Case& each : cases) EXPECT_EQ(offset_argument(each.text), each.offset) << each.text;
   const auto offset = [](const std::string& text) { offset_argument(text); };
   EXPECT_EQ(refusal_of(offset, "19"), "--offset: offset '19' is beyond 18 hours");
+  EXPECT_EQ(refusal_of(offset, "18:01"), "--offset: offset '18:01' is beyond 18 hours");
+  EXPECT_EQ(refusal_of(offset, "-18.05"), "--offset: offset '-18.05' is beyond 18 hours");
   EXPECT_EQ(refusal_of(offset, "5.1234"),
             "--offset: offset '5.1234' is not a whole number of minutes");
   for (const char* bad : {"", "five", "5:7", "5:60", "5.5:00", "1e400"}) {
@@ -106,13 +74,7 @@ TEST(OffsetArgument, HoursOrHoursAndMinutes) {
   }
 }
 
-TEST(IsoTime, ShowsTheOffsetFractionsAndUtc) {
-  const Instant noon = kMidsummer + 17h;
-  EXPECT_EQ(iso_time(noon, -5h, false).view(), "2026-06-21T12:00:00-05:00");
-  EXPECT_EQ(iso_time(noon, 0s, true).view(), "2026-06-21T17:00:00Z");
-  EXPECT_EQ(iso_time(noon + 1us, 5h + 45min, false).view(), "2026-06-21T22:45:00.000001+05:45");
-  EXPECT_EQ(iso_time(noon, -(4h + 56min + 2s), false).view(), "2026-06-21T12:03:58-04:56:02");
-  EXPECT_EQ(iso_time(kMidsummer, -1s, false).view(), "2026-06-20T23:59:59-00:00:01");
+TEST(DateText, DatesAndLengths) {
   EXPECT_EQ(iso_date(std::chrono::year(2026) / 1 / 2).view(), "2026-01-02");
   EXPECT_EQ(clock_duration(15h + 26min + 45s + 600ms).view(), "15:26:46");
   EXPECT_EQ(clock_duration(24h).view(), "24:00:00");

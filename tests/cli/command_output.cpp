@@ -2,11 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <sstream>
-
-#include "cli/command_line_run.h"
 
 namespace meridane::cli {
 
@@ -16,25 +12,6 @@ ProcessResult meridane_run(const std::vector<std::string>& arguments,
   std::vector<std::string> changes = {"TZ=UTC", "MERIDANE_PLACE"};
   changes.insert(changes.end(), environment.begin(), environment.end());
   return run_process_in_environment(MERIDANE_BINARY, arguments, "", changes);
-}
-
-InProcessRun run_in_process(const std::vector<std::string>& arguments, TickClock& clock,
-                            const Environment& environment) {
-  InProcessRun run;
-  char* out_buffer = nullptr;
-  char* error_buffer = nullptr;
-  std::size_t out_size = 0;
-  std::size_t error_size = 0;
-  std::FILE* out = open_memstream(&out_buffer, &out_size);
-  std::FILE* errors = open_memstream(&error_buffer, &error_size);
-  run.status = run_command_line(arguments, out, errors, clock, environment).status;
-  std::fclose(out);
-  std::fclose(errors);
-  run.output.assign(out_buffer, out_size);
-  run.errors.assign(error_buffer, error_size);
-  std::free(out_buffer);
-  std::free(error_buffer);
-  return run;
 }
 
 std::vector<nlohmann::json> json_lines(const std::string& output) {

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "cli/environment.h"
-#include "cli/tick_clock.h"
 #include "support/process.h"
 
 namespace meridane::cli {
@@ -16,18 +14,6 @@ namespace meridane::cli {
 // without MERIDANE_PLACE unless `environment` says otherwise (as for run_process_in_environment).
 ProcessResult meridane_run(const std::vector<std::string>& arguments,
                            const std::vector<std::string>& environment = {});
-
-// What the command line writes on each stream, and its status, run in this process.
-struct InProcessRun {
-  std::string output, errors;
-  int status = -1;
-};
-
-// Runs the command line in this process on the clock given (the time now, and the sleeps of the
-// feed and of wait), in the environment given: UTC as the system's zone and no MERIDANE_PLACE by
-// default.
-InProcessRun run_in_process(const std::vector<std::string>& arguments, TickClock& clock,
-                            const Environment& environment = {});
 
 // Each line of the output as a JSON value; a line that does not parse fails the test.
 std::vector<nlohmann::json> json_lines(const std::string& output);

@@ -120,7 +120,8 @@ TEST(SunCommand, TimesOnUtcItselfEndInZ) {
 TEST(SunCommand, TheClassicEngineReadsTheLocalClock) {
   // The calculator's own numbers for 21 June at 12:00 five hours behind Greenwich.
   const Place toronto{43.6, -79.3};
-  const Direction sun = classic::sun(toronto, classic::solar_day(6, 21), -5, 12, 0);
+  const Direction sun =
+      classic::sun(toronto, classic::solar_day(6, 21), {12, 0}, std::chrono::hours(-5));
   for (const char* at : {"2026-06-21T12:00-05:00", "1990-06-21T17:00Z"}) {
     const std::vector<std::string> arguments = {"sun",      "--place", "43.6N,79.3W", "--at", at,
                                                 "--engine", "classic", "--format",    "json"};
@@ -161,7 +162,7 @@ TEST(MirrorAndSurface, TheLibrarysGeometryOnThePreciseSun) {
     EXPECT_NEAR(aim_line["cosine_efficiency"].get<double>(),
                 tracking::cosine_efficiency(sun, {10, 45}), 0.00005);
     EXPECT_TRUE(aim_line["note"].is_null());
-    const std::optional<Strike> strike = geometry::surface_strike(sun, 30, 180);
+    const std::optional<Strike> strike = geometry::surface_strike(sun, {30, 180});
     if (strike) {
       EXPECT_NEAR(number_in(strike_record, "strike_angle"), strike->angle, 0.00005);
       EXPECT_NEAR(number_in(strike_record, "insolation"), strike->percent, 0.00005);
@@ -510,7 +511,7 @@ TEST(TableCommand, AcrossTheChangeOfYearWithMirrorAndSurface) {
     const std::optional<MirrorAim> aim = geometry::mirror_aim(sun, {5, 200});
     EXPECT_NEAR(line["mirror_elevation"].get<double>(), aim->elevation, 0.0003);
     EXPECT_NEAR(line["cosine_efficiency"].get<double>(), aim->cosine_efficiency, 0.0003);
-    const std::optional<Strike> strike = geometry::surface_strike(sun, 20, 0);
+    const std::optional<Strike> strike = geometry::surface_strike(sun, {20, 0});
     EXPECT_NEAR(line["insolation"].get<double>(), strike->percent, 0.0003);
     instant += 1h;
   }

@@ -53,7 +53,12 @@ TEST(SunriseRange, EachLocalDateAgainstPyEphemAcrossDaylightSavingChanges) {
     double seconds;
   };
   const EngineTolerance kTolerances[] = {{"precise", 0.5 + 0.2}, {"classic", 240}};
-  for (const reference::SunriseRange& range : reference::kRanges) {
+  for (std::size_t index = 0; index < std::size(reference::kRanges); ++index) {
+    const reference::SunriseRange& range = reference::kRanges[index];
+    std::vector<reference::RangeDay> days;
+    for (const reference::RangeDay& day : reference::kDays) {
+      if (day.range == static_cast<int>(index)) days.push_back(day);
+    }
     for (const EngineTolerance& tolerance : kTolerances) {
       const std::string what = std::string(range.zone) + " " + range.first + " " + tolerance.engine;
       const ProcessResult run = meridane_run(
@@ -62,10 +67,10 @@ TEST(SunriseRange, EachLocalDateAgainstPyEphemAcrossDaylightSavingChanges) {
       ASSERT_EQ(run.status, 0) << what << run.errors;
       EXPECT_EQ(run.errors, "");
       const std::vector<nlohmann::json> rows = json_lines(run.output);
-      ASSERT_EQ(rows.size(), std::size(range.days)) << what << run.output;
-      for (std::size_t index = 0; index < rows.size(); ++index) {
-        const reference::RangeDay& day = range.days[index];
-        const nlohmann::json& row = rows[index];
+      ASSERT_EQ(rows.size(), days.size()) << what << run.output;
+      for (std::size_t row_index = 0; row_index < rows.size(); ++row_index) {
+        const reference::RangeDay& day = days[row_index];
+        const nlohmann::json& row = rows[row_index];
         EXPECT_EQ(row["date"], day.date) << what;
         const ShownTime sunrise = shown(row["sunrise"]);
         const ShownTime sunset = shown(row["sunset"]);

@@ -10,6 +10,7 @@
 
 #include "cli/civil_time.h"
 #include "command_output.h"
+#include "fixed_clock.h"
 #include "meridane/meridane.hpp"
 
 namespace meridane::cli {
@@ -44,13 +45,13 @@ TEST(PolarMount, EachRowIsTheLibrarysMountOnTheEnginesSun) {
   for (const auto& where : kPlaces) {
     for (const Engine engine : {Engine::precise, Engine::classic}) {
       for (const char* format : {"csv", "json"}) {
-        SCOPED_TRACE(std::string(where.text) + " " + std::string(engine_name(engine)) + " " +
+        SCOPED_TRACE(std::string(where.text) + " " + std::string(to_string(engine)) + " " +
                      format);
         const std::string day(iso_date(where.day).view());
         const ProcessResult run =
             meridane_run({"tracker", "--place", where.text, "--from", day + "T00:00Z", "--to",
                           day + "T23:30Z", "--step", "30m", "--mount", "polar", "--format", format,
-                          "--engine", std::string(engine_name(engine))});
+                          "--engine", std::string(to_string(engine))});
         ASSERT_EQ(run.status, 0) << run.errors;
         const std::vector<nlohmann::json> rows =
             std::string(format) == "csv" ? csv_records(run.output) : json_lines(run.output);
@@ -84,29 +85,12 @@ TEST(PolarMount, EachRowIsTheLibrarysMountOnTheEnginesSun) {
   }
 }
 
-// The feed's clock, standing at one instant; the rows it is handed are kept.
-class StandingClock : public TickClock {
- public:
-  explicit StandingClock(Instant now) : now_(now) {}
-  void catch_stop_requests() override {}
-  Instant now() override { return now_; }
-  Event sleep_for(std::chrono::microseconds) override { return Event::done; }
-  Event deliver(std::string_view bytes) override {
-    delivered += bytes;
-    return Event::done;
-  }
-  std::string delivered;
-
- private:
-  Instant now_;
-};
-
 TEST(PolarMount, TheFeedStowsTheMountAtNight) {
   const Instant midnight_in_toronto = sys_days(std::chrono::year(2026) / 6 / 21) + 4h;
-  StandingClock night(midnight_in_toronto);
-  const InProcessRun run = run_in_process({"track", "--place", "43.6N,79.3W", "--tracker",
-                                           "--mount", "polar", "--count", "1", "--format", "csv"},
-                                          night);
+  FixedClock night(midnight_in_toronto);
+  const Written run = run_with_clock({"track", "--place", "43.6N,79.3W", "--tracker", "--mount",
+                                      "polar", "--count", "1", "--format", "csv"},
+                                     night);
   EXPECT_EQ(run.status, 0) << run.errors;
   const std::vector<nlohmann::json> rows = csv_records(night.delivered);
   ASSERT_EQ(rows.size(), 1U);
@@ -115,8 +99,8 @@ TEST(PolarMount, TheFeedStowsTheMountAtNight) {
   EXPECT_EQ(rows[0].at("note"), "night: stowed");
   // By day the feed's row is the command's.
   const Instant noon_in_toronto = sys_days(std::chrono::year(2026) / 6 / 21) + 17h;
-  StandingClock day(noon_in_toronto);
-  (void)run_in_process({"track", "--place", "43.6N,79.3W", "--tracker", "--mount", "polar",
+  FixedClock day(noon_in_toronto);
+  (void)run_with_clock({"track", "--place", "43.6N,79.3W", "--tracker", "--mount", "polar",
                         "--count", "1", "--format", "csv"},
                        day);
   const ProcessResult command =

@@ -196,6 +196,9 @@ TEST(Refusals, BytesThatCannotBeShownAreRefusedAndEchoesArePrintableAndShort) {
       // Help asked with something after it, and an unknown option: echoed printable.
       {{"sun", "--help", "X\x1b[2J"}, "meridane sun: 'X?[2J' holds a control character"},
       {{"sun", "--col\x1bour"}, "meridane sun: '--col?our' holds a control character"},
+      // A flag takes no value: what follows it is named as itself, not as the flag's.
+      {{"--precise", "2026\x1b"}, "meridane: '2026?' holds a control character"},
+      {{"--precise", "--year", "2026\x1b"}, "meridane: --year: '2026?' holds a control character"},
       // Text beyond the Latin letters is shown as it is.
       {{"sun", "--place", "1,2", "--engine",
         "pr\xc3\xa9"

@@ -35,21 +35,29 @@ def main():
     print("//     clang-format --assume-filename=x.h > tests/cli/sunrise_range_reference.h")
     print("#pragma once\n")
     print("namespace meridane::cli::reference {\n")
-    print("// The instants in Unix seconds (UTC); the offsets in force then, in minutes east.")
-    print("struct RangeDay {")
-    print("  const char* date;")
-    print("  double sunrise, sunset;")
-    print("  int sunrise_offset, sunset_offset;")
-    print("};\n")
+    print("// The ranges, each a place, its zone and its first and last local dates.")
     print("struct SunriseRange {")
+    print("  const char* name;")
     print("  const char* place;  // as --place takes it")
     print("  const char* zone;")
     print("  const char* first;")
     print("  const char* last;")
-    print("  RangeDay days[5];")
     print("};\n")
     print("inline constexpr SunriseRange kRanges[] = {")
     for name, latitude, longitude, zone_name, first, last in RANGES:
+        print('    {"%s", "%s,%s", "%s", "%s", "%s"},' % (name, latitude, longitude, zone_name,
+                                                       first, last))
+    print("};\n")
+    print("// Each date of each range, in order: the instants in Unix seconds (UTC), the offsets")
+    print("// in force then in minutes east.")
+    print("struct RangeDay {")
+    print("  int range;  // its index in kRanges")
+    print("  const char* date;")
+    print("  double sunrise, sunset;")
+    print("  int sunrise_offset, sunset_offset;")
+    print("};\n")
+    print("inline constexpr RangeDay kDays[] = {")
+    for index, (name, latitude, longitude, zone_name, first, last) in enumerate(RANGES):
         zone = zoneinfo.ZoneInfo(zone_name)
         observer = ephem.Observer()
         observer.lat = str(latitude)
@@ -58,8 +66,6 @@ def main():
         observer.pressure = 0
         observer.horizon = "-0.8333"
         sun = ephem.Sun()
-        print('    {"%s,%s", "%s", "%s", "%s", {  // %s' % (latitude, longitude, zone_name, first,
-                                                      last, name))
         date = datetime.date.fromisoformat(first)
         while date <= datetime.date.fromisoformat(last):
             midnight = datetime.datetime(date.year, date.month, date.day, tzinfo=zone)
@@ -78,10 +84,9 @@ def main():
                 moment = datetime.datetime.fromtimestamp(seconds, zone)
                 return int(moment.utcoffset().total_seconds() // 60)
 
-            print('        {"%s", %.3f, %.3f, %d, %d},' % (date.isoformat(), rise, set_,
-                                                          offset(rise), offset(set_)))
+            print('    {%d, "%s", %.3f, %.3f, %d, %d},' % (index, date.isoformat(), rise, set_,
+                                                         offset(rise), offset(set_)))
             date = following
-        print("    }},")
     print("};\n")
     print("}  // namespace meridane::cli::reference")
 

@@ -18,6 +18,7 @@
 #include "cli/command_line.h"
 #include "cli/command_line_run.h"
 #include "command_output.h"
+#include "fixed_clock.h"
 #include "support/files.h"
 #include "support/scoped_places.h"
 
@@ -291,40 +292,10 @@ TEST(SystemZone, UtcWithANoteWhenTheSystemNamesNone) {
   EXPECT_EQ(neither.zone.name(), "UTC");
 }
 
-// A clock that stands still: the commands read the time now from it.
-class StillClock : public TickClock {
- public:
-  explicit StillClock(Instant now) : now_(now) {}
-  void catch_stop_requests() override {}
-  Instant now() override { return now_; }
-  Event sleep_for(std::chrono::microseconds) override { return Event::done; }
-  Event deliver(std::string_view) override { return Event::done; }
-
- private:
-  Instant now_;
-};
-
-// What a command line writes on each stream, and its status, on the system's zone given.
-struct Written {
-  std::string output, errors;
-  int status;
-};
-
+// A command line at noon on 21 June 2026, on the system's zone given.
 Written run_on(const std::vector<std::string>& arguments, const SystemZone& system) {
-  StillClock clock(sys_days{std::chrono::year(2026) / 6 / 21} + 12h);
-  char* out_buffer = nullptr;
-  char* error_buffer = nullptr;
-  std::size_t out_size = 0, error_size = 0;
-  std::FILE* out = open_memstream(&out_buffer, &out_size);
-  std::FILE* errors = open_memstream(&error_buffer, &error_size);
-  const int status =
-      run_command_line(arguments, out, errors, clock, Environment{system, std::nullopt}).status;
-  std::fclose(out);
-  std::fclose(errors);
-  Written written{std::string(out_buffer, out_size), std::string(error_buffer, error_size), status};
-  std::free(out_buffer);
-  std::free(error_buffer);
-  return written;
+  FixedClock clock(sys_days{std::chrono::year(2026) / 6 / 21} + 12h);
+  return run_with_clock(arguments, clock, Environment{system, std::nullopt});
 }
 
 TEST(SystemZone, TheNoteIsWrittenWhenACommandUsesTheZoneTakenAsUtc) {
@@ -346,7 +317,7 @@ TEST(SystemZone, TheNoteIsWrittenWhenACommandUsesTheZoneTakenAsUtc) {
   // Today on the system's zone: in Kolkata it is already 21 June at 00:30 UTC, not in Toronto.
   const SystemZone kolkata{Zone::locate("Asia/Kolkata"), "", ""};
   const SystemZone toronto{Zone::locate("America/Toronto"), "", ""};
-  StillClock clock(sys_days{std::chrono::year(2026) / 6 / 21} + 30min);
+  FixedClock clock(sys_days{std::chrono::year(2026) / 6 / 21} + 30min);
   const std::vector<std::string> day = {"day", "--format", "csv"};
   const auto date_of = [&](const SystemZone& system) {
     const Request request = parse_command_line(day, clock.now(), Environment{system, std::nullopt});
@@ -354,6 +325,34 @@ TEST(SystemZone, TheNoteIsWrittenWhenACommandUsesTheZoneTakenAsUtc) {
   };
   EXPECT_EQ(date_of(kolkata), "2026-06-21");
   EXPECT_EQ(date_of(toronto), "2026-06-20");
+}
+
+// A command refused when it runs (an instant beyond the engine's years) writes its refusal alone,
+// without the notes it would have written before its rows: the zone taken as UTC, the tilts that
+// a slope gives.
+TEST(SystemZone, ARefusedCommandWritesItsOneLineWithoutItsNotes) {
+  const SystemZone none = system_zone(nullptr, "/nonexistent/localtime");
+  const Written far = run_on({"sun", "--place", "1,2", "--at", "1850-06-21T12:00"}, none);
+  EXPECT_EQ(far.status, 2);
+  EXPECT_EQ(far.output, "");
+  EXPECT_EQ(far.errors,
+            "meridane sun: --at: 1850-06-21T12:00:00Z lies outside 1900-01-01 to 2100-12-31 in "
+            "UTC, the precise engine's span\n");
+  const std::vector<std::string> sloped = {"tracker", "--place",        "35.1N,106.6W", "--slope",
+                                           "10,180",  "--axis-azimuth", "195",          "--at"};
+  std::vector<std::string> refused = sloped;
+  refused.push_back("4052-02-01T08:00-07:00");
+  const Written beyond = run_on(refused, {});
+  EXPECT_EQ(beyond.status, 2);
+  EXPECT_EQ(beyond.errors.find('\n'), beyond.errors.size() - 1) << beyond.errors;
+  EXPECT_EQ(beyond.errors.find("note"), std::string::npos) << beyond.errors;
+  std::vector<std::string> taken = sloped;
+  taken.push_back("2026-02-01T08:00-07:00");
+  const Written aimed = run_on(taken, {});
+  EXPECT_EQ(aimed.status, 0) << aimed.errors;
+  EXPECT_EQ(aimed.errors,
+            "meridane tracker: note: --slope 10,180 with --axis-azimuth 195 gives --axis-tilt "
+            "9.6658 and --cross-axis-tilt -2.5759\n");
 }
 
 }  // namespace

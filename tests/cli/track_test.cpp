@@ -17,6 +17,7 @@
 #include "cli/command_line.h"
 #include "cli/command_line_run.h"
 #include "cli/track_schedule.h"
+#include "fixed_clock.h"
 
 namespace meridane::cli {
 namespace {
@@ -147,29 +148,9 @@ class ScriptedClock : public TickClock {
   microseconds monotonic_{0};
 };
 
-struct FeedRun {
-  int status = -1;
-  std::string output;  // what went to the output stream: nothing, the rows go through the clock
-  std::string errors;
-};
-
-FeedRun run_feed(const std::vector<std::string>& arguments, ScriptedClock& clock) {
-  FeedRun run;
-  char* out_buffer = nullptr;
-  char* error_buffer = nullptr;
-  std::size_t out_size = 0;
-  std::size_t error_size = 0;
-  std::FILE* out = open_memstream(&out_buffer, &out_size);
-  std::FILE* errors = open_memstream(&error_buffer, &error_size);
+Written run_feed(const std::vector<std::string>& arguments, ScriptedClock& clock) {
   // On UTC as the system's zone, whatever the machine's.
-  run.status = run_command_line(arguments, out, errors, clock, Environment{}).status;
-  std::fclose(out);
-  std::fclose(errors);
-  run.output.assign(out_buffer, out_size);
-  run.errors.assign(error_buffer, error_size);
-  std::free(out_buffer);
-  std::free(error_buffer);
-  return run;
+  return run_with_clock(arguments, clock);
 }
 
 // Each row delivered as the monotonic count then and the row's time of day (CSV, in UTC).
@@ -213,7 +194,7 @@ TEST(TrackCommand, TheFirstRowAtOnceThenTheTicks) {
 
 TEST(TrackCommand, ALateRowSkipsTheTicksItMissed) {
   ScriptedClock clock(kNoon, {}, {}, 2500ms);
-  const FeedRun run = run_feed(
+  const Written run = run_feed(
       {"track", "--place", "43.6N,79.3W", "--count", "3", "--target", "10,0", "--format", "csv"},
       clock);
   EXPECT_EQ(run.status, kSucceeded) << run.errors;
@@ -221,65 +202,62 @@ TEST(TrackCommand, ALateRowSkipsTheTicksItMissed) {
   EXPECT_EQ(run.output, "");
 }
 
-// A feed at --every whose clock is set once: the rows' moments and the times they give.
-struct ClockSetCase {
-  const char* name;
-  const char* every;
-  ClockSet set;
-  Rows rows;
-};
-
+// A feed at --every whose clock is set once: the rows' moments and the times they give, on a
+// clock whose sleep runs on past the setting and on one that says it was set (as the system's
+// does), where the row for the time then comes at that moment.
 TEST(TrackCommand, AClockSetBackOrForwardGetsARowAtOnceForTheTimeThen) {
-  static const ClockSetCase kCases[] = {
+  static const struct {
+    const char* name;
+    const char* every;
+    ClockSet set;
+    bool says_it_was_set;
+    Rows rows;
+  } kCases[] = {
       {"set back an hour, one-second ticks",
        "1s",
        {1500ms, -1h},
+       false,
        {{0s, "12:00:00"}, {1s, "12:00:01"}, {2s, "11:00:02"}, {3s, "11:00:03"}}},
       {"set back an hour, hourly ticks: a row within a second, not at the old 13:00",
        "1h",
        {10min, -1h},
+       false,
        {{0s, "12:00:00"}, {10min, "11:10:00"}, {1h, "12:00:00"}, {2h, "13:00:00"}}},
       {"set forward, or woken from a suspend: no stale row, no burst of missed ones",
        "1s",
        {1500ms, 10s},
+       false,
        {{0s, "12:00:00"}, {1s, "12:00:01"}, {2s, "12:00:12"}, {3s, "12:00:13"}}},
       {"set forward two hours, hourly ticks",
        "1h",
        {10min, 2h},
+       false,
        {{0s, "12:00:00"}, {10min, "14:10:00"}, {1h, "15:00:00"}, {2h, "16:00:00"}}},
       {"set back within the margin: the tick waits, no row twice",
        "1s",
        {1500ms, -300ms},
+       false,
        {{0s, "12:00:00"}, {1s, "12:00:01"}, {2300ms, "12:00:02"}, {3300ms, "12:00:03"}}},
-  };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.name);
-    ScriptedClock clock(kNoon, {c.set});
-    EXPECT_EQ(run_feed(feed({"--every", c.every, "--count", "4"}), clock).status, kSucceeded);
-    EXPECT_EQ(rows_of(clock), c.rows);
-  }
-}
-
-// Where the clock says that it was set, the row for the time then comes at that moment.
-TEST(TrackCommand, AClockThatSaysItWasSetGetsItsRowThatMoment) {
-  static const ClockSetCase kCases[] = {
-      {"set back an hour",
+      {"set back an hour, said at once",
        "1s",
        {1500ms, -1h},
+       true,
        {{0s, "12:00:00"}, {1s, "12:00:01"}, {1500ms, "11:00:01"}, {2s, "11:00:02"}}},
-      {"set forward",
+      {"set forward, said at once",
        "1s",
        {1500ms, 10s},
+       true,
        {{0s, "12:00:00"}, {1s, "12:00:01"}, {1500ms, "12:00:11"}, {2s, "12:00:12"}}},
-      {"set back an hour, hourly ticks",
+      {"set back an hour, hourly ticks, said at once",
        "1h",
        {10min + 500ms, -1h},
+       true,
        {{0s, "12:00:00"}, {10min + 500ms, "11:10:00"}, {1h, "12:00:00"}, {2h, "13:00:00"}}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     ScriptedClock clock(kNoon, {c.set});
-    clock.wakes_when_set = true;
+    clock.wakes_when_set = c.says_it_was_set;
     EXPECT_EQ(run_feed(feed({"--every", c.every, "--count", "4"}), clock).status, kSucceeded);
     EXPECT_EQ(rows_of(clock), c.rows);
   }
@@ -305,7 +283,7 @@ TEST(TrackCommand, EachEndHasItsStatus) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     ScriptedClock clock(kNoon, {}, c.ending);
-    const FeedRun run = run_feed(kFeed, clock);
+    const Written run = run_feed(kFeed, clock);
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.errors, c.errors);
     EXPECT_EQ(rows_of(clock).size(), 2u);  // whole rows, and nothing after the end

@@ -13,6 +13,7 @@
 
 #include "cli/civil_time.h"
 #include "command_output.h"
+#include "fixed_clock.h"
 #include "meridane/meridane.hpp"
 #include "support/files.h"
 
@@ -339,40 +340,62 @@ TEST(TrackerCommand, NightExactlyWhenTheMirrorSaysTheSunIsDown) {
   }
 }
 
-// The feed's row, whatever the time of day the test runs: at night the stow rotation 0 and its
-// state, by day the aim; the place on each side of the equator, so that one or the other is lit
-// on most days.
+// The feed's first row on a clock that stands still, on UTC: at 16:00 on 21 June the sun is up
+// near the north pole and in Toronto (noon there), down near the south pole; at 04:00 it is down
+// in Toronto. One fixed instant each way, wherever and whenever the test runs.
+struct FeedCase {
+  const char* place;
+  Instant now;
+  bool day;
+};
+
+const Instant kJuneAfternoon = std::chrono::sys_days{std::chrono::year{2026} / 6 / 21} + 16h;
+const FeedCase kFeedCases[] = {
+    {"89.9N,0E", kJuneAfternoon, true},
+    {"89.9S,0E", kJuneAfternoon, false},
+    {"43.6N,79.3W", kJuneAfternoon, true},
+    {"43.6N,79.3W", kJuneAfternoon - 12h, false},
+};
+
+// The one row the feed delivers on the case's clock.
+nlohmann::json feed_row(const FeedCase& c, const std::vector<std::string>& options) {
+  std::vector<std::string> arguments = {"track", "--place",  c.place, "--count",
+                                        "1",     "--format", "json"};
+  arguments.insert(arguments.end(), options.begin(), options.end());
+  FixedClock clock(c.now);
+  const Written run = run_with_clock(arguments, clock);
+  EXPECT_EQ(run.status, 0) << run.errors;
+  const std::vector<nlohmann::json> rows = json_lines(clock.delivered);
+  EXPECT_EQ(rows.size(), 1U) << clock.delivered;
+  return rows.empty() ? nlohmann::json::object() : rows.front();
+}
+
+// At night the stow rotation 0 and its state, by day the aim.
 TEST(TrackerCommand, TheFeedGivesTheStowRotationAtNight) {
-  for (const char* place : {"89.9N,0E", "89.9S,0E", "43.6N,79.3W"}) {
-    const ProcessResult run = meridane_run({"track", "--place", place, "--tracker", "--count", "1",
-                                            "--every", "0.1s", "--format", "json"});
-    ASSERT_EQ(run.status, 0) << run.errors;
-    const std::vector<nlohmann::json> rows = json_lines(run.output);
-    ASSERT_EQ(rows.size(), 1U);
-    const nlohmann::json& row = rows.front();
-    if (row.at("note") == "night: stowed") {
+  for (const FeedCase& c : kFeedCases) {
+    const nlohmann::json row = feed_row(c, {"--tracker"});
+    ASSERT_FALSE(row.empty()) << c.place;
+    ASSERT_EQ(row.at("note") == "night: stowed", !c.day) << c.place << " " << row;
+    if (!c.day) {
       EXPECT_EQ(number_in(row, "rotation"), 0) << row;
       EXPECT_LT(number_in(row, "apparent_elevation"), 0) << row;
       EXPECT_TRUE(row.at("incidence").is_null());
     } else {
       EXPECT_TRUE(row.at("note").is_null()) << row;
-      // The sun up: at worst a little below the horizon, just after sunrise or before sunset.
-      EXPECT_GT(number_in(row, "apparent_elevation"), -1) << row;
-      EXPECT_LE(number_in(row, "incidence"), 91) << row;
+      EXPECT_GT(number_in(row, "apparent_elevation"), 0) << row;
+      EXPECT_LE(number_in(row, "incidence"), 90) << row;
     }
   }
 }
 
 // The feed of a field's heliostat: its aim and cosine efficiency while the sun is up.
 TEST(HeliostatField, TheFeedAimsTheHeliostatAtTheReceiver) {
-  for (const char* place : {"89.9N,0E", "89.9S,0E"}) {
-    const ProcessResult run =
-        meridane_run({"track", "--place", place, "--heliostat", "0,0,0", "--receiver", "0,100,100",
-                      "--count", "1", "--every", "0.1s", "--format", "json"});
-    ASSERT_EQ(run.status, 0) << run.errors;
-    const nlohmann::json row = json_lines(run.output).at(0);
+  for (const FeedCase& c : kFeedCases) {
+    const nlohmann::json row = feed_row(c, {"--heliostat", "0,0,0", "--receiver", "0,100,100"});
+    ASSERT_FALSE(row.empty()) << c.place;
+    ASSERT_EQ(row.at("note") == "sun below the horizon", !c.day) << c.place << " " << row;
     const Direction sun{number_in(row, "apparent_elevation"), number_in(row, "bearing")};
-    if (row.at("note") == "sun below the horizon") {
+    if (!c.day) {
       EXPECT_TRUE(row.at("cosine_efficiency").is_null()) << row;
       continue;
     }

@@ -15,6 +15,7 @@
 #include "cli/command_line_run.h"
 #include "cli/time_columns.h"
 #include "command_output.h"
+#include "fixed_clock.h"
 #include "sky_light_reference.h"
 
 namespace meridane::cli {
@@ -78,7 +79,7 @@ std::vector<std::string> wait_at(const std::string& place, const std::string& ev
 }
 
 // The moment a dry run prints, as seconds since 1970.
-std::optional<double> printed_moment(const InProcessRun& run) {
+std::optional<double> printed_moment(const Written& run) {
   if (run.status != 0 || run.output.empty()) return std::nullopt;
   return std::stod(run.output);
 }
@@ -88,7 +89,7 @@ TEST(WaitCommand, TheNextEventAsPyEphemFindsItOrNoneWithinTwoDays) {
     SCOPED_TRACE(std::string(next.place) + " " + next.event + " after " +
                  std::to_string(next.after));
     WaitClock clock(unix_instant(next.after));
-    const InProcessRun run = run_in_process(
+    const Written run = run_with_clock(
         wait_at(next.place, next.event, {"--dry-run", "--print", "--time-format", "epoch"}), clock);
     EXPECT_FALSE(clock.caught);  // a dry run takes no signals
     if (!next.instant) {
@@ -130,7 +131,7 @@ TEST(WaitCommand, SaysWhySomeEventsDoNotCome) {
   };
   for (const auto& each : kCases) {
     WaitClock clock(each.now);
-    const InProcessRun run = run_in_process(each.arguments, clock);
+    const Written run = run_with_clock(each.arguments, clock);
     EXPECT_EQ(run.status, kNoEventSoon) << each.line;
     EXPECT_EQ(run.errors, each.line);
     EXPECT_EQ(run.output, "");
@@ -177,7 +178,7 @@ TEST(WaitCommand, SunrisesRowsMovedByTheShiftOnBothEngines) {
       arguments.insert(arguments.end(), {"--dry-run", "--print", "--time-format", "epoch",
                                          "--engine", engine, "--tz", "America/Toronto"});
       WaitClock clock(noon_in_toronto);
-      const InProcessRun run = run_in_process(arguments, clock);
+      const Written run = run_with_clock(arguments, clock);
       ASSERT_EQ(run.status, 0) << run.errors;
       EXPECT_EQ(*printed_moment(run), each.event + each.shift) << arguments[4] << " " << engine;
     }
@@ -185,7 +186,7 @@ TEST(WaitCommand, SunrisesRowsMovedByTheShiftOnBothEngines) {
   // On standard error without --print: the moment, and the event when the shift moves it, on the
   // command's clock.
   WaitClock clock(noon_in_toronto);
-  const InProcessRun said = run_in_process(
+  const Written said = run_with_clock(
       wait_at(toronto, "sunset", {"--before", "10m", "--dry-run", "--tz", "America/Toronto"}),
       clock);
   EXPECT_EQ(said.status, 0);
@@ -195,10 +196,22 @@ TEST(WaitCommand, SunrisesRowsMovedByTheShiftOnBothEngines) {
             "2026-06-21T21:02:12-04:00\n");
 }
 
+TEST(WaitCommand, ItsNotesComeBeforeWhatItSays) {
+  const Environment no_zone{SystemZone{Zone::utc(), "no TZ, and no zone: times are in UTC", ""},
+                            std::nullopt};
+  WaitClock clock(sys_days(std::chrono::year(2026) / 6 / 21) + 16h);
+  const Written run =
+      run_with_clock(wait_at("43.6N,79.3W", "sunset", {"--dry-run"}), clock, no_zone);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.errors,
+            "meridane wait: note: no TZ, and no zone: times are in UTC\n"
+            "meridane wait: until 2026-06-22T01:02:12Z, sunset\n");
+}
+
 // The moment of the sunset in Toronto on 21 June 2026, as the wait finds it (to the second).
 Instant toronto_sunset() {
   WaitClock clock(sys_days(std::chrono::year(2026) / 6 / 21) + 16h);
-  const InProcessRun run = run_in_process(
+  const Written run = run_with_clock(
       wait_at("43.6N,79.3W", "sunset", {"--dry-run", "--print", "--time-format", "epoch"}), clock);
   return unix_instant(std::stod(run.output));
 }
@@ -208,7 +221,7 @@ const std::vector<std::string> kTorontoSunset = wait_at("43.6N,79.3W", "sunset",
 TEST(WaitCommand, SleepsToTheMomentInSlicesOfASecondAtMost) {
   const Instant sunset = toronto_sunset();
   WaitClock clock(sunset - 4500ms);
-  const InProcessRun run = run_in_process(kTorontoSunset, clock);
+  const Written run = run_with_clock(kTorontoSunset, clock);
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_TRUE(clock.caught);
   EXPECT_EQ(run.output, "2026-06-22T01:02:12Z\n");
@@ -226,7 +239,7 @@ TEST(WaitCommand, AClockSetForwardPastTheMomentEndsItAtOnceAndSaysHowLate) {
   const Instant sunset = toronto_sunset();
   // Two seconds before; set forward by an hour at the first sleep (or a machine that slept).
   WaitClock clock(sunset - 2s, std::nullopt, WaitClock::Setting{1, 1h});
-  const InProcessRun run = run_in_process(kTorontoSunset, clock);
+  const Written run = run_with_clock(kTorontoSunset, clock);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(clock.sleeps.size(), 1U);
   EXPECT_EQ(run.errors,
@@ -237,7 +250,7 @@ TEST(WaitCommand, AClockSetForwardPastTheMomentEndsItAtOnceAndSaysHowLate) {
 TEST(WaitCommand, AClockSetBackWaitsUntilItReadsTheMomentAgain) {
   const Instant sunset = toronto_sunset();
   WaitClock clock(sunset - 2s, std::nullopt, WaitClock::Setting{1, -10s});
-  const InProcessRun run = run_in_process(kTorontoSunset, clock);
+  const Written run = run_with_clock(kTorontoSunset, clock);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(clock.now(), sunset);
   microseconds slept{0};
@@ -249,14 +262,14 @@ TEST(WaitCommand, AClockSetBackWaitsUntilItReadsTheMomentAgain) {
 TEST(WaitCommand, AMomentJustPassedIsNowAndOneLongerPassedIsTomorrows) {
   const Instant sunset = toronto_sunset();
   WaitClock within(sunset + 900ms);
-  const InProcessRun now = run_in_process(kTorontoSunset, within);
+  const Written now = run_with_clock(kTorontoSunset, within);
   EXPECT_EQ(now.status, 0);
   EXPECT_EQ(now.output, "2026-06-22T01:02:12Z\n");
   EXPECT_TRUE(within.sleeps.empty());
   EXPECT_EQ(now.errors, "");  // not late: within the grace
   WaitClock beyond(sunset + 1100ms);
-  const InProcessRun tomorrow =
-      run_in_process(wait_at("43.6N,79.3W", "sunset", {"--print", "--dry-run"}), beyond);
+  const Written tomorrow =
+      run_with_clock(wait_at("43.6N,79.3W", "sunset", {"--print", "--dry-run"}), beyond);
   EXPECT_EQ(tomorrow.status, 0);
   EXPECT_EQ(tomorrow.output, "2026-06-23T01:02:23Z\n");
 }
@@ -275,7 +288,7 @@ TEST(WaitCommand, StopsAndLossesEndItAtOnceWithTheirStatuses) {
   };
   for (const auto& each : kCases) {
     WaitClock clock(sunset - 1h, WaitClock::Ending{3, each.event, each.signal});
-    const InProcessRun run = run_in_process(kTorontoSunset, clock);
+    const Written run = run_with_clock(kTorontoSunset, clock);
     EXPECT_EQ(run.status, each.status);
     EXPECT_EQ(clock.sleeps.size(), 3U);
     EXPECT_EQ(run.output, "2026-06-22T01:02:12Z\n");  // said before the wait
@@ -309,7 +322,7 @@ TEST(WaitCommand, Refusals) {
   };
   for (const auto& each : kCases) {
     WaitClock clock(sys_days(std::chrono::year(2026) / 6 / 21));
-    const InProcessRun run = run_in_process(each.arguments, clock);
+    const Written run = run_with_clock(each.arguments, clock);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.errors, each.line + "\n");
     EXPECT_EQ(run.output, "");

@@ -7,9 +7,11 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,6 +19,7 @@
 
 #include "cli/output.h"
 #include "cli/refusal.h"
+#include "support/owned_process.h"
 #include "support/process.h"
 #include "support/scoped_places.h"
 
@@ -218,6 +221,42 @@ TEST(WholeFile, AFifoIsWrittenToItsReaderAndNotWaitedForBeyondItsTime) {
   const auto waited = std::chrono::steady_clock::now() - start;
   EXPECT_GE(waited, kFifoReaderWait);
   EXPECT_LT(waited, kFifoReaderWait + std::chrono::seconds{2});
+}
+
+// A stop signal that comes while the temporary file is being written waits for the file to be
+// whole and in place, then ends the writer: no temporary file is left, nor a part of one.
+TEST(WholeFile, AStopSignalMidWriteWaitsForTheWholeFile) {
+  const TemporaryDirectory folder;
+  const std::string chart = folder.file("chart.svg");
+  put_file(chart, "the old chart\n");
+  // Enough bytes that writing them and flushing them to the disk takes a while.
+  constexpr std::size_t kSize = 32 << 20;
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    try {
+      write_whole_file("--output", chart, std::string(kSize, 'x'));
+    } catch (...) {
+      ::_exit(1);
+    }
+    ::_exit(0);
+  }
+  OwnedProcess writer(pid);
+  // The temporary file beside the chart appears: the writing is under way.
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  bool writing = false;
+  while (!writing && std::chrono::steady_clock::now() < give_up) {
+    for (const std::string& name : names_in(folder.path())) writing |= name.starts_with(".chart");
+    if (!writing) std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  ASSERT_TRUE(writing) << "no temporary file seen";
+  writer.send(SIGTERM);
+  ASSERT_TRUE(writer.wait_for_end(std::chrono::seconds(20)));
+  const std::optional<int> status = writer.wait_status();
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM) << *status;
+  EXPECT_EQ(names_in(folder.path()), std::vector<std::string>{"chart.svg"});
+  EXPECT_EQ(fs::file_size(chart), kSize);
 }
 
 // As root, a file system of 64 KiB of its own (a tmpfs in a mount namespace of the test's own,

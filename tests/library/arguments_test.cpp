@@ -3,6 +3,7 @@
 // std::invalid_argument that names the argument; never a crash or a made-up result.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <limits>
 #include <stdexcept>
@@ -29,6 +30,8 @@ const SolarDay kDay{23.4, -1.6};
 const Place kPlace{43.6, -79.3};
 const Direction kSun{30, 150};
 const Direction kTarget{10, 0};
+const classic::ClockTime kNoon{12, 0};
+constexpr std::chrono::seconds kUtc{0};
 
 std::vector<Argument> every_argument() {
   return {
@@ -54,67 +57,78 @@ std::vector<Argument> every_argument() {
        false},
       {"surface_strike", "sun.elevation",
        [](double v) {
-         (void)surface_strike({v, 150}, 30, 180);
+         (void)surface_strike({v, 150}, {30, 180});
        },
        false},
       {"surface_strike", "sun.bearing",
        [](double v) {
-         (void)surface_strike({30, v}, 30, 180);
+         (void)surface_strike({30, v}, {30, 180});
        },
        false},
-      {"surface_strike", "tilt", [](double v) { (void)surface_strike(kSun, v, 180); }, false},
-      {"surface_strike", "slope", [](double v) { (void)surface_strike(kSun, 30, v); }, false},
+      {"surface_strike", "surface.tilt",
+       [](double v) {
+         (void)surface_strike(kSun, {v, 180});
+       },
+       false},
+      {"surface_strike", "surface.azimuth",
+       [](double v) {
+         (void)surface_strike(kSun, {30, v});
+       },
+       false},
       {"classic::solar_day", "month", [](double v) { (void)classic::solar_day(v, 1); }, true},
       {"classic::solar_day", "day", [](double v) { (void)classic::solar_day(1, v); }, true},
       {"classic::sun", "place.latitude",
        [](double v) {
-         (void)classic::sun({v, 0}, kDay, 0, 12, 0);
+         (void)classic::sun({v, 0}, kDay, kNoon, kUtc);
        },
        true},
       {"classic::sun", "place.longitude",
        [](double v) {
-         (void)classic::sun({0, v}, kDay, 0, 12, 0);
+         (void)classic::sun({0, v}, kDay, kNoon, kUtc);
        },
        true},
       {"classic::sun", "day.declination",
        [](double v) {
-         (void)classic::sun(kPlace, {v, 0}, 0, 12, 0);
+         (void)classic::sun(kPlace, {v, 0}, kNoon, kUtc);
        },
        true},
       {"classic::sun", "day.equation_of_time",
        [](double v) {
-         (void)classic::sun(kPlace, {0, v}, 0, 12, 0);
+         (void)classic::sun(kPlace, {0, v}, kNoon, kUtc);
        },
        true},
-      {"classic::sun", "utc_offset_hours",
-       [](double v) { (void)classic::sun(kPlace, kDay, v, 12, 0); }, true},
-      {"classic::sun", "hours", [](double v) { (void)classic::sun(kPlace, kDay, 0, v, 0); }, true},
-      {"classic::sun", "minutes", [](double v) { (void)classic::sun(kPlace, kDay, 0, 12, v); },
+      {"classic::sun", "clock.hours",
+       [](double v) {
+         (void)classic::sun(kPlace, kDay, {v, 0}, kUtc);
+       },
+       true},
+      {"classic::sun", "clock.minutes",
+       [](double v) {
+         (void)classic::sun(kPlace, kDay, {12, v}, kUtc);
+       },
        true},
       {"classic::sunrise_sunset", "place.latitude",
        [](double v) {
-         (void)classic::sunrise_sunset({v, 0}, kDay, 0, -0.75);
+         (void)classic::sunrise_sunset({v, 0}, kDay, kUtc, -0.75);
        },
        true},
       {"classic::sunrise_sunset", "place.longitude",
        [](double v) {
-         (void)classic::sunrise_sunset({0, v}, kDay, 0, -0.75);
+         (void)classic::sunrise_sunset({0, v}, kDay, kUtc, -0.75);
        },
        true},
       {"classic::sunrise_sunset", "day.declination",
        [](double v) {
-         (void)classic::sunrise_sunset(kPlace, {v, 0}, 0, -0.75);
+         (void)classic::sunrise_sunset(kPlace, {v, 0}, kUtc, -0.75);
        },
        true},
       {"classic::sunrise_sunset", "day.equation_of_time",
        [](double v) {
-         (void)classic::sunrise_sunset(kPlace, {0, v}, 0, -0.75);
+         (void)classic::sunrise_sunset(kPlace, {0, v}, kUtc, -0.75);
        },
        true},
-      {"classic::sunrise_sunset", "utc_offset_hours",
-       [](double v) { (void)classic::sunrise_sunset(kPlace, kDay, v, -0.75); }, true},
       {"classic::sunrise_sunset", "elevation",
-       [](double v) { (void)classic::sunrise_sunset(kPlace, kDay, 0, v); }, true},
+       [](double v) { (void)classic::sunrise_sunset(kPlace, kDay, kUtc, v); }, true},
       {"classic::mirror_aim", "sun.elevation",
        [](double v) {
          (void)classic::mirror_aim({v, 150}, kTarget);
@@ -137,18 +151,24 @@ std::vector<Argument> every_argument() {
        true},
       {"classic::surface_strike", "sun.elevation",
        [](double v) {
-         (void)classic::surface_strike({v, 150}, 30, 180);
+         (void)classic::surface_strike({v, 150}, {30, 180});
        },
        true},
       {"classic::surface_strike", "sun.bearing",
        [](double v) {
-         (void)classic::surface_strike({30, v}, 30, 180);
+         (void)classic::surface_strike({30, v}, {30, 180});
        },
        true},
-      {"classic::surface_strike", "tilt",
-       [](double v) { (void)classic::surface_strike(kSun, v, 180); }, true},
-      {"classic::surface_strike", "slope",
-       [](double v) { (void)classic::surface_strike(kSun, 30, v); }, true},
+      {"classic::surface_strike", "surface.tilt",
+       [](double v) {
+         (void)classic::surface_strike(kSun, {v, 180});
+       },
+       true},
+      {"classic::surface_strike", "surface.azimuth",
+       [](double v) {
+         (void)classic::surface_strike(kSun, {30, v});
+       },
+       true},
   };
 }
 
@@ -195,25 +215,25 @@ TEST(LibraryArguments, LatitudesAndDeclinationsBeyondAPoleAreRefused) {
   for (const double latitude : {90.000001, -91.0, 1e10}) {
     expect_refused({"classic::sun", "place.latitude",
                     [](double v) {
-                      (void)classic::sun({v, 0}, kDay, 0, 12, 0);
+                      (void)classic::sun({v, 0}, kDay, kNoon, kUtc);
                     },
                     true},
                    latitude);
     expect_refused({"classic::sunrise_sunset", "place.latitude",
                     [](double v) {
-                      (void)classic::sunrise_sunset({v, 0}, kDay, 0, -0.75);
+                      (void)classic::sunrise_sunset({v, 0}, kDay, kUtc, -0.75);
                     },
                     true},
                    latitude);
     expect_refused({"classic::sun", "day.declination",
                     [](double v) {
-                      (void)classic::sun(kPlace, {v, 0}, 0, 12, 0);
+                      (void)classic::sun(kPlace, {v, 0}, kNoon, kUtc);
                     },
                     true},
                    latitude);
   }
-  EXPECT_NO_THROW((void)classic::sun({90, 0}, kDay, 0, 12, 0));
-  EXPECT_NO_THROW((void)classic::sunrise_sunset({-90, 0}, {-90, 0}, 0, -0.75));
+  EXPECT_NO_THROW((void)classic::sun({90, 0}, kDay, kNoon, kUtc));
+  EXPECT_NO_THROW((void)classic::sunrise_sunset({-90, 0}, {-90, 0}, kUtc, -0.75));
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ using namespace meridane::classic;
 std::optional<Direction> aim(const Direction& sun, const Direction& target) {
   return mirror_aim(sun, target);
 }
-std::optional<Strike> strike(const Direction& sun) { return surface_strike(sun, 30, 180); }
+std::optional<Strike> strike(const Direction& sun) { return surface_strike(sun, {30, 180}); }
 }  // namespace classic_user
 
 namespace geometry_user {
@@ -32,7 +32,7 @@ using namespace meridane::geometry;
 std::optional<Direction> aim(const Direction& sun, const Direction& target) {
   return mirror_aim(sun, target);
 }
-std::optional<Strike> strike(const Direction& sun) { return surface_strike(sun, 30, 180); }
+std::optional<Strike> strike(const Direction& sun) { return surface_strike(sun, {30, 180}); }
 }  // namespace geometry_user
 
 namespace meridane {
@@ -49,9 +49,9 @@ TEST(EngineTest, UnqualifiedCallsAreTheEngineOfTheUsingDirective) {
   const Direction sun{35, 140};
   const Direction target{10, 0};
   EXPECT_EQ(classic_user::aim(sun, target), classic::mirror_aim(sun, target));
-  EXPECT_EQ(classic_user::strike(sun), classic::surface_strike(sun, 30, 180));
+  EXPECT_EQ(classic_user::strike(sun), classic::surface_strike(sun, {30, 180}));
   EXPECT_EQ(geometry_user::aim(sun, target), geometry::mirror_aim(sun, target));
-  EXPECT_EQ(geometry_user::strike(sun), geometry::surface_strike(sun, 30, 180));
+  EXPECT_EQ(geometry_user::strike(sun), geometry::surface_strike(sun, {30, 180}));
 }
 
 // The classic engine's reading of an instant, against the inputs a user of the calculator types
@@ -61,22 +61,23 @@ TEST(EngineTest, ClassicAtAnInstantIsTheCalculatorsInputsOnTheZonesClock) {
   const Zone toronto = Zone::locate("America/Toronto");
   const struct {
     Instant instant;
-    double month, day, offset_hours, hours, minutes;
+    double month, day;
+    hours offset;
+    classic::ClockTime clock;
   } cases[] = {
-      {utc(2026y / 1 / 15, 17h, 45min), 1, 15, -5, 12, 45},
-      {utc(2026y / 7 / 1, 16h, 30min), 7, 1, -4, 12, 30},
-      {utc(2026y / 3 / 1, 3h, 10min), 2, 28, -5, 22, 10},          // still 28 February in Toronto
-      {utc(2026y / 3 / 8, 7h, 0min), 3, 8, -4, 3, 0},              // the first hour of summer time
-      {utc(2026y / 11 / 1, 5h, 30min), 11, 1, -5, 0, 30},          // the repeated hour, second time
-      {utc(2026y / 6 / 21, 16h, 0min) + 30s, 6, 21, -4, 12, 0.5},  // seconds as a fraction
+      {utc(2026y / 1 / 15, 17h, 45min), 1, 15, -5h, {12, 45}},
+      {utc(2026y / 7 / 1, 16h, 30min), 7, 1, -4h, {12, 30}},
+      {utc(2026y / 3 / 1, 3h, 10min), 2, 28, -5h, {22, 10}},  // still 28 February in Toronto
+      {utc(2026y / 3 / 8, 7h, 0min), 3, 8, -4h, {3, 0}},      // the first hour of summer time
+      {utc(2026y / 11 / 1, 5h, 30min), 11, 1, -5h, {0, 30}},  // the repeated hour, second time
+      {utc(2026y / 6 / 21, 16h, 0min) + 30s, 6, 21, -4h, {12, 0.5}},  // seconds as a fraction
   };
   for (const auto& c : cases) {
-    const Direction expected = classic::sun(kToronto, classic::solar_day(c.month, c.day),
-                                            c.offset_hours, c.hours, c.minutes);
+    const Direction expected =
+        classic::sun(kToronto, classic::solar_day(c.month, c.day), c.clock, c.offset);
     EXPECT_EQ(classic::sun(kToronto, c.instant, toronto), expected)
         << c.instant.time_since_epoch().count();
-    const seconds offset{static_cast<long long>(c.offset_hours * 3600)};
-    EXPECT_EQ(classic::sun(kToronto, c.instant, offset), expected)
+    EXPECT_EQ(classic::sun(kToronto, c.instant, c.offset), expected)
         << c.instant.time_since_epoch().count();
     Sun classic_sun(Engine::classic, kToronto, {}, toronto);
     EXPECT_EQ(classic_sun(c.instant), expected) << c.instant.time_since_epoch().count();
@@ -108,8 +109,9 @@ TEST(EngineTest, EachEngineAimsInItsOwnPrecision) {
   const Sun precise_sun(Engine::precise, kToronto);
   EXPECT_EQ(classic_sun.mirror_aim(sun, target), classic::mirror_aim(sun, target));
   EXPECT_EQ(precise_sun.mirror_aim(sun, target), geometry::mirror_aim(sun, target));
-  EXPECT_EQ(classic_sun.surface_strike(sun, 40, 170), classic::surface_strike(sun, 40, 170));
-  EXPECT_EQ(precise_sun.surface_strike(sun, 40, 170), geometry::surface_strike(sun, 40, 170));
+  const Surface roof{.tilt = 40, .azimuth = 170};
+  EXPECT_EQ(classic_sun.surface_strike(sun, roof), classic::surface_strike(sun, roof));
+  EXPECT_EQ(precise_sun.surface_strike(sun, roof), geometry::surface_strike(sun, roof));
   // Every engine's aim carries the mirror's cosine efficiency, the two directions' own.
   const double efficiency = tracking::cosine_efficiency(sun, target);
   EXPECT_EQ(geometry::mirror_aim(sun, target)->cosine_efficiency, efficiency);
@@ -152,13 +154,13 @@ TEST(EngineTest, EachEnginesRangeOfYears) {
   const Instant after_last = sys_days{year{classic::kLastYear + 1} / 1 / 1};
   EXPECT_NO_THROW((void)classic::sun(kToronto, first, Zone::utc()));
   EXPECT_NO_THROW((void)classic::sun(kToronto, after_last - 1us, Zone::utc()));
-  EXPECT_THROW((void)classic::sun(kToronto, first - 1us, Zone::utc()), std::invalid_argument);
-  EXPECT_THROW((void)classic::sun(kToronto, after_last, Zone::utc()), std::invalid_argument);
+  EXPECT_THROW((void)classic::sun(kToronto, first - 1us, Zone::utc()), OutOfSpan);
+  EXPECT_THROW((void)classic::sun(kToronto, after_last, Zone::utc()), OutOfSpan);
   // The local date decides: a minute into year 10000 in UTC is still 9999 five hours west.
   EXPECT_NO_THROW((void)classic::sun(kToronto, after_last + 1min, -5h));
 
   Sun precise_sun(Engine::precise, kToronto);
-  EXPECT_THROW((void)precise_sun(sys_days{1899y / 12 / 31}), std::domain_error);
+  EXPECT_THROW((void)precise_sun(sys_days{1899y / 12 / 31}), OutOfSpan);
   EXPECT_THROW(Sun(Engine::classic, kToronto, {.pressure = 900}), std::invalid_argument);
   // The classic engine is geometric: the geometric choice made plain is no condition.
   EXPECT_NO_THROW(Sun(Engine::classic, kToronto, {.refraction = precise::Refraction::off}));
@@ -174,14 +176,38 @@ TEST(EngineTest, AnyClockTimeIsAnInstant) {
   EXPECT_EQ(classic::sun(kToronto, now), classic::sun(kToronto, to_instant(now), Zone::utc()));
   EXPECT_EQ(classic::sun(kToronto, floor<seconds>(now), Zone::utc()),
             classic::sun(kToronto, to_instant(floor<seconds>(now)), 0s));
+  // Every other function that takes an instant takes the system clock's own as well.
+  const Instant instant = to_instant(now);
+  EXPECT_EQ(classic::sun(kToronto, now, -5h), classic::sun(kToronto, instant, -5h));
+  const Zone toronto = Zone::locate("America/Toronto");
+  EXPECT_EQ(toronto.local_time(now), toronto.local_time(instant));
+  EXPECT_EQ(toronto.date_of(now), toronto.date_of(instant));
+  EXPECT_EQ(precise::is_up(kToronto, now), precise::is_up(kToronto, instant));
+  EXPECT_EQ(precise::semidiameter(now), precise::semidiameter(instant));
+  Sun fresh(Engine::precise, kToronto);
+  Sun another(Engine::precise, kToronto);
+  EXPECT_EQ(fresh.position(now), another.position(instant));
+  EXPECT_EQ(format_instant(now, toronto), format_instant(instant, toronto));
 }
 
-TEST(EngineTest, EnginesByName) {
+TEST(EngineTest, EnginesAndDaylightsByName) {
+  EXPECT_EQ(to_string(Engine::classic), "classic");
+  EXPECT_EQ(to_string(Engine::precise), "precise");
   for (const Engine engine : {Engine::classic, Engine::precise}) {
-    EXPECT_EQ(engine_named(engine_name(engine)), engine);
+    EXPECT_EQ(engine_named(to_string(engine)), engine);
   }
   EXPECT_EQ(engine_named("Precise"), std::nullopt);
   EXPECT_EQ(engine_named(""), std::nullopt);
+  const struct {
+    Daylight kind;
+    std::string_view name;
+  } daylights[] = {{Daylight::rises_and_sets, "rises_and_sets"},
+                   {Daylight::sets_only, "sets_only"},
+                   {Daylight::rises_only, "rises_only"},
+                   {Daylight::up_all_day, "up_all_day"},
+                   {Daylight::down_all_day, "down_all_day"},
+                   {Daylight::sets_for_day_before, "sets_for_day_before"}};
+  for (const auto& each : daylights) EXPECT_EQ(to_string(each.kind), each.name);
 }
 
 // An open bound excludes its value, a closed one includes it, and NaN lies in no range.

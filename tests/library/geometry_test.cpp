@@ -99,28 +99,32 @@ TEST(DoublePrecisionMirrorAim, NormalBisectsSunAndTargetOnRandomDirections) {
 
 struct StrikeCase {
   Direction sun;
-  double tilt, slope;
+  Surface surface;
   double angle, percent;
 };
 
+// The angle from the plane and the incidence from the normal are complements.
 TEST(DoublePrecisionSurfaceStrike, KnownStrikes) {
   const StrikeCase cases[] = {
-      {{30, 180}, 0, 0, 30, 50},     {{30, 180}, 90, 180, 60, 86.6},
-      {{60, 200}, 45, 20, 15, 25.9}, {{10, 250}, 90, 270, 67.7, 92.5},
-      {{30, 180}, 60, 180, 90, 100}, {{0, 90}, 0, 0, 0, 0},  // the sun in the plane
+      {{30, 180}, {0, 0}, 30, 50},     {{30, 180}, {90, 180}, 60, 86.6},
+      {{60, 200}, {45, 20}, 15, 25.9}, {{10, 250}, {90, 270}, 67.7, 92.5},
+      {{30, 180}, {60, 180}, 90, 100}, {{0, 90}, {0, 0}, 0, 0},  // the sun in the plane
   };
   for (const StrikeCase& c : cases) {
-    const auto strike = surface_strike(c.sun, c.tilt, c.slope);
-    ASSERT_TRUE(strike) << c.tilt << "/" << c.slope;
-    EXPECT_NEAR(strike->angle, c.angle, 0.05) << c.tilt << "/" << c.slope;
-    EXPECT_NEAR(strike->percent, c.percent, 0.05) << c.tilt << "/" << c.slope;
+    const auto strike = surface_strike(c.sun, c.surface);
+    ASSERT_TRUE(strike) << c.surface.tilt << "/" << c.surface.azimuth;
+    EXPECT_NEAR(strike->angle, c.angle, 0.05) << c.surface.tilt << "/" << c.surface.azimuth;
+    EXPECT_NEAR(strike->percent, c.percent, 0.05) << c.surface.tilt << "/" << c.surface.azimuth;
+    EXPECT_NEAR(strike->incidence, 90 - c.angle, 0.05)
+        << c.surface.tilt << "/" << c.surface.azimuth;
+    EXPECT_NEAR(strike->angle + strike->incidence, 90, 1e-12);
   }
 }
 
 TEST(DoublePrecisionSurfaceStrike, SunBehindTheSurfaceHasNoStrike) {
-  EXPECT_FALSE(surface_strike({30, 180}, 90, 0));    // a wall facing north
-  EXPECT_FALSE(surface_strike({-10, 180}, 0, 0));    // the sun below a flat roof
-  EXPECT_FALSE(surface_strike({45, 90}, 135, 270));  // an overhang facing down and west
+  EXPECT_FALSE(surface_strike({30, 180}, {90, 0}));    // a wall facing north
+  EXPECT_FALSE(surface_strike({-10, 180}, {0, 0}));    // the sun below a flat roof
+  EXPECT_FALSE(surface_strike({45, 90}, {135, 270}));  // an overhang facing down and west
 }
 
 TEST(DoublePrecisionSurfaceStrike, SurfaceFacingTheSunGets100OnRandomDirections) {
@@ -129,11 +133,12 @@ TEST(DoublePrecisionSurfaceStrike, SurfaceFacingTheSunGets100OnRandomDirections)
   for (int i = 0; i < 20000; ++i) {
     const Direction sun{elevation(generator), bearing(generator)};
     // The surface whose upward perpendicular points at the sun.
-    const auto strike = surface_strike(sun, 90 - sun.elevation, sun.bearing);
+    const auto strike = surface_strike(sun, {90 - sun.elevation, sun.bearing});
     ASSERT_TRUE(strike);
     ASSERT_NEAR(strike->percent, 100, 1e-9) << sun.elevation << "/" << sun.bearing;
     ASSERT_LE(strike->percent, 100);
     ASSERT_NEAR(strike->angle, 90, 1e-6) << sun.elevation << "/" << sun.bearing;
+    ASSERT_NEAR(strike->incidence, 0, 1e-6) << sun.elevation << "/" << sun.bearing;
   }
 }
 
@@ -144,7 +149,7 @@ TEST(DoublePrecisionSurfaceStrike, PercentIsTheSineOfTheAngleOnRandomSurfaces) {
     const Direction sun{elevation(generator), bearing(generator)};
     const double surface_tilt = tilt(generator);
     const double slope = bearing(generator);
-    const auto strike = surface_strike(sun, surface_tilt, slope);
+    const auto strike = surface_strike(sun, {surface_tilt, slope});
     if (!strike) continue;
     ASSERT_GE(strike->angle, 0);
     ASSERT_LE(strike->angle, 90);

@@ -50,9 +50,10 @@ std::set<std::string> files_below(const fs::path& folder) {
 }
 
 // The example's line for a clock time, as it prints it.
-std::string example_line(const Place& place, const SolarDay& day, double offset, int hours,
-                         int minutes, const Direction& target) {
-  const Direction sun = classic::sun(place, day, offset, hours, minutes);
+std::string example_line(const Place& place, const SolarDay& day, std::chrono::seconds offset,
+                         int hours, int minutes, const Direction& target) {
+  const Direction sun =
+      classic::sun(place, day, {static_cast<double>(hours), static_cast<double>(minutes)}, offset);
   const auto mirror = geometry::mirror_aim(sun, target);
   char line[128];
   std::snprintf(line, sizeof line, "%02d:%02d  %13.1f  %7.1f  %17.1f  %7.1f  %6.3f\n", hours,
@@ -114,10 +115,11 @@ TEST(PackageTest, TheHeliostatExampleBuildsAgainstTheInstalledPackageAlone) {
   for (int half_hour = 0; half_hour < 48; ++half_hour) {
     const int hours = half_hour / 2;
     const int minutes = half_hour % 2 * 30;
+    const classic::ClockTime clock{static_cast<double>(hours), static_cast<double>(minutes)};
     // Up by the calculator's sunrise rule.
-    const double elevation = classic::sun(toronto, midsummer, -5, hours, minutes).elevation;
+    const double elevation = classic::sun(toronto, midsummer, clock, std::chrono::hours(-5)).elevation;
     if (elevation < classic::kPresetElevation) continue;
-    expected += example_line(toronto, midsummer, -5, hours, minutes, {10, 0});
+    expected += example_line(toronto, midsummer, std::chrono::hours(-5), hours, minutes, {10, 0});
   }
   EXPECT_EQ(day.output, expected);
 

@@ -114,6 +114,45 @@ TEST(Zone, TheHoursAroundEachChange) {
   EXPECT_EQ(sydney.local_time(end), LocalTime{(end + 10h).time_since_epoch()});
 }
 
+// Readings to the microsecond on both sides of each bound of a change: the skipped hour has no
+// instant from its first microsecond to its last, the repeated hour two, and each instant keeps
+// the reading's microseconds.
+TEST(Zone, ReadingsToTheMicrosecondOnBothSidesOfEachChange) {
+  const Zone toronto = Zone::locate("America/Toronto");
+  const std::chrono::local_days march_8{std::chrono::year(2026) / 3 / 8};
+  const std::chrono::local_days november_1{std::chrono::year(2026) / 11 / 1};
+  const Instant march_8_utc{march_8.time_since_epoch()};
+  const Instant november_1_utc{november_1.time_since_epoch()};
+  const std::chrono::microseconds tick{1};
+  const struct {
+    LocalTime reading;
+    std::vector<Instant> instants;
+  } cases[] = {
+      // Summer time starts at 02:00 EST: 02:00 to 02:59:59.999999 are skipped.
+      {march_8 + 2h - tick, {march_8_utc + 7h - tick}},
+      {march_8 + 2h, {}},
+      {march_8 + 2h + 30min + 250ms, {}},
+      {march_8 + 3h - tick, {}},
+      {march_8 + 3h, {march_8_utc + 7h}},
+      {march_8 + 3h + 500ms, {march_8_utc + 7h + 500ms}},
+      // It ends at 02:00 EDT: 01:00 to 01:59:59.999999 come twice.
+      {november_1 + 1h - tick, {november_1_utc + 5h - tick}},
+      {november_1 + 1h, {november_1_utc + 5h, november_1_utc + 6h}},
+      {november_1 + 1h + 30min + 999999us,
+       {november_1_utc + 5h + 30min + 999999us, november_1_utc + 6h + 30min + 999999us}},
+      {november_1 + 2h - tick, {november_1_utc + 6h - tick, november_1_utc + 7h - tick}},
+      {november_1 + 2h, {november_1_utc + 7h}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(toronto.instants_of(c.reading), c.instants) << c.reading.time_since_epoch().count();
+    for (const Instant instant : c.instants) EXPECT_EQ(toronto.local_time(instant), c.reading);
+  }
+  // Any local_time, the nanoseconds of a reading rounded down to its microsecond.
+  const std::chrono::local_time<std::chrono::nanoseconds> fine{(march_8 + 3h).time_since_epoch() +
+                                                               1999ns};
+  EXPECT_EQ(toronto.instants_of(fine), (std::vector<Instant>{march_8_utc + 7h + 1us}));
+}
+
 TEST(PosixZoneRule, TheFormsOfTheRule) {
   struct Case {
     const char* rule;

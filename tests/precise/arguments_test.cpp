@@ -1,5 +1,5 @@
 // A caller's bad numbers: each is a std::invalid_argument naming the argument, and an instant or
-// date outside 1900-2100 a std::domain_error, from every entry point.
+// date outside 1900-2100 a meridane::OutOfSpan, from every entry point.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -137,7 +137,7 @@ TEST(PreciseArguments, TheSitesBatchRefusesBeforeWritingAnything) {
   }
   const std::vector<Instant> one_outside{kSomeInstant, utc(2101y / 1 / 1), kSomeInstant};
   std::vector<Direction> out(3, untouched);
-  expect_error_naming<std::domain_error>([&] { site.sun(one_outside, out); }, "1900");
+  expect_error_naming<OutOfSpan>([&] { site.sun(one_outside, out); }, "1900");
   for (const Direction& direction : out) EXPECT_EQ(direction.elevation, untouched.elevation);
   EXPECT_NO_THROW(site.sun(std::span<const Instant>{}, std::span<Direction>{}));
 }
@@ -195,13 +195,13 @@ TEST(PreciseArguments, RefusesInstantsOutside1900To2100) {
   EXPECT_NO_THROW(Sky{first});
   EXPECT_NO_THROW(Sky{end - 1us});
   for (const Instant outside : {first - 1us, end, utc(1600y / 1 / 1), utc(2500y / 1 / 1)}) {
-    expect_error_naming<std::domain_error>([&] { (void)sun({0, 0}, outside); }, "1900");
-    expect_error_naming<std::domain_error>([&] { (void)solar_day(outside); }, "1900");
-    expect_error_naming<std::domain_error>([&] { (void)site.sun(outside); }, "1900");
-    expect_error_naming<std::domain_error>([&] { Sky sky(outside); }, "1900");
+    expect_error_naming<OutOfSpan>([&] { (void)sun({0, 0}, outside); }, "1900");
+    expect_error_naming<OutOfSpan>([&] { (void)solar_day(outside); }, "1900");
+    expect_error_naming<OutOfSpan>([&] { (void)site.sun(outside); }, "1900");
+    expect_error_naming<OutOfSpan>([&] { Sky sky(outside); }, "1900");
   }
-  EXPECT_THROW((void)sun({0, 0}, Instant::max()), std::domain_error);
-  EXPECT_THROW((void)sun({0, 0}, Instant::min()), std::domain_error);
+  EXPECT_THROW((void)sun({0, 0}, Instant::max()), OutOfSpan);
+  EXPECT_THROW((void)sun({0, 0}, Instant::min()), OutOfSpan);
 }
 
 // The local day decides: its first and last days are computed even where the UTC day of its
@@ -209,16 +209,12 @@ TEST(PreciseArguments, RefusesInstantsOutside1900To2100) {
 TEST(PreciseArguments, RefusesLocalDatesOutside1900To2100) {
   EXPECT_NO_THROW((void)sunrise_sunset({0, 179}, 1900y / 1 / 1, 14h));
   EXPECT_NO_THROW((void)sunrise_sunset({0, -179}, 2100y / 12 / 31, -12h));
-  expect_error_naming<std::domain_error>(
+  expect_error_naming<OutOfSpan>(
       [] {
         (void)sunrise_sunset({0, 0}, 1899y / 12 / 31, 0min);
       },
       "1899");
-  expect_error_naming<std::domain_error>(
-      [] {
-        (void)sunrise_sunset({0, 0}, 2101y / 1 / 1, 0min);
-      },
-      "2101");
+  expect_error_naming<OutOfSpan>([] { (void)sunrise_sunset({0, 0}, 2101y / 1 / 1, 0min); }, "2101");
 }
 
 TEST(PreciseArguments, AMovedFromSiteRefusesToCompute) {

@@ -1,16 +1,22 @@
-// The Sky against the stateless sun: the same directions from places all over the Earth, at any
-// height, with and without refraction and dut1, at instants of every time-scale regime; the same
-// from many threads at once.
+// The Sky against astropy's sun from fields of places at a few instants (a table committed with
+// the command that made it), and against the stateless sun: the same directions from places all
+// over the Earth, at any height, with and without refraction and dut1, at instants of every
+// time-scale regime; the same from many threads at once, and from a span of places in one call.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
+#include <span>
+#include <stdexcept>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "meridane/precise.hpp"
+#include "precise/astropy_sky_reference.h"
 #include "precise/precise_cases.h"
 
 namespace meridane::precise {
@@ -19,6 +25,7 @@ namespace {
 using namespace std::chrono_literals;
 using cases::degrees_apart;
 using cases::degrees_text;
+using cases::from_unix_seconds;
 using cases::utc;
 
 constexpr double kTrusted = 0.0001;
@@ -78,6 +85,69 @@ std::vector<SkyCase> sky_cases() {
     }
   }
   return result;
+}
+
+constexpr double kArcsecond = 1.0 / 3600;
+
+// A field of places at each of the table's instants, in one call: within an arcsecond of
+// astropy's sun (with the IERS's UT1 and pole, as the engine's defaults take them), and each
+// the very number of one place at a time.
+TEST(Sky, AgreesWithAstropyOverAFieldOfPlaces) {
+  double worst = 0;
+  std::span<const astropy_sky::SkyRow> rows = astropy_sky::kSkyRows;
+  while (!rows.empty()) {
+    const astropy_sky::SkyRow& first = rows.front();
+    std::size_t count = 0;
+    while (count < rows.size() && rows[count].unix_seconds == first.unix_seconds) ++count;
+    const std::span<const astropy_sky::SkyRow> field = rows.first(count);
+    rows = rows.subspan(count);
+
+    const Sky sky(from_unix_seconds(first.unix_seconds));
+    const Conditions geometric{.height = first.height, .refraction = Refraction::off};
+    std::vector<Place> places;
+    for (const astropy_sky::SkyRow& row : field) places.push_back({row.latitude, row.longitude});
+    std::vector<Direction> out(places.size());
+    sky.sun(places, out, geometric);
+    for (std::size_t i = 0; i < field.size(); ++i) {
+      const double apart = degrees_apart(out[i], {field[i].elevation, field[i].bearing});
+      worst = std::max(worst, apart);
+      EXPECT_LT(apart, kArcsecond)
+          << places[i].latitude << ", " << places[i].longitude << " at " << first.unix_seconds;
+      const Direction alone = sky.sun(places[i], geometric);
+      EXPECT_EQ(out[i], alone) << places[i].latitude << ", " << places[i].longitude;
+    }
+  }
+  RecordProperty("worst_arcseconds", std::to_string(worst * 3600));
+}
+
+// The span's call refuses what one call would, naming the place by its index, before it writes.
+TEST(Sky, ASpanOfPlacesIsCheckedBeforeAnythingIsWritten) {
+  const Sky sky(utc(2026y / 6 / 21, 12h));
+  const Direction untouched{-1234, -1234};
+  const std::vector<Place> places = {{43.6, -79.3}, {-33.9, 151.2}, {0, 0}, {95, 0}, {10, 10}};
+  const auto refusal_of = [&](std::span<const Place> asked, std::size_t out_size,
+                              const Conditions& conditions) -> std::string {
+    std::vector<Direction> out(out_size, untouched);
+    try {
+      sky.sun(asked, out, conditions);
+    } catch (const std::invalid_argument& refusal) {
+      for (const Direction& each : out) EXPECT_EQ(each, untouched) << refusal.what();
+      return refusal.what();
+    }
+    return "(answered)";
+  };
+  EXPECT_EQ(refusal_of(places, 5, {}),
+            "meridane::precise: places[3].latitude must be a finite number within [-90, 90], not "
+            "95");
+  const std::vector<Place> fine(places.begin(), places.begin() + 3);
+  EXPECT_EQ(refusal_of(fine, 4, {}),
+            "meridane::precise: out must hold one direction for each of the 3 places, not 4");
+  EXPECT_EQ(refusal_of(fine, 3, {.pressure = -1}),
+            "meridane::precise: conditions.pressure must be a finite number within [0, 1200], not "
+            "-1");
+  const std::vector<Place> far_meridian = {{0, std::numeric_limits<double>::infinity()}};
+  EXPECT_NE(refusal_of(far_meridian, 1, {}).find("places[0].longitude"), std::string::npos);
+  EXPECT_EQ(refusal_of({}, 0, {}), "(answered)");
 }
 
 // Every place with every set of conditions: within 0.0001 degrees of sun(), the very same numbers

@@ -1,6 +1,6 @@
 // A heliostat field aimed from its layout: the direction to the receiver and the mirror's aim
 // worked by hand, a ring of heliostats round a tower, the degenerate points, and the cosine
-// efficiency as the sun's incidence on the aimed mirror.
+// efficiency as the sun's incidence on the aimed mirror; a whole field's aims in one call.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +8,8 @@
 #include <numbers>
 #include <random>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "meridane/geometry.hpp"
 #include "meridane/tracking.hpp"
@@ -107,6 +109,68 @@ TEST(HeliostatAim, TheMirrorAimWithItsCosineEfficiency) {
   EXPECT_FALSE(heliostat_aim({30, 150}, {-30, 330}));
   EXPECT_THROW(static_cast<void>(heliostat_aim({30, 150}, {10, std::nan("")})),
                std::invalid_argument);
+}
+
+// A field of heliostats in one call: a grid round the tower, one heliostat placed so that the
+// receiver lies opposite a sun, each aim the very numbers of one heliostat at a time.
+TEST(HeliostatAims, AFieldIsEachHeliostatsOwnAim) {
+  const Enu receiver{0, 0, 120};
+  std::vector<Enu> field;
+  for (int east = -400; east <= 400; east += 100) {
+    for (int north = -400; north <= 400; north += 100) {
+      if (east != 0 || north != 0) field.push_back({1.0 * east, 1.0 * north, 2.0 * (east % 3)});
+    }
+  }
+  // From (0, -120, 240) the receiver is 45 degrees down due north: opposite a sun 45 up due south.
+  field.push_back({0, -120, 240});
+  const Direction opposite_sun{45, 180};
+  for (const Direction sun : {opposite_sun, Direction{3, 95}, Direction{70, 250}}) {
+    std::vector<std::optional<HeliostatAim>> aims(field.size());
+    heliostat_aims(sun, receiver, field, aims);
+    for (std::size_t i = 0; i < field.size(); ++i) {
+      const Direction target = target_direction(field[i], receiver);
+      EXPECT_EQ(aims[i], heliostat_aim(sun, target)) << i;
+      if (aims[i]) {
+        EXPECT_EQ(aims[i]->cosine_efficiency, cosine_efficiency(sun, target)) << i;
+      }
+    }
+  }
+  std::vector<std::optional<HeliostatAim>> aims(field.size());
+  heliostat_aims(opposite_sun, receiver, field, aims);
+  EXPECT_FALSE(aims.back());
+  EXPECT_TRUE(aims.front());
+}
+
+// What one heliostat's call would refuse is refused, naming the heliostat by its index, before
+// anything is written.
+TEST(HeliostatAims, AFieldIsCheckedBeforeAnythingIsWritten) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const Enu receiver{0, 0, 120};
+  const std::vector<Enu> field = {{100, 0, 0}, {0, 100, 0}, {-100, 0, 0}};
+  const std::optional<HeliostatAim> untouched = HeliostatAim{{-1, -1}, -1};
+  const auto refusal_of = [&](const Direction& sun, const Enu& aimed_at, std::vector<Enu> asked,
+                              std::size_t out_size) -> std::string {
+    std::vector<std::optional<HeliostatAim>> out(out_size, untouched);
+    try {
+      heliostat_aims(sun, aimed_at, asked, out);
+    } catch (const std::invalid_argument& refusal) {
+      for (const std::optional<HeliostatAim>& each : out) EXPECT_EQ(each, untouched);
+      return refusal.what();
+    }
+    return "(aimed)";
+  };
+  const std::string function = "meridane::tracking::heliostat_aims: ";
+  EXPECT_EQ(refusal_of({30, 150}, receiver, field, 2),
+            function + "out must hold one aim for each of the 3 heliostats, not 2");
+  EXPECT_EQ(refusal_of({30, 150}, receiver, {{100, 0, 0}, {0, 100, nan}}, 2),
+            function + "heliostats[1].up must be a finite number, not nan");
+  EXPECT_EQ(refusal_of({30, 150}, receiver, {{100, 0, 0}, {0, 0, 120}, {0, 100, 0}}, 3),
+            function + "heliostats[1] is the receiver's own point, which it sees in no direction");
+  EXPECT_EQ(refusal_of({30, 150}, {0, nan, 120}, field, 3),
+            function + "receiver.north must be a finite number, not nan");
+  EXPECT_EQ(refusal_of({nan, 150}, receiver, field, 3),
+            function + "sun.elevation must be a finite number, not nan");
+  EXPECT_EQ(refusal_of({30, 150}, receiver, {}, 0), "(aimed)");
 }
 
 }  // namespace

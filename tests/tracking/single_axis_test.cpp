@@ -12,6 +12,8 @@
 #include <numbers>
 #include <random>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "meridane/tracking.hpp"
 
@@ -383,39 +385,49 @@ double shaded_length(double rotation, const InSection& ray, const SingleAxis& mo
   return shaded;
 }
 
+// On gentle slopes and on ground steeper than 45 degrees across the rows, falling either way
+// (where the ground's line nears the rays of a low sun and the slope's cosine, not its sine,
+// sets the pitch along the ground).
 TEST(SingleAxis, BacktrackingEndsEachRowsShadowAtTheNextRowsEdge) {
+  const struct {
+    double lowest, highest;  // cross-axis tilts, degrees
+    int least_backtracked;   // of the 5000 suns
+  } kSlopes[] = {{-15, 15, 1000}, {45, 85, 300}, {-85, -45, 300}};
   std::mt19937_64 generator(35);
-  std::uniform_real_distribution<double> elevation(0.5, 40), bearing(0, 360), tilt(-40, 40),
-      slope(-15, 15), gcr(0.2, 0.8);
-  int backtracked = 0;
-  for (int i = 0; i < 5000; ++i) {
-    const Direction sun{elevation(generator), bearing(generator)};
-    SingleAxis mount{tilt(generator), bearing(generator), -180, 180, false,
-                     gcr(generator),  slope(generator)};
-    const double ideal = aim(sun, mount).rotation;
-    mount.backtrack = true;
-    const double rotation = aim(sun, mount).rotation;
-    // The sun's rays in the plane square to the axis.
-    const Frame frame = frame_of(mount);
-    const Vector s = toward(sun.elevation, sun.bearing);
-    const double length = std::hypot(dot(s, frame.x), dot(s, frame.z));
-    const InSection ray{dot(s, frame.x) / length, dot(s, frame.z) / length};
-    if (rotation == ideal) {
-      ASSERT_LT(shaded_length(ideal, ray, mount), 1e-9) << "shaded without backtracking";
-      continue;
+  for (const auto& slopes : kSlopes) {
+    SCOPED_TRACE(slopes.lowest);
+    std::uniform_real_distribution<double> elevation(0.5, 40), bearing(0, 360), tilt(-40, 40),
+        slope(slopes.lowest, slopes.highest), gcr(0.2, 0.8);
+    int backtracked = 0;
+    for (int i = 0; i < 5000; ++i) {
+      const Direction sun{elevation(generator), bearing(generator)};
+      SingleAxis mount{tilt(generator), bearing(generator), -180, 180, false,
+                       gcr(generator),  slope(generator)};
+      const double ideal = aim(sun, mount).rotation;
+      mount.backtrack = true;
+      const double rotation = aim(sun, mount).rotation;
+      // The sun's rays in the plane square to the axis.
+      const Frame frame = frame_of(mount);
+      const Vector s = toward(sun.elevation, sun.bearing);
+      const double length = std::hypot(dot(s, frame.x), dot(s, frame.z));
+      const InSection ray{dot(s, frame.x) / length, dot(s, frame.z) / length};
+      if (rotation == ideal) {
+        ASSERT_LT(shaded_length(ideal, ray, mount), 1e-9) << "shaded without backtracking";
+        continue;
+      }
+      ++backtracked;
+      ASSERT_GT(shaded_length(ideal, ray, mount), 0) << "backtracked without a shadow";
+      ASSERT_LT(shaded_length(rotation, ray, mount), 1e-9) << "backtracked into shade";
+      // A hundredth of a degree back toward the sun, the shadow reaches the next row.
+      const double toward_ideal =
+          rotation + (std::remainder(ideal - rotation, 360.0) > 0 ? 0.01 : -0.01);
+      ASSERT_GT(shaded_length(toward_ideal, ray, mount), 1e-7) << "backtracked too far";
+      // The panel turns back toward the ground's slope.
+      ASSERT_LT(std::fabs(std::remainder(rotation - mount.cross_axis_tilt, 360.0)),
+                std::fabs(std::remainder(ideal - mount.cross_axis_tilt, 360.0)));
     }
-    ++backtracked;
-    ASSERT_GT(shaded_length(ideal, ray, mount), 0) << "backtracked without a shadow";
-    ASSERT_LT(shaded_length(rotation, ray, mount), 1e-9) << "backtracked into shade";
-    // A hundredth of a degree back toward the sun, the shadow reaches the next row.
-    const double toward_ideal =
-        rotation + (std::remainder(ideal - rotation, 360.0) > 0 ? 0.01 : -0.01);
-    ASSERT_GT(shaded_length(toward_ideal, ray, mount), 1e-7) << "backtracked too far";
-    // The panel turns back toward the ground's slope.
-    ASSERT_LT(std::fabs(std::remainder(rotation - mount.cross_axis_tilt, 360.0)),
-              std::fabs(std::remainder(ideal - mount.cross_axis_tilt, 360.0)));
+    EXPECT_GT(backtracked, slopes.least_backtracked) << "too few low suns across the rows";
   }
-  EXPECT_GT(backtracked, 1000) << "too few low suns across the rows";
 }
 
 TEST(SingleAxis, BacktrackingLevelsThePanelAsTheSunSetsOnLevelGround) {
@@ -517,6 +529,62 @@ TEST(SingleAxis, TheSunrisesRuleAimsWheneverTheSunIsUp) {
                std::invalid_argument);
   EXPECT_THROW(static_cast<void>(single_axis(SunPosition{{10, 95}, false}, SingleAxis{91})),
                std::invalid_argument);
+}
+
+// A span of suns in one call: every direction of the sky (the night's included) on a few mounts,
+// and positions up and down by the sunrise rule, each aim the very numbers of one call.
+TEST(SingleAxis, ASpanOfSunsIsEachSunsOwnAim) {
+  std::mt19937_64 generator(36);
+  std::uniform_real_distribution<double> elevation(-90, 90), bearing(0, 360);
+  std::vector<Direction> suns;
+  std::vector<SunPosition> positions;
+  for (int i = 0; i < 2000; ++i) {
+    suns.push_back({elevation(generator), bearing(generator)});
+    // Up by the rule a little below the horizon, down a little above it, now and then.
+    positions.emplace_back(suns.back(),
+                           i % 7 == 0 ? suns.back().elevation < 0.3 : suns.back().elevation >= 0);
+  }
+  const SingleAxis mounts[] = {{}, {20, 180, -60, 60, true, 0.4, -8}, {-5, 95, -90, 45, false}};
+  for (const SingleAxis& mount : mounts) {
+    std::vector<std::optional<SingleAxisAim>> aims(suns.size());
+    single_axis(suns, mount, aims);
+    std::vector<std::optional<SingleAxisAim>> rule_aims(positions.size());
+    single_axis(positions, mount, rule_aims);
+    for (std::size_t i = 0; i < suns.size(); ++i) {
+      ASSERT_EQ(aims[i], single_axis(suns[i], mount)) << i;
+      ASSERT_EQ(rule_aims[i], single_axis(positions[i], mount)) << i;
+    }
+  }
+}
+
+// What one call would refuse is refused, naming the sun by its index, before anything is written.
+TEST(SingleAxis, ASpanOfSunsIsCheckedBeforeAnythingIsWritten) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::vector<Direction> suns = {{30, 150}, {10, 95}, {-5, 200}};
+  const std::optional<SingleAxisAim> untouched = SingleAxisAim{-1, -1, -1, -1};
+  const std::string function = "meridane::tracking::single_axis: ";
+  const auto refusal_of = [&](const auto& asked, const SingleAxis& mount,
+                              std::size_t out_size) -> std::string {
+    std::vector<std::optional<SingleAxisAim>> out(out_size, untouched);
+    try {
+      single_axis(asked, mount, out);
+    } catch (const std::invalid_argument& refusal) {
+      for (const std::optional<SingleAxisAim>& each : out) EXPECT_EQ(each, untouched);
+      return refusal.what();
+    }
+    return "(aimed)";
+  };
+  EXPECT_EQ(refusal_of(suns, {}, 4),
+            function + "out must hold one aim for each of the 3 suns, not 4");
+  EXPECT_EQ(refusal_of(std::vector<Direction>{{30, 150}, {10, 95}, {-5, nan}}, {}, 3),
+            function + "suns[2].bearing must be a finite number, not nan");
+  EXPECT_EQ(refusal_of(std::vector<SunPosition>{{{30, 150}, true}, {{nan, 95}, false}}, {}, 2),
+            function + "suns[1].direction.elevation must be a finite number, not nan");
+  SingleAxis crowded;
+  crowded.gcr = 1.5;
+  EXPECT_EQ(refusal_of(suns, crowded, 3),
+            function + "mount.gcr must be a finite number within (0, 1], not 1.5");
+  EXPECT_EQ(refusal_of(std::vector<Direction>{}, {}, 0), "(aimed)");
 }
 
 }  // namespace
