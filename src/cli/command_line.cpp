@@ -13,8 +13,8 @@
 #include "cli/duration_argument.h"
 #include "cli/engine_span.h"
 #include "cli/environment.h"
+#include "cli/event_arguments.h"
 #include "cli/number_arguments.h"
-#include "cli/number_text.h"
 #include "cli/place_argument.h"
 #include "cli/refusal.h"
 #include "cli/time_forms.h"
@@ -32,12 +32,6 @@ using precise::kLastYear;
 
 constexpr const char* kDescription =
     "Meridane: the sun's position and its uses. Without a command, the interactive calculator.";
-
-void require(const CLI::App& command, std::initializer_list<const char*> options) {
-  for (const char* option : options) {
-    if (!given(command, option)) throw Refusal(option, "missing");
-  }
-}
 
 // The text a command's place is read from and the name its refusal gives: --place, else
 // MERIDANE_PLACE. Refused when neither gives one, before any other option is read.
@@ -247,90 +241,6 @@ void read_tracker_into(const CLI::App& command, const OptionTexts& texts, Reques
   TrackerReading reading = read_tracker(command, texts);
   request.tracker = reading.mount;
   if (!reading.slope_note.empty()) request.notes.push_back(std::move(reading.slope_note));
-}
-
-// The dip of the sunrise rule's horizon: --dip DEG, or --dip auto for the dip of the sea horizon
-// from --height (the height above the surroundings), said in a note.
-void read_dip(const CLI::App& command, const OptionTexts& texts, Request& request) {
-  if (given(command, "--elevation")) {
-    throw Refusal("--dip", "not with --elevation, which gives the crossings' own elevation");
-  }
-  const std::string& text = texts["--dip"];
-  precise::Conditions& conditions = request.conditions;
-  if (text != "auto") {
-    conditions.horizon_dip = number_argument("--dip", text, precise::kHorizonDips);
-    return;
-  }
-  if (request.engine == Engine::classic) {
-    throw Refusal("--dip",
-                  "auto reads --height, which the classic engine does not take: give the "
-                  "dip in degrees");
-  }
-  if (conditions.height < 0) {
-    throw Refusal("--dip",
-                  "auto needs a --height of 0 or more, the height above the "
-                  "surroundings");
-  }
-  conditions.horizon_dip = precise::horizon_dip(conditions.height, conditions);
-  std::string dip;
-  append_number(dip, conditions.horizon_dip, decimals_of(ColumnKind::degrees, Format::csv),
-                ColumnKind::degrees);
-  request.notes.push_back("--dip auto with --height " + shown_number(conditions.height) +
-                          " gives a dip of " + dip + " degrees");
-}
-
-// A shift of --before or --after: a length of at most kLongestWaitShift.
-std::chrono::microseconds shift_argument(const char* option, const std::string& text) {
-  const std::chrono::microseconds shift = duration_argument(option, text);
-  if (shift > kLongestWaitShift) throw Refusal(option, echoed(text) + " is longer than a day");
-  return shift;
-}
-
-// What meridane wait waits for: --until's event (with --elevation for rising and setting, whose
-// elevation goes to the request's event_elevation), and the moment's shift from it.
-WaitRequest read_wait(const CLI::App& command, const OptionTexts& texts, Request& request) {
-  require(command, {"--until"});
-  WaitRequest wait;
-  wait.event = texts["--until"];
-  const bool crossing_of_elevation = wait.event == kRising || wait.event == kSetting;
-  if (crossing_of_elevation) {
-    if (!given(command, "--elevation")) {
-      throw Refusal("--elevation",
-                    "missing: --until " + wait.event + " crosses the elevation it gives");
-    }
-    wait.crossing = wait.event == kRising ? Crossing::rising : Crossing::setting;
-    request.event_elevation = number_argument("--elevation", texts["--elevation"], kElevations);
-  } else {
-    const WaitEvent* found = nullptr;
-    for (const WaitEvent& event : kWaitEvents) {
-      if (event.name == wait.event) found = &event;
-    }
-    if (found == nullptr) {
-      std::string names;
-      for (const WaitEvent& event : kWaitEvents) names += std::string(event.name) + ", ";
-      throw Refusal("--until", echoed(wait.event) + " is no event: give one of " + names +
-                                   "or rising or setting with --elevation");
-    }
-    if (given(command, "--elevation")) {
-      throw Refusal("--elevation", "only with --until rising or setting");
-    }
-    wait.crossing = found->crossing;
-    request.event_elevation = found->elevation;
-  }
-  if (given(command, "--before") && given(command, "--after")) {
-    throw Refusal("--before", "not with --after: give one shift or the other");
-  }
-  if (given(command, "--before")) {
-    wait.shift = -shift_argument("--before", texts["--before"]);
-    wait.shift_text = texts["--before"] + " before";
-  }
-  if (given(command, "--after")) {
-    wait.shift = shift_argument("--after", texts["--after"]);
-    wait.shift_text = texts["--after"] + " after";
-  }
-  wait.print = texts.flag("--print");
-  wait.dry_run = texts.flag("--dry-run");
-  return wait;
 }
 
 Request read_place_command(Command kind, const CLI::App& command, const OptionTexts& texts,

@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <stdexcept>
 
+#include "cli/refusal.h"
+
 namespace meridane::cli {
 namespace {
 
@@ -64,6 +66,12 @@ std::string wrapped(std::string_view text, std::size_t width) {
     text = blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1);
   }
   return lines;
+}
+
+void require(const CLI::App& command, std::initializer_list<const char*> options) {
+  for (const char* option : options) {
+    if (!given(command, option)) throw Refusal(option, "missing");
+  }
 }
 
 bool given(const CLI::App& command, std::string_view option) {

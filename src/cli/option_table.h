@@ -49,4 +49,7 @@ class OptionTexts {
 // Whether the option was given on the command line (the count of its uses is not 0).
 [[nodiscard]] bool given(const CLI::App& command, std::string_view option);
 
+// Throws Refusal ("--place: missing") for the first of the options not given.
+void require(const CLI::App& command, std::initializer_list<const char*> options);
+
 }  // namespace meridane::cli
