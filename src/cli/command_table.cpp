@@ -121,7 +121,7 @@ std::vector<OptionSpec> shared_options() {
   return joined({kClock, kEngine, kFormat, kTimeFormat, kConditions});
 }
 
-std::vector<CommandSpec> make_command_specs() {
+std::vector<CommandEntry> make_command_entries() {
   const std::vector<OptionSpec> shared = shared_options();
   return {
       {"sun", Command::sun, "The sun's elevation and bearing at an instant.",
@@ -295,8 +295,8 @@ const OptionSpec kProgramOptions[] = {
 
 }  // namespace
 
-std::span<const CommandSpec> command_specs() {
-  static const std::vector<CommandSpec> kCommands = make_command_specs();
+std::span<const CommandEntry> command_entries() {
+  static const std::vector<CommandEntry> kCommands = make_command_entries();
   return kCommands;
 }
 
@@ -304,16 +304,16 @@ std::span<const OptionSpec> program_options() { return kProgramOptions; }
 
 void add_commands(CLI::App& app, OptionTexts& texts) {
   texts.add(app, program_options());
-  for (const CommandSpec& spec : command_specs()) {
+  for (const CommandEntry& entry : command_entries()) {
     CLI::App* command =
-        app.add_subcommand(std::string(spec.name), wrapped(spec.description, kLineWidth));
-    texts.add(*command, spec.options);
+        app.add_subcommand(std::string(entry.name), wrapped(entry.description, kLineWidth));
+    texts.add(*command, entry.options);
   }
 }
 
 Command command_named(std::string_view name) {
-  for (const CommandSpec& spec : command_specs()) {
-    if (spec.name == name) return spec.command;
+  for (const CommandEntry& entry : command_entries()) {
+    if (entry.name == name) return entry.command;
   }
   throw std::logic_error("no command " + std::string(name));
 }

@@ -12,7 +12,7 @@
 
 namespace meridane::cli {
 
-struct CommandSpec {
+struct CommandEntry {
   std::string_view name;
   Command command;
   std::string description;
@@ -20,7 +20,7 @@ struct CommandSpec {
 };
 
 // Every command, in the order the program's help lists them.
-[[nodiscard]] std::span<const CommandSpec> command_specs();
+[[nodiscard]] std::span<const CommandEntry> command_entries();
 
 // The program's own options, before a command: the calculator on the precise engine.
 [[nodiscard]] std::span<const OptionSpec> program_options();
