@@ -68,9 +68,10 @@ void draw_hours(SvgWriter& svg, const SunPaths& paths, const SvgPlot& plot) {
   svg.close();
 }
 
-// Each hour's number beside its figure-eight, over a white halo so that it reads
-// across the lines beneath (drawn twice: SVG 1.1 has no paint order).
-void draw_hour_labels(SvgWriter& svg, const SunPaths& paths, const SvgPlot& plot) {
+// Text over a white halo, so that it reads across the lines beneath: draw_text() writes it twice,
+// first in a group that strokes it with the background, then plainly (SVG 1.1 has no paint order).
+template <typename DrawText>
+void draw_haloed(SvgWriter& svg, DrawText draw_text) {
   for (const bool halo : {true, false}) {
     if (halo) {
       svg.open("g", {{"font-family", kFont},
@@ -80,11 +81,18 @@ void draw_hour_labels(SvgWriter& svg, const SunPaths& paths, const SvgPlot& plot
     } else {
       svg.open("g", {{"font-family", kFont}});
     }
+    draw_text();
+    svg.close();
+  }
+}
+
+// Each hour's number beside its figure-eight, haloed.
+void draw_hour_labels(SvgWriter& svg, const SunPaths& paths, const SvgPlot& plot) {
+  draw_haloed(svg, [&] {
     for (const HourLabel& label : hour_labels(paths, plot)) {
       svg_text(svg, label.at, "middle", kHourLabelSize, label.words);
     }
-    svg.close();
-  }
+  });
 }
 
 void draw_days(SvgWriter& svg, const SunPaths& paths, const SvgPlot& plot) {
@@ -130,8 +138,8 @@ void draw_sun_mark(SvgWriter& svg, SvgPoint at) {
                          {"stroke-width", "1.5"}});
 }
 
-// The sun at the marked instant, with its clock time beside it over a white halo, within the
-// frame; nothing in the sky when it is below the horizon (the legend says so).
+// The sun at the marked instant, with its clock time beside it, haloed, within the frame; nothing
+// in the sky when it is below the horizon (the legend says so).
 void draw_mark(SvgWriter& svg, const SunPaths& paths, const SvgPlot& plot) {
   if (!paths.mark || paths.mark->sun.elevation < 0.0) return;
   const SvgPoint at = plot.point(paths.mark->sun);
@@ -141,18 +149,7 @@ void draw_mark(SvgWriter& svg, const SunPaths& paths, const SvgPlot& plot) {
       {at.x + kMarkRadius + 2.0 + width / 2.0, at.y + kMarkLabelSize / 3.0}, width, kMarkLabelSize);
   svg.open("g", {{"id", "mark"}});
   draw_sun_mark(svg, at);
-  for (const bool halo : {true, false}) {
-    if (halo) {
-      svg.open("g", {{"font-family", kFont},
-                     {"stroke", kSvgBackground},
-                     {"stroke-width", "3"},
-                     {"stroke-linejoin", "round"}});
-    } else {
-      svg.open("g", {{"font-family", kFont}});
-    }
-    svg_text(svg, label, "middle", kMarkLabelSize, words, "bold");
-    svg.close();
-  }
+  draw_haloed(svg, [&] { svg_text(svg, label, "middle", kMarkLabelSize, words, "bold"); });
   svg.close();
 }
 
