@@ -176,6 +176,18 @@ Instant read_instant(const CLI::App& command, const char* option, const std::str
   return instant_of(option, shown, time.local);
 }
 
+// The rows of table and tracker: from --from up to --to at steps of --step, all three required.
+// The rows are shown on the clock of --from; the one --to was written on does not matter.
+void read_steps(const CLI::App& command, const OptionTexts& texts, ClockChoice& clock, Instant now,
+                Request& request) {
+  require(command, {"--from", "--to", "--step"});
+  request.from = read_instant(command, "--from", texts["--from"], clock, now, request.clock);
+  Zone clock_of_to = request.clock;
+  request.to = read_instant(command, "--to", texts["--to"], clock, now, clock_of_to);
+  request.step = duration_argument("--step", texts["--step"]);
+  if (request.to < request.from) throw Refusal("--to", "comes before --from");
+}
+
 // The local date of --date, today on the clock when it is not given. The classic engine takes
 // the years 1 to 9999 (the precise engine's span is checked where it computes).
 std::chrono::year_month_day read_date(const CLI::App& command, const OptionTexts& texts,
@@ -274,28 +286,14 @@ Request read_place_command(Command kind, const CLI::App& command, const OptionTe
       }
       if (given(command, "--dip")) read_dip(command, texts, request);
       break;
-    case Command::table: {
-      require(command, {"--from", "--to", "--step"});
-      request.from = read_instant(command, "--from", texts["--from"], clock, now, request.clock);
-      // The rows are shown on the clock of --from; the one --to was written on does not matter.
-      Zone clock_of_to = request.clock;
-      request.to = read_instant(command, "--to", texts["--to"], clock, now, clock_of_to);
-      request.step = duration_argument("--step", texts["--step"]);
-      if (request.to < request.from) throw Refusal("--to", "comes before --from");
-      break;
-    }
+    case Command::table: read_steps(command, texts, clock, now, request); break;
     case Command::tracker:
       // One row at --at (now when not given), or the rows of --from, --to and --step.
       if (!given(command, "--from") && !given(command, "--to") && !given(command, "--step")) {
         request.at = read_instant(command, "--at", texts["--at"], clock, now, request.clock);
       } else {
         if (given(command, "--at")) throw Refusal("--at", "not with --from, --to and --step");
-        require(command, {"--from", "--to", "--step"});
-        request.from = read_instant(command, "--from", texts["--from"], clock, now, request.clock);
-        Zone clock_of_to = request.clock;
-        request.to = read_instant(command, "--to", texts["--to"], clock, now, clock_of_to);
-        request.step = duration_argument("--step", texts["--step"]);
-        if (request.to < request.from) throw Refusal("--to", "comes before --from");
+        read_steps(command, texts, clock, now, request);
       }
       read_tracker_into(command, texts, request);
       break;
