@@ -42,4 +42,14 @@ std::vector<nlohmann::json> csv_records(const std::string& output) {
   return nlohmann::json::parse(read.output).get<std::vector<nlohmann::json>>();
 }
 
+double number_in(const nlohmann::json& record, const char* key) {
+  const nlohmann::json& value = record.at(key);
+  return value.is_string() ? std::stod(value.get<std::string>()) : value.get<double>();
+}
+
+bool is_empty(const nlohmann::json& record, const char* key) {
+  const nlohmann::json& value = record.at(key);
+  return value.is_null() || (value.is_string() && value.get<std::string>().empty());
+}
+
 }  // namespace meridane::cli

@@ -22,4 +22,14 @@ std::vector<nlohmann::json> json_lines(const std::string& output);
 // reads them.
 std::vector<nlohmann::json> csv_records(const std::string& output);
 
+// Half the last place of the numbers in CSV and JSON Lines: how near a row's number stands to the
+// library's.
+inline constexpr double kDataStep = 0.00005;
+
+// The number under the key in a CSV record (a string) or a JSON line (a number).
+double number_in(const nlohmann::json& record, const char* key);
+
+// Whether the value under the key is missing: null in a JSON line, an empty field in a CSV record.
+bool is_empty(const nlohmann::json& record, const char* key);
+
 }  // namespace meridane::cli

@@ -46,12 +46,6 @@ Instant instant_of(const char* text) {
   return Instant{read.local.time_since_epoch()} - *read.offset;
 }
 
-// The value in a CSV record (a string) or a JSON line (a number) as a double.
-double number_in(const nlohmann::json& record, const char* key) {
-  const nlohmann::json& value = record.at(key);
-  return value.is_string() ? std::stod(value.get<std::string>()) : value.get<double>();
-}
-
 TEST(SunCommand, ThePreciseEnginesNumbersInEachFormat) {
   for (const NamedPlace& place : kPlaces) {
     for (const char* at : kInstants) {

@@ -20,18 +20,6 @@ using namespace std::chrono_literals;
 using std::chrono::operator""y;
 using std::chrono::sys_days;
 
-constexpr double kDataStep = 0.00005;  // half the last place of CSV and JSON Lines
-
-double number_in(const nlohmann::json& record, const char* key) {
-  const nlohmann::json& value = record.at(key);
-  return value.is_string() ? std::stod(value.get<std::string>()) : value.get<double>();
-}
-
-bool is_empty(const nlohmann::json& record, const char* key) {
-  const nlohmann::json& value = record.at(key);
-  return value.is_null() || (value.is_string() && value.get<std::string>().empty());
-}
-
 TEST(PolarMount, EachRowIsTheLibrarysMountOnTheEnginesSun) {
   const struct {
     const char* text;
@@ -45,8 +33,7 @@ TEST(PolarMount, EachRowIsTheLibrarysMountOnTheEnginesSun) {
   for (const auto& where : kPlaces) {
     for (const Engine engine : {Engine::precise, Engine::classic}) {
       for (const char* format : {"csv", "json"}) {
-        SCOPED_TRACE(std::string(where.text) + " " + std::string(to_string(engine)) + " " +
-                     format);
+        SCOPED_TRACE(std::string(where.text) + " " + std::string(to_string(engine)) + " " + format);
         const std::string day(iso_date(where.day).view());
         const ProcessResult run =
             meridane_run({"tracker", "--place", where.text, "--from", day + "T00:00Z", "--to",

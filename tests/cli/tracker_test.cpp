@@ -22,8 +22,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr double kDataStep = 0.00005;  // half the last place of CSV and JSON Lines
-
 struct TrackerPlace {
   const char* text;
   Place place;
@@ -49,16 +47,6 @@ const MountCase kMounts[] = {
     {{"--axis-azimuth", "90", "--cross-axis-tilt", "-8", "--no-backtrack"},
      {0, 90, -90, 90, false, 2.0 / 7.0, -8}},
 };
-
-double number_in(const nlohmann::json& record, const char* key) {
-  const nlohmann::json& value = record.at(key);
-  return value.is_string() ? std::stod(value.get<std::string>()) : value.get<double>();
-}
-
-bool is_empty(const nlohmann::json& record, const char* key) {
-  const nlohmann::json& value = record.at(key);
-  return value.is_null() || (value.is_string() && value.get<std::string>().empty());
-}
 
 std::vector<std::string> day_of_rows(const TrackerPlace& place, const char* format,
                                      const char* engine) {
