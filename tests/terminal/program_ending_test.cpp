@@ -34,6 +34,33 @@ char state_of(pid_t pid) {
   return stat ? stat->state : '-';
 }
 
+// A child of the test that waits for a signal.
+pid_t waiting_child() {
+  const pid_t child = fork();
+  if (child == 0) {
+    pause();
+    _exit(0);
+  }
+  return child;
+}
+
+// What running `body` reported as failures, intercepted: how many, and the first one's message.
+struct Failures {
+  int count = 0;
+  std::string first;
+};
+
+template <typename Body>
+Failures failures_of(Body body) {
+  ::testing::TestPartResultArray failures;
+  {
+    const ::testing::ScopedFakeTestPartResultReporter reporter(
+        ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+    body();
+  }
+  return {failures.size(), failures.size() > 0 ? failures.GetTestPartResult(0).message() : ""};
+}
+
 template <typename Condition>
 bool within_a_second(Condition condition) {
   for (int tries = 0; tries < 100; ++tries) {
@@ -46,11 +73,7 @@ bool within_a_second(Condition condition) {
 // A process's state on its way from running to gone, as the endings of the tests read it: a stop
 // by a signal, an end not yet reaped, and nothing at all once reaped.
 TEST(ProcessStat, FollowsAChildFromRunningToStoppedToEndedToGone) {
-  const pid_t child = fork();
-  if (child == 0) {
-    pause();
-    _exit(0);
-  }
+  const pid_t child = waiting_child();
   ASSERT_GT(child, 0);
   const OwnedProcess owned(child);
   const std::optional<ProcessStat> running = process_stat(child);
@@ -111,11 +134,7 @@ TEST(AdoptedProcesses, OrphansLeftInTurnAreFoundToTheLastWhichIsKilledAndNamed) 
 }
 
 TEST(OwnedProcess, AChildStillRunningIsKilledAndReapedWithItsOwner) {
-  const pid_t child = fork();
-  if (child == 0) {
-    pause();
-    _exit(0);
-  }
+  const pid_t child = waiting_child();
   ASSERT_GT(child, 0);
   {
     const OwnedProcess owned(child);
@@ -131,20 +150,17 @@ class ProgramInTmuxEnding : public ::testing::Test {
 
 // A stand-in that takes no notice of the hang-up: it ignores SIGHUP and never reads its terminal.
 TEST_F(ProgramInTmuxEnding, AProgramThatOutlivesTheHangUpFailsTheTestByItsIdAndIsKilled) {
-  ::testing::TestPartResultArray failures;
   pid_t stand_in = 0;
-  {
-    const ::testing::ScopedFakeTestPartResultReporter reporter(
-        ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+  const Failures failures = failures_of([&] {
     ProgramInTmux program(80, 24, ProgramInTmux::Session::shared, {},
                           ProgramInTmux::Output::terminal,
                           {"-c", "trap '' HUP; echo ready; exec sleep 600"}, "/bin/sh");
     stand_in = program.program_pid();
     EXPECT_TRUE(program.wait_for_text("ready"));
-  }
+  });
   ASSERT_GT(stand_in, 0);
-  ASSERT_EQ(failures.size(), 1);
-  const std::string message = failures.GetTestPartResult(0).message();
+  ASSERT_EQ(failures.count, 1);
+  const std::string& message = failures.first;
   EXPECT_NE(message.find("the program (pid " + std::to_string(stand_in) +
                          ") did not end within 5 s of the hang-up passed on to it"),
             std::string::npos)
@@ -157,11 +173,8 @@ TEST_F(ProgramInTmuxEnding, AProgramThatOutlivesTheHangUpFailsTheTestByItsIdAndI
 // A process that the program leaves running beside it, in a session of its own where the closing
 // of the terminal does not reach it, fails the test by its id and is killed.
 TEST_F(ProgramInTmuxEnding, AProcessLeftBesideTheProgramFailsTheTestByItsIdAndIsKilled) {
-  ::testing::TestPartResultArray failures;
   pid_t stray = 0;
-  {
-    const ::testing::ScopedFakeTestPartResultReporter reporter(
-        ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+  const Failures failures = failures_of([&] {
     ProgramInTmux program(
         80, 24, ProgramInTmux::Session::shared, {}, ProgramInTmux::Output::terminal,
         {"-c", "setsid sleep 600 </dev/null >/dev/null 2>&1 & echo \"stray $!\"; exec cat"},
@@ -170,10 +183,10 @@ TEST_F(ProgramInTmuxEnding, AProcessLeftBesideTheProgramFailsTheTestByItsIdAndIs
     const std::string screen = program.screen();
     stray =
         static_cast<pid_t>(std::strtol(screen.c_str() + screen.find("stray ") + 6, nullptr, 10));
-  }
+  });
   ASSERT_GT(stray, 0);
-  ASSERT_EQ(failures.size(), 1);
-  const std::string message = failures.GetTestPartResult(0).message();
+  ASSERT_EQ(failures.count, 1);
+  const std::string& message = failures.first;
   EXPECT_NE(message.find("still running 5 s after the pane's terminal closed, and killed: " +
                          std::to_string(stray) + " (sleep)"),
             std::string::npos)
@@ -193,10 +206,7 @@ TEST_F(ProgramInTmuxEnding, AProgramThatStartsLateFailsTheTestAndStillEndsBefore
   std::filesystem::permissions(slow_shell, std::filesystem::perms::owner_all);
   const char* path = std::getenv("PATH");
   const std::string settings_at_hang_up = (slow_start.path() / "settings").string();
-  ::testing::TestPartResultArray failures;
-  {
-    const ::testing::ScopedFakeTestPartResultReporter reporter(
-        ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+  const Failures failures = failures_of([&] {
     ProgramInTmux program(
         80, 24, ProgramInTmux::Session::shared,
         {"PATH=" + slow_start.path().string() + ":" + (path != nullptr ? path : "/usr/bin:/bin")},
@@ -206,9 +216,9 @@ TEST_F(ProgramInTmuxEnding, AProgramThatStartsLateFailsTheTestAndStillEndsBefore
          settings_at_hang_up},
         "/bin/sh");
     EXPECT_TRUE(program.wait_for_text("ready"));
-  }
-  ASSERT_EQ(failures.size(), 1);
-  const std::string message = failures.GetTestPartResult(0).message();
+  });
+  ASSERT_EQ(failures.count, 1);
+  const std::string& message = failures.first;
   EXPECT_NE(message.find("the program did not start in its pane within 10 s"), std::string::npos)
       << message;
   // The terminal's settings could still be read at the hang-up.
