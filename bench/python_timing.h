@@ -22,3 +22,12 @@ inline std::optional<PythonTiming> python_timing(const std::string& command) {
   if (pclose(python) != 0 || read != 2) return std::nullopt;
   return timing;
 }
+
+// The time of such a command's loop, its checksum said first on a line of its own ("  (checksum
+// 1.234567e+06)", to `digits` significant digits); negative when it cannot be run.
+inline double peer_time(const std::string& command, int digits) {
+  const std::optional<PythonTiming> timing = python_timing(command);
+  if (!timing) return -1;
+  std::printf("  (checksum %.*g)\n", digits, timing->checksum);
+  return timing->time;
+}

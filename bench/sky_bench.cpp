@@ -125,10 +125,7 @@ double pyephem() {
       "    best = elapsed if best is None else min(best, elapsed)\n"
       "print(best / len(places) * 1e6, total)\n"
       "'";
-  const std::optional<PythonTiming> timing = python_timing(script);
-  if (!timing) return -1;
-  std::printf("  (checksum %.6g)\n", timing->checksum);
-  return timing->time;
+  return peer_time(script, 6);
 }
 
 double worst_disagreement(const std::vector<Place>& all, const precise::Conditions& conditions) {

@@ -165,10 +165,7 @@ double pyephem_sun() {
       "    sun.compute(observer); total += sun.az\n"
       "print((time.perf_counter() - start) / len(requests) * 1e6, total)\n"
       "'";
-  const std::optional<PythonTiming> timing = python_timing(script);
-  if (!timing) return -1;
-  std::printf("  (checksum %.6g)\n", timing->checksum);
-  return timing->time;
+  return peer_time(script, 6);
 }
 
 // astronomy-engine's own loop in Node, as many positions; negative when it cannot be run.
@@ -177,10 +174,7 @@ double astronomy_engine_sun() {
                               "/bench/peers/astronomy_engine_sun.js " MERIDANE_BENCH_PEERS
                               "/node_modules/astronomy-engine " +
                               std::to_string(kPositions) + " 2>/dev/null";
-  const std::optional<PythonTiming> timing = python_timing(command);
-  if (!timing) return -1;
-  std::printf("  (checksum %.6g)\n", timing->checksum);
-  return timing->time;
+  return peer_time(command, 6);
 }
 
 void row(const char* engine, double each) {

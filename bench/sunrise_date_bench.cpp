@@ -160,10 +160,7 @@ double pyephem_one_date() {
       "    start = time.perf_counter(); total = run()\n"
       "    rounds.append((time.perf_counter() - start) / len(requests) * 1e6)\n"
       "print(statistics.median(rounds), total)\n'";
-  const std::optional<PythonTiming> timing = python_timing(script);
-  if (!timing) return -1;
-  std::printf("  (checksum %.9g)\n", timing->checksum);
-  return timing->time;
+  return peer_time(script, 9);
 }
 
 // astronomy-engine's own loop in Node; negative when it cannot be run.
@@ -172,10 +169,7 @@ double astronomy_engine_one_date() {
       "node " MERIDANE_SOURCE_DIR "/bench/peers/astronomy_engine_sunrise.js " MERIDANE_BENCH_PEERS
       "/node_modules/astronomy-engine dates " +
       std::to_string(kDates) + " " + std::to_string(kRounds) + " 2>/dev/null";
-  const std::optional<PythonTiming> timing = python_timing(command);
-  if (!timing) return -1;
-  std::printf("  (checksum %.9g)\n", timing->checksum);
-  return timing->time;
+  return peer_time(command, 9);
 }
 
 void row(const char* what, double each) {
