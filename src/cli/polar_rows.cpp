@@ -5,10 +5,7 @@
 namespace meridane::cli {
 namespace {
 
-// In text the sun's columns stand under their group's name with a short heading, as a tracker's
-// do, so that a row and its note fit 80 columns.
-constexpr std::size_t kElevationWidth = 6;  // -90.00
-// The columns after the sun's.
+// The columns after the sun's, in text under their group's name as a tracker's are.
 constexpr std::array kAfterTheSun = {
     Column{"hour_angle", ColumnKind::degrees, 0, {}, "polar mount"},
     Column{"declination", ColumnKind::degrees, 0, {}, "polar mount"},
@@ -18,7 +15,7 @@ constexpr std::array kAfterTheSun = {
 }  // namespace
 
 PolarRows::PolarRows(const Request& request, NightRows night)
-    : SunRows(request, {"elev", kElevationWidth}, kAfterTheSun), night_(night) {}
+    : SunRows(request, kShortElevation, kAfterTheSun), night_(night) {}
 
 void PolarRows::fill(const SunPosition& sun, std::span<Cell> cells) {
   // The mount follows the sun from sunrise to sunset by the engine's sunrise rule, as a

@@ -1,6 +1,6 @@
-// What every kind of row over the sun shares (the sight rows and the tracker's rows): the width of
-// their times, the names of the sun's elevation, the check of an instant against the engine, and
-// the skeleton of the rows themselves.
+// What every kind of row over the sun shares (the sight rows, a single-axis tracker's and an
+// equatorial mount's): the width of their times, the names of the sun's elevation, the check of an
+// instant against the engine, and the skeleton of the rows themselves.
 #pragma once
 
 #include <cstddef>
@@ -57,6 +57,9 @@ class SunRows {
     std::string_view label;
     std::size_t width;
   };
+  // The short heading of the mounts' rows, whose sun's columns stand under their group's name so
+  // that a row and its note fit 80 columns: "elev", as wide as -90.00.
+  static constexpr ElevationHeading kShortElevation{"elev", 6};
 
   // Given the request (its engine, place, conditions and clock give the sun, its format how the
   // rows are written), the elevation's heading, and the columns after the sun's.

@@ -7,8 +7,7 @@ namespace {
 
 // In text the sun's and the panel's columns stand under their group's name, with short
 // headings (aoi: the angle of incidence), so that a row and its note fit 80 columns.
-constexpr std::size_t kElevationWidth = 6;  // -90.00
-constexpr std::size_t kHalfTurnWidth = 6;   // 180.00: a tilt or an incidence lies within 0 to 180
+constexpr std::size_t kHalfTurnWidth = 6;  // 180.00: a tilt or an incidence lies within 0 to 180
 // The columns after the sun's.
 constexpr std::array kAfterTheSun = {
     Column{"rotation", ColumnKind::degrees, 0, "rotation", "panel"},
@@ -21,7 +20,7 @@ constexpr std::array kAfterTheSun = {
 }  // namespace
 
 TrackerRows::TrackerRows(const Request& request, NightRows night)
-    : SunRows(request, {"elev", kElevationWidth}, kAfterTheSun), night_(night) {}
+    : SunRows(request, kShortElevation, kAfterTheSun), night_(night) {}
 
 void TrackerRows::fill(const SunPosition& sun, std::span<Cell> cells) {
   // The tracker follows the sun from sunrise to sunset by the engine's sunrise rule, as the
