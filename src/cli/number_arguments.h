@@ -9,14 +9,14 @@
 
 namespace meridane::cli {
 
-// Given the argument's name (for the message), its text and the accepted range.
-// Returns the number. Throws Refusal naming the argument when the text is not a plain decimal
-// number or the number lies outside the range.
 // The reason given for a value outside a range: "<value> is outside <low> to <high>", or, when
 // both bounds are excluded, "<value> is not strictly between <low> and <high>", when one is,
 // "<value> is not above <low> and at most <high>" or "is not at least <low> and below <high>".
 std::string outside_range(std::string_view value, Range range);
 
+// Given the argument's name (for the message), its text and the accepted range.
+// Returns the number. Throws Refusal naming the argument when the text is not a plain decimal
+// number or the number lies outside the range.
 double number_argument(std::string_view argument, std::string_view text, Range range);
 
 // Given the text of --target: "E,B", the target's elevation [-90, 90] and bearing [0, 360] seen
