@@ -87,11 +87,8 @@ void read_dip(const CLI::App& command, const OptionTexts& texts, Request& reques
                   "surroundings");
   }
   conditions.horizon_dip = precise::horizon_dip(conditions.height, conditions);
-  std::string dip;
-  append_number(dip, conditions.horizon_dip, decimals_of(ColumnKind::degrees, Format::csv),
-                ColumnKind::degrees);
   request.notes.push_back("--dip auto with --height " + shown_number(conditions.height) +
-                          " gives a dip of " + dip + " degrees");
+                          " gives a dip of " + data_degrees(conditions.horizon_dip) + " degrees");
 }
 
 }  // namespace meridane::cli

@@ -52,4 +52,10 @@ void append_number(std::string& out, double value, int decimals, ColumnKind kind
   out += text;
 }
 
+std::string data_degrees(double value) {
+  std::string text;
+  append_number(text, value, decimals_of(ColumnKind::degrees, Format::csv), ColumnKind::degrees);
+  return text;
+}
+
 }  // namespace meridane::cli

@@ -77,4 +77,8 @@ int decimals_of(ColumnKind kind, Format format);
 // Appends the number with that many decimals: never "-0.00"; a bearing that rounds to 360 as 0.
 void append_number(std::string& out, double value, int decimals, ColumnKind kind);
 
+// An angle as the data formats write it, to 0.0001 degree ("12.3457"), for a note that names the
+// angle an option gave.
+std::string data_degrees(double value);
+
 }  // namespace meridane::cli

@@ -70,13 +70,6 @@ std::array<double, N> numbers_of(std::string_view argument, std::string_view tex
   return numbers;
 }
 
-// An angle as the data formats write it, to 0.0001 degree.
-std::string data_number(double value) {
-  std::string text;
-  append_number(text, value, decimals_of(ColumnKind::degrees, Format::csv), ColumnKind::degrees);
-  return text;
-}
-
 void check(std::string_view argument, std::string_view name, double value, Range range) {
   if (!range.contains(value)) {
     throw Refusal(argument, std::string(name) + " " + outside_range(shown_number(value), range));
@@ -139,8 +132,8 @@ TrackerReading read_tracker(const CLI::App& command, const OptionTexts& texts) {
     mount.cross_axis_tilt = tracking::cross_axis_tilt(ground, mount.axis_azimuth, mount.axis_tilt);
     return {mount, "--slope " + shown_number(tilt) + "," + shown_number(faces) +
                        " with --axis-azimuth " + shown_number(mount.axis_azimuth) +
-                       " gives --axis-tilt " + data_number(mount.axis_tilt) +
-                       " and --cross-axis-tilt " + data_number(mount.cross_axis_tilt)};
+                       " gives --axis-tilt " + data_degrees(mount.axis_tilt) +
+                       " and --cross-axis-tilt " + data_degrees(mount.cross_axis_tilt)};
   }
   if (given(command, "--axis-tilt")) {
     mount.axis_tilt = number_argument("--axis-tilt", texts["--axis-tilt"], tracking::kAxisTilts);
