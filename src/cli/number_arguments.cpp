@@ -11,7 +11,6 @@
 namespace meridane::cli {
 namespace {
 
-constexpr Range kBearings{0, 360};
 constexpr Range kTilts{0, 180};
 
 // The two numbers of "A,B", each within its range; `names` say what each one is.
@@ -25,13 +24,8 @@ std::pair<double, double> number_pair(std::string_view argument, std::string_vie
   const std::optional<double> first = decimal_number(trimmed(text.substr(0, comma)));
   const std::optional<double> second = decimal_number(trimmed(text.substr(comma + 1)));
   if (!first || !second) throw Refusal(argument, form);
-  const auto check = [&](std::string_view name, double value, Range range) {
-    if (!range.contains(value)) {
-      throw Refusal(argument, std::string(name) + " " + outside_range(shown_number(value), range));
-    }
-  };
-  check(names.first, *first, first_range);
-  check(names.second, *second, second_range);
+  require_part(argument, names.first, *first, first_range);
+  require_part(argument, names.second, *second, second_range);
   return {*first + 0.0, *second + 0.0};
 }
 
@@ -46,6 +40,12 @@ std::string outside_range(std::string_view value, Range range) {
   if (range.low_open) return std::string(value) + " is not above " + low + " and at most " + high;
   if (range.high_open) return std::string(value) + " is not at least " + low + " and below " + high;
   return std::string(value) + " is outside " + low + " to " + high;
+}
+
+void require_part(std::string_view argument, std::string_view part, double value, Range range) {
+  if (!range.contains(value)) {
+    throw Refusal(argument, std::string(part) + " " + outside_range(shown_number(value), range));
+  }
 }
 
 double number_argument(std::string_view argument, std::string_view text, Range range) {

@@ -9,10 +9,18 @@
 
 namespace meridane::cli {
 
+// The bearings the options take, degrees clockwise from true north: a whole turn, both ends
+// included (360 is north, as 0 is).
+inline constexpr Range kBearings{0, 360};
+
 // The reason given for a value outside a range: "<value> is outside <low> to <high>", or, when
 // both bounds are excluded, "<value> is not strictly between <low> and <high>", when one is,
 // "<value> is not above <low> and at most <high>" or "is not at least <low> and below <high>".
 std::string outside_range(std::string_view value, Range range);
+
+// Throws Refusal naming the argument unless one of its numbers, named `part` ("tilt"), lies within
+// the range: "<part> <value> is outside <low> to <high>" (or as outside_range says it).
+void require_part(std::string_view argument, std::string_view part, double value, Range range);
 
 // Given the argument's name (for the message), its text and the accepted range.
 // Returns the number. Throws Refusal naming the argument when the text is not a plain decimal

@@ -11,7 +11,6 @@
 namespace meridane::cli {
 namespace {
 
-constexpr Range kBearings{0, 360};
 // A field laid out in metres from a point of its own, in a flat frame: 100 km each way is far
 // beyond any field, and still a frame whose vertical leans less than a degree at its edge.
 constexpr Range kFieldMetres{-100000, 100000};
@@ -70,17 +69,11 @@ std::array<double, N> numbers_of(std::string_view argument, std::string_view tex
   return numbers;
 }
 
-void check(std::string_view argument, std::string_view name, double value, Range range) {
-  if (!range.contains(value)) {
-    throw Refusal(argument, std::string(name) + " " + outside_range(shown_number(value), range));
-  }
-}
-
 tracking::Enu point_argument(const char* argument, std::string_view text) {
   const auto [east, north, up] = numbers_of<3>(argument, text, "give east,north,up in metres");
-  check(argument, "east", east, kFieldMetres);
-  check(argument, "north", north, kFieldMetres);
-  check(argument, "up", up, kFieldMetres);
+  require_part(argument, "east", east, kFieldMetres);
+  require_part(argument, "north", north, kFieldMetres);
+  require_part(argument, "up", up, kFieldMetres);
   return {east, north, up};
 }
 
@@ -123,8 +116,8 @@ TrackerReading read_tracker(const CLI::App& command, const OptionTexts& texts) {
     }
     const auto [tilt, faces] =
         numbers_of<2>("--slope", texts["--slope"], "give tilt,bearing in degrees");
-    check("--slope", "tilt", tilt, tracking::kSlopeTilts);
-    check("--slope", "bearing", faces, kBearings);
+    require_part("--slope", "tilt", tilt, tracking::kSlopeTilts);
+    require_part("--slope", "bearing", faces, kBearings);
     const tracking::Ground ground{tilt, faces};
     mount.axis_tilt = tracking::axis_tilt_on_slope(ground, mount.axis_azimuth);
     // An axis laid along a slope as steep as 90 degrees stands square to the rows' ground: no
