@@ -1,5 +1,6 @@
 #include "checks/arguments.h"
 
+#include <cstdio>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -59,6 +60,13 @@ void require_one_each(std::string_view function, std::string_view name, std::siz
 
 std::string element_field(std::string_view span, std::size_t index, std::string_view field) {
   return std::string(span) + "[" + std::to_string(index) + "]." + std::string(field);
+}
+
+std::string date_text(std::chrono::year_month_day date) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+  return text;
 }
 
 void require_direction(std::string_view function, const DirectionNames& names,

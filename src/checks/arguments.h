@@ -51,6 +51,9 @@ void require_one_each(std::string_view function, std::string_view name, std::siz
 // The name of a field of a span's element in the messages: "suns[3].elevation".
 std::string element_field(std::string_view span, std::size_t index, std::string_view field);
 
+// A date as the messages name it: "2011-12-30".
+std::string date_text(std::chrono::year_month_day date);
+
 // The names of a Direction argument's fields, as the messages give them.
 struct DirectionNames {
   std::string_view elevation;

@@ -5,7 +5,6 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <cstdio>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -17,14 +16,6 @@
 
 namespace meridane::classic {
 namespace {
-
-// "2011-12-30", for messages.
-std::string iso_date(std::chrono::year_month_day date) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
-                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-  return text;
-}
 
 using std::chrono::days;
 using std::chrono::hours;
@@ -120,14 +111,14 @@ RiseSetDay sunrise_sunset(const Place& place, year_month_day local_date, const Z
   }
   const int year = static_cast<int>(local_date.year());
   if (year < kFirstYear || year > kLastYear) {
-    throw OutOfSpan(std::string(kFunction) + ": local_date " + iso_date(local_date) +
+    throw OutOfSpan(std::string(kFunction) + ": local_date " + checks::date_text(local_date) +
                         " lies outside the years 1 to 9999",
                     kFirstYear, kLastYear);
   }
   const std::optional<ComputedDate> today = computed(place, local_date, zone, elevation);
   if (!today) {
     std::ostringstream message;
-    message << kFunction << ": local_date " << iso_date(local_date) << " is a date that "
+    message << kFunction << ": local_date " << checks::date_text(local_date) << " is a date that "
             << zone.name() << " skipped";
     throw std::invalid_argument(message.str());
   }

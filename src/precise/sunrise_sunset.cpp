@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -27,14 +26,6 @@ namespace {
 
 using std::chrono::hours;
 using std::chrono::microseconds;
-
-// "2011-12-30", for messages.
-std::string iso_date(std::chrono::year_month_day date) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
-                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-  return text;
-}
 
 void require_local_date(std::chrono::year_month_day local_date) {
   if (!local_date.ok()) {
@@ -92,8 +83,8 @@ LocalDay day_span(std::chrono::year_month_day local_date, const Zone& zone) {
   const std::optional<LocalDay> span = zone.day(local_date);
   if (!span) {
     std::ostringstream message;
-    message << "meridane::precise: local_date " << iso_date(local_date) << " is a date that "
-            << zone.name() << " skipped";
+    message << "meridane::precise: local_date " << checks::date_text(local_date)
+            << " is a date that " << zone.name() << " skipped";
     throw std::invalid_argument(message.str());
   }
   return *span;
