@@ -2,10 +2,6 @@
 // calculator's own steps run on them, and their Reals come back as doubles.
 #include "meridane/classic.hpp"
 
-#include <algorithm>
-#include <array>
-#include <cmath>
-#include <numbers>
 #include <sstream>
 #include <stdexcept>
 
@@ -17,6 +13,7 @@
 #include "classic/sun_position.h"
 #include "classic/sunrise_sunset.h"
 #include "classic/surface_insolation.h"
+#include "vectors/sky_vector.h"
 
 namespace meridane::classic {
 namespace {
@@ -29,20 +26,11 @@ constexpr double kDegreesPerMinuteOfTime = 0.25;
 constexpr double kRightAngle = 90.0;
 
 // The cosine efficiency of a mirror aimed between the sun and the target, in double precision
-// (the calculator works out none): the sun meets the bisecting perpendicular at half the angle g
-// between the two directions, and two unit vectors at an angle g sum to a vector of length
-// 2 cos(g / 2).
+// (the calculator works out none): the sun meets the bisecting perpendicular at half the angle
+// between the two directions, as the library's geometry and tracking::cosine_efficiency have it.
 double cosine_efficiency(const Direction& sun, const Direction& target) {
-  constexpr double kTurn = 360.0;
-  const auto unit = [kTurn](const Direction& direction) {
-    const double elevation = std::fmod(direction.elevation, kTurn) * std::numbers::pi / 180.0;
-    const double bearing = std::fmod(direction.bearing, kTurn) * std::numbers::pi / 180.0;
-    return std::array<double, 3>{std::cos(elevation) * std::sin(bearing),
-                                 std::cos(elevation) * std::cos(bearing), std::sin(elevation)};
-  };
-  const std::array<double, 3> a = unit(sun);
-  const std::array<double, 3> b = unit(target);
-  return std::min(std::hypot(a[0] + b[0], a[1] + b[1], a[2] + b[2]) / 2, 1.0);
+  return vectors::half_angle_cosine(vectors::unit_vector(sun.elevation, sun.bearing),
+                                    vectors::unit_vector(target.elevation, target.bearing));
 }
 
 // The place and the sun of the day as location and date entry leave them.

@@ -7,7 +7,7 @@
 #include "checks/arguments.h"
 #include "meridane/geometry.hpp"
 #include "meridane/tracking.hpp"
-#include "tracking/sky_vector.h"
+#include "vectors/sky_vector.h"
 
 namespace meridane::tracking {
 
@@ -18,8 +18,8 @@ double cosine_efficiency(const Direction& sun, const Direction& target) {
 
   // The mirror's perpendicular bisects the two directions, so the sun meets it at half their
   // angle.
-  return half_angle_cosine(unit_vector(sun.elevation, sun.bearing),
-                           unit_vector(target.elevation, target.bearing));
+  return vectors::half_angle_cosine(vectors::unit_vector(sun.elevation, sun.bearing),
+                                    vectors::unit_vector(target.elevation, target.bearing));
 }
 
 std::optional<HeliostatAim> heliostat_aim(const Direction& sun, const Direction& target) {

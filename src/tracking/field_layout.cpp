@@ -5,7 +5,7 @@
 
 #include "checks/arguments.h"
 #include "meridane/tracking.hpp"
-#include "tracking/sky_vector.h"
+#include "vectors/sky_vector.h"
 
 namespace meridane::tracking {
 namespace {
@@ -33,15 +33,15 @@ Direction target_direction(const Enu& heliostat, const Enu& receiver) {
     throw std::invalid_argument(std::string(kFunction) +
                                 ": receiver is the heliostat's own point, seen in no direction");
   }
-  SkyVector offset{receiver.east - heliostat.east, receiver.north - heliostat.north,
-                   receiver.up - heliostat.up};
+  vectors::SkyVector offset{receiver.east - heliostat.east, receiver.north - heliostat.north,
+                            receiver.up - heliostat.up};
   // Points near both ends of the doubles' range differ by more than a double holds: halved
   // first, the offset keeps its direction.
   if (!std::isfinite(offset.east) || !std::isfinite(offset.north) || !std::isfinite(offset.up)) {
     offset = {receiver.east / 2 - heliostat.east / 2, receiver.north / 2 - heliostat.north / 2,
               receiver.up / 2 - heliostat.up / 2};
   }
-  return direction_of(offset);
+  return vectors::direction_of(offset);
 }
 
 }  // namespace meridane::tracking

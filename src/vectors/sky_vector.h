@@ -1,10 +1,10 @@
-// Directions in the sky as unit vectors (east, north, up), in double precision, for the heliostat
-// field and the library's mirror and surface geometry.
+// Directions in the sky as unit vectors (east, north, up), in double precision, for the classic
+// engine's cosine efficiency, the heliostat field and the library's mirror and surface geometry.
 #pragma once
 
 #include "meridane/types.hpp"
 
-namespace meridane::tracking {
+namespace meridane::vectors {
 
 struct SkyVector {
   double east;
@@ -30,4 +30,4 @@ double half_angle_cosine(const SkyVector& a, const SkyVector& b);
 // with bearing 0 (north).
 Direction direction_of(const SkyVector& v);
 
-}  // namespace meridane::tracking
+}  // namespace meridane::vectors

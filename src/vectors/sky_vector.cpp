@@ -1,10 +1,10 @@
-#include "tracking/sky_vector.h"
+#include "vectors/sky_vector.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-namespace meridane::tracking {
+namespace meridane::vectors {
 namespace {
 
 constexpr double kTurn = 360.0;
@@ -62,4 +62,4 @@ Direction direction_of(const SkyVector& v) {
   return Direction{elevation, bearing};
 }
 
-}  // namespace meridane::tracking
+}  // namespace meridane::vectors
