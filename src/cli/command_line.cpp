@@ -167,13 +167,13 @@ Instant read_instant(const CLI::App& command, const char* option, const std::str
     shown = clock.clock();
     return instant_of(option, shown, std::chrono::local_days(shown.date_of(now)) + *time_of_day);
   }
+  // A time with its offset is read by it, and shown at it unless a clock was given; one without is
+  // read and shown on the command's clock.
   const TimeText time = time_argument(option, text);
-  if (time.offset) {
-    shown = clock.given_clock().value_or(Zone::fixed(*time.offset));
-    return Instant{time.local.time_since_epoch()} - *time.offset;
-  }
-  shown = clock.clock();
-  return instant_of(option, shown, time.local);
+  const std::optional<Zone> reading_clock =
+      time.offset ? clock.given_clock() : std::optional<Zone>(clock.clock());
+  shown = shown_clock(time, reading_clock);
+  return instant_argument(option, time, reading_clock);
 }
 
 // The rows of table and tracker: from --from up to --to at steps of --step, all three required.
