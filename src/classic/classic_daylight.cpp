@@ -112,7 +112,8 @@ RiseSetDay sunrise_sunset(const Place& place, year_month_day local_date, const Z
   const int year = static_cast<int>(local_date.year());
   if (year < kFirstYear || year > kLastYear) {
     throw OutOfSpan(std::string(kFunction) + ": local_date " + checks::date_text(local_date) +
-                        " lies outside the years 1 to 9999",
+                        " lies outside the years " + std::to_string(kFirstYear) + " to " +
+                        std::to_string(kLastYear),
                     kFirstYear, kLastYear);
   }
   const std::optional<ComputedDate> today = computed(place, local_date, zone, elevation);

@@ -34,8 +34,8 @@ void require_local_date(std::chrono::year_month_day local_date) {
   const int year = static_cast<int>(local_date.year());
   if (year < kFirstYear || year > kLastYear) {
     std::ostringstream message;
-    message << "meridane::precise: the local_date's year " << year
-            << " lies outside 1900 to 2100, the span of the Earth ephemeris";
+    message << "meridane::precise: the local_date's year " << year << " lies outside " << kFirstYear
+            << " to " << kLastYear << ", the span of the Earth ephemeris";
     throw OutOfSpan(message.str(), kFirstYear, kLastYear);
   }
 }

@@ -109,7 +109,8 @@ void require_supported(Instant instant) {
     // Beyond std::chrono's calendar a date would be a wrapped year: the instant as counted.
     message << "the instant " << instant.time_since_epoch().count() << " microseconds from 1970";
   }
-  message << " lies outside 1900-01-01 to 2100-12-31, the span of the Earth ephemeris";
+  message << " lies outside " << kFirstYear << "-01-01 to " << kLastYear
+          << "-12-31, the span of the Earth ephemeris";
   throw OutOfSpan(message.str(), kFirstYear, kLastYear);
 }
 
