@@ -8,6 +8,7 @@
 #include "cli/command_line_run.h"
 #include "cli/poll_answer.h"
 #include "cli/tracker_arguments.h"
+#include "cli/wait_events.h"
 #include "cli/whole_file.h"
 
 namespace meridane::cli {
@@ -46,13 +47,6 @@ std::string poll_answers_text() {
     text += std::string(answer.word) + " " + std::to_string(answer.status);
   }
   return text;
-}
-
-// "sunrise, sunset, ..., or rising or setting with --elevation": wait's events.
-std::string wait_events_text() {
-  std::string text;
-  for (const WaitEvent& event : kWaitEvents) text += std::string(event.name) + ", ";
-  return text + "or " + std::string(kRising) + " or " + std::string(kSetting) + " with --elevation";
 }
 
 // The groups of options that several commands share.

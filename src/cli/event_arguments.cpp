@@ -8,6 +8,7 @@
 #include "cli/number_text.h"
 #include "cli/refusal.h"
 #include "cli/row_format.h"
+#include "cli/wait_events.h"
 
 namespace meridane::cli {
 namespace {
@@ -39,10 +40,8 @@ WaitRequest read_wait(const CLI::App& command, const OptionTexts& texts, Request
       if (event.name == wait.event) found = &event;
     }
     if (found == nullptr) {
-      std::string names;
-      for (const WaitEvent& event : kWaitEvents) names += std::string(event.name) + ", ";
-      throw Refusal("--until", echoed(wait.event) + " is no event: give one of " + names +
-                                   "or rising or setting with --elevation");
+      throw Refusal("--until",
+                    echoed(wait.event) + " is no event: give one of " + wait_events_text());
     }
     if (given(command, "--elevation")) {
       throw Refusal("--elevation", "only with --until rising or setting");

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "meridane/engine.hpp"
@@ -39,6 +40,14 @@ inline constexpr WaitEvent kWaitEvents[] = {
 // The names of the crossings of the elevation that --elevation gives.
 inline constexpr std::string_view kRising = "rising";
 inline constexpr std::string_view kSetting = "setting";
+
+// What --until takes, as its help and its refusal list it: "sunrise, sunset, ...,
+// astronomical-dusk, or rising or setting with --elevation".
+inline std::string wait_events_text() {
+  std::string text;
+  for (const WaitEvent& event : kWaitEvents) text += std::string(event.name) + ", ";
+  return text + "or " + std::string(kRising) + " or " + std::string(kSetting) + " with --elevation";
+}
 
 // How far ahead a wait looks for its moment: an event that does not come within these days (a
 // sunset in a polar day) is said to be missing rather than waited for, so that a daily job never
