@@ -41,6 +41,10 @@ std::string_view elevation_key(const Request& request) {
   return apparent(request) ? kApparentElevationKey : kGeometricElevationKey;
 }
 
+std::string_view noon_elevation_key(const Request& request) {
+  return apparent(request) ? "noon_apparent_elevation" : "noon_elevation";
+}
+
 void check_sun_at(Sun& sun, const Request& request, Instant instant, std::string_view argument) {
   try {
     (void)sun(instant);

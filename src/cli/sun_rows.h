@@ -30,6 +30,9 @@ std::string_view sun_group(const Request& request);
 inline constexpr std::string_view kApparentElevationKey = "apparent_elevation";
 inline constexpr std::string_view kGeometricElevationKey = "elevation";
 std::string_view elevation_key(const Request& request);
+// The same for the elevation at a sunrise row's noon: "noon_apparent_elevation" or
+// "noon_elevation".
+std::string_view noon_elevation_key(const Request& request);
 
 // Computes the sun at the instant alone, so that a range error of the engine shows before
 // anything is written: a Refusal naming the argument the instant came from, with the instant on

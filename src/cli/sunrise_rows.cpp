@@ -20,7 +20,7 @@ using std::chrono::seconds;
 constexpr int kHoursPerDay = 24;
 
 // CSV and JSON Lines: full ISO 8601 instants with their offsets (or seconds since 1970), and the
-// noon's elevation named as the sun's is (see elevation_key): apparent or geometric.
+// noon's elevation named as the sun's is (see noon_elevation_key): apparent or geometric.
 std::vector<Column> data_columns(std::string_view noon_elevation, ColumnKind time) {
   return {{"date", ColumnKind::date},
           {"sunrise", time},
@@ -110,10 +110,7 @@ SunriseRows::SunriseRows(const Request& request)
     : request_(request),
       columns_(request.format == Format::text
                    ? text_columns(request.time_format, epoch_width(request))
-                   : data_columns(elevation_key(request) == kApparentElevationKey
-                                      ? "noon_apparent_elevation"
-                                      : "noon_elevation",
-                                  time_kind(request.time_format))),
+                   : data_columns(noon_elevation_key(request), time_kind(request.time_format))),
       writer_(row_writer(request.format, columns_)),
       days_(request, request.event_elevation) {}
 
