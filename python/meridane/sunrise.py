@@ -10,6 +10,7 @@ from meridane.solarposition import (DEFAULT_PRESSURE, DEFAULT_TEMPERATURE, _clas
                                     _observer)
 
 NO_DAY = -1
+MICROSECONDS_PER_DAY = 86_400_000_000
 
 
 def sun_rise_set_transit(dates, latitude, longitude, tz=None, altitude=0,
@@ -64,7 +65,9 @@ def sun_rise_set_transit(dates, latitude, longitude, tz=None, altitude=0,
         - ``sunrise_azimuth``, ``sunset_azimuth`` [degrees]: the sun's bearings then.
         - ``transit_apparent_elevation`` [degrees]: the sun's elevation at noon, refracted
           (``transit_elevation``, geometric, on the classic engine).
-        - ``day_length``: sunset minus sunrise, NaT without both.
+        - ``day_length``: sunset minus sunrise; 24 hours for a polar day and 0 for a polar
+          night (or a day above or below ``elevation`` throughout); NaT otherwise without
+          both.
 
     Raises
     ------
@@ -96,13 +99,17 @@ def sun_rise_set_transit(dates, latitude, longitude, tz=None, altitude=0,
         _meridane.sunrise_sunset(*flat, threshold, engine, zone_of("tz", zone), threads)
     as_pandas = index is not None
     names = np.array(list(_meridane.daylight_kinds) + [None], dtype=object)
+    kinds = names[np.where(kind == NO_DAY, len(names) - 1, kind)]
+    # A polar day lasts the whole day, a polar night none of it, as `meridane sunrise` says.
     length = np.where((sunrise == NOT_A_TIME) | (sunset == NOT_A_TIME), NOT_A_TIME,
-                      sunset - sunrise).view("timedelta64[us]")
+                      sunset - sunrise)
+    length = np.where(kinds == "up_all_day", MICROSECONDS_PER_DAY, length)
+    length = np.where(kinds == "down_all_day", 0, length).view("timedelta64[us]")
     columns = {
         "sunrise": datetimes(sunrise, zone, as_pandas),
         "sunset": datetimes(sunset, zone, as_pandas),
         "transit": datetimes(transit, zone, as_pandas),
-        "kind": names[np.where(kind == NO_DAY, len(names) - 1, kind)],
+        "kind": kinds,
         "sunrise_azimuth": sunrise_azimuth,
         "sunset_azimuth": sunset_azimuth,
         ("transit_apparent_elevation" if engine == "precise" else "transit_elevation"):
