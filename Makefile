@@ -53,7 +53,7 @@ run: all
 	elif [ $$status -ne 0 ]; then echo "make run: meridane ended with status $$status" >&2; fi
 
 install: build-runtime $(BUILD)/Makefile
-	cmake --build $(BUILD) -j $(JOBS) --target meridane meridane_library
+	cmake --build $(BUILD) -j $(JOBS) --target meridane_package
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 # `make test` runs its stages in turn, each to its end even when another failed, and closes with a
@@ -179,14 +179,19 @@ test-subproject: build-runtime
 # for the command line, which every build needs; for the tests (configured with every
 # build) a JSON parser, Python (its csv module reads the CSV), groff (the manual page's check), a
 # real XML parser (xmllint), a real SVG renderer (rsvg-convert) and zlib for the tests' reader of
-# the rendered charts; tmux for the tests on a real terminal; clang and libFuzzer's runtime (in
-# Debian's clang runtime package) for the fuzzers; libnova and PyEphem, which the benchmarks and
+# the rendered charts; the Python package, built with the tests: pybind11 and Python's headers for
+# its module, numpy for its arrays, and for its tests pandas, pytest and Dask's distributed
+# scheduler; tmux for the tests on a real terminal; clang and libFuzzer's runtime (in Debian's
+# clang runtime package) for the fuzzers; libnova, PyEphem and astropy, which the benchmarks and
 # the accuracy script set beside the engines (never dependencies of the library).
 BUILD_PACKAGES := pkg-config liberfa-dev libcli11-dev
-TEST_PACKAGES := nlohmann-json3-dev python3 groff-base libxml2-utils librsvg2-bin zlib1g-dev
+PYTHON_PACKAGES := pybind11-dev python3-pybind11 python3-dev python3-numpy python3-pandas \
+  python3-pytest python3-distributed
+TEST_PACKAGES := nlohmann-json3-dev python3 groff-base libxml2-utils librsvg2-bin zlib1g-dev \
+  $(PYTHON_PACKAGES)
 TERMINAL_TEST_PACKAGES := tmux
 FUZZ_PACKAGES := clang libclang-rt-14-dev
-BENCH_PACKAGES := libnova-dev python3-ephem
+BENCH_PACKAGES := libnova-dev python3-ephem python3-astropy
 # astronomy-engine, from npm into the build folder (Debian's nodejs and npm when node is missing).
 BENCH_NPM_PACKAGES := astronomy-engine@2
 BENCH_PEERS := $(BUILD)/bench-peers
@@ -266,12 +271,16 @@ bench:
 	$(call then_check_ended,bench-run)
 
 # Configured again after the packages, so that a libnova installed just now is found.
-bench-run: build-runtime terminal-test-runtime bench-runtime
+bench-run: build-runtime test-runtime terminal-test-runtime bench-runtime
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target meridane
 	@for source in bench/*.cpp; do \
 	  name=$$(basename $$source .cpp); \
 	  cmake --build $(BUILD) -j $(JOBS) --target $$name && ./$(BUILD)/$$name || exit 1; \
+	done
+	cmake --build $(BUILD) -j $(JOBS) --target meridane_python
+	@for script in bench/*.py; do \
+	  PYTHONPATH=$(BUILD)/python /usr/bin/python3 $$script || exit 1; \
 	done
 
 accuracy:
