@@ -1,9 +1,10 @@
-# Thin wrapper over CMake: `make` builds build/meridane, `make run` starts it, `make test` builds
-# and runs every test (plainly and under AddressSanitizer and UndefinedBehaviorSanitizer), a short
-# run of every fuzzer, a build without the benchmarks' optional packages and a build as another
-# project's subproject; `make fuzz` runs the fuzzers for longer, `make bench` the benchmarks,
-# `make accuracy` the comparison of the engines with astropy and PyEphem. Each of these closes by
-# checking that no program of this checkout's builds is still running (check-ended).
+# Thin wrapper over CMake: `make` builds build/meridane, `make run` starts it, `make python` the
+# Python package (build/python), `make test` builds and runs every test (plainly and under
+# AddressSanitizer and UndefinedBehaviorSanitizer), a short run of every fuzzer, a build without
+# the benchmarks' optional packages and a build as another project's subproject; `make fuzz` runs
+# the fuzzers for longer, `make bench` the benchmarks, `make accuracy` the comparison of the
+# engines with astropy and PyEphem. Each of these closes by checking that no program of this
+# checkout's builds is still running (check-ended).
 JOBS ?= $(shell nproc)
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
@@ -25,13 +26,17 @@ FUZZ_CASES := $(sort $(basename $(notdir $(wildcard fuzz/*.cpp))))
 # when given, is put before it (a staged install for packaging).
 PREFIX ?= /usr/local
 
-.PHONY: all run install test test-plain test-sanitize test-fuzz fuzz fuzz-run fuzz-build \
+.PHONY: all python run install test test-plain test-sanitize test-fuzz fuzz fuzz-run fuzz-build \
   fuzz-runtime terminal-test-runtime build-runtime test-runtime test-bare test-subproject \
   test-ended check-ended bench bench-run bench-runtime accuracy accuracy-run accuracy-runtime \
   regenerate-sky-series regenerate-earth-orientation clean
 
 all: build-runtime $(BUILD)/Makefile
 	cmake --build $(BUILD) -j $(JOBS) --target meridane
+
+# The Python package as it is installed, in $(BUILD)/python (PYTHONPATH=$(BUILD)/python).
+python: build-runtime $(BUILD)/Makefile
+	cmake --build $(BUILD) -j $(JOBS) --target meridane_python
 
 # The tests are configured with the program, so their packages are needed from the first build.
 # A user's build takes warnings as warnings; the test stages make them errors (WERROR below).

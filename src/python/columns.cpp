@@ -7,7 +7,9 @@
 namespace meridane::python {
 
 std::size_t element_count(std::initializer_list<std::size_t> sizes, const char* names) {
-  const std::size_t count = std::max(sizes);
+  // An empty column broadcasts the others to nothing, as numpy broadcasts a length of 0.
+  const bool empty = std::find(sizes.begin(), sizes.end(), 0) != sizes.end();
+  const std::size_t count = empty ? 0 : std::max(sizes);
   for (const std::size_t size : sizes) {
     if (size != 1 && size != count) {
       throw std::invalid_argument(std::string("meridane: the arrays of ") + names +

@@ -56,9 +56,9 @@ using Counts = Column<std::int64_t>;
   return static_cast<std::int64_t>(instant.time_since_epoch().count());
 }
 
-// The number of elements of columns broadcast together: the longest; every other column has one
-// value or as many. Throws std::invalid_argument naming the first column of another length (the
-// package broadcasts its arguments before it calls the module).
+// The number of elements of columns broadcast together: the longest, or none when one is empty;
+// every other column has one value or as many. Throws std::invalid_argument naming the first column
+// of another length (the package broadcasts its arguments before it calls the module).
 std::size_t element_count(std::initializer_list<std::size_t> sizes, const char* names);
 
 // A new array of `count` values, each `fill`.

@@ -49,6 +49,36 @@ def test_installs_where_python_finds_it_with_the_prefix_on_pythonpath(tmp_path):
     assert elevation == str(round(here["apparent_elevation"], 2))
 
 
+def _readme_examples():
+    """Each ```python block of the README with the output it shows under it ("prints", then
+    indented lines)."""
+    text = pathlib.Path(os.environ["MERIDANE_SOURCE_DIR"], "README.md").read_text()
+    examples = []
+    for block in text.split("```python\n")[1:]:
+        source, _, rest = block.partition("```\n")
+        if not rest.startswith("\nprints\n\n"):
+            continue
+        lines = []
+        for line in rest[len("\nprints\n\n"):].splitlines():
+            if not line.startswith("    "):
+                break
+            lines.append(line[4:])
+        examples.append((source, "\n".join(lines) + "\n"))
+    return examples
+
+
+def test_the_readme_example_prints_what_the_readme_shows(tmp_path):
+    examples = _readme_examples()
+    assert len(examples) == 1
+    for source, output in examples:
+        script = tmp_path / "example.py"
+        script.write_text(source)
+        completed = subprocess.run([os.environ["MERIDANE_PYTHON"], str(script)], cwd=tmp_path,
+                                   capture_output=True, text=True, timeout=SECONDS, check=False)
+        assert completed.returncode == 0, completed.stderr
+        assert completed.stdout == output
+
+
 def test_help_tells_a_pvlib_user_what_they_need():
     text = pydoc.render_doc(meridane.singleaxis, renderer=pydoc.plaintext)
     for words in ("apparent_zenith", "axis_tilt=0", "max_angle=90", "backtrack=True",

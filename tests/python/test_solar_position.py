@@ -123,6 +123,9 @@ def test_numpy_in_numpy_out_pandas_in_pandas_out():
                        index=["a", "b", "c"])
     framed = meridane.solar_position(series, 69.65, 18.96)
     assert list(framed.index) == ["a", "b", "c"]
+    empty = meridane.solar_position(pd.DatetimeIndex([], tz="UTC"), 43.65, -79.38)
+    assert empty.empty and list(empty.columns) == list(lone)
+    assert meridane.solar_position(instant, np.zeros((2, 0)), 0)["azimuth"].shape == (2, 0)
     one = meridane.solar_position(pd.Timestamp("2026-06-21T16:00Z"), 43.65, -79.38)
     assert isinstance(one, pd.DataFrame) and len(one) == 1
     assert one["azimuth"].iloc[0] == lone["azimuth"]

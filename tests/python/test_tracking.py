@@ -122,6 +122,7 @@ def test_shapes_nan_and_night():
     assert list(frame.index) == list("abcd")
     assert frame.loc["a", "tracker_theta"] == pytest.approx(-20.88121, abs=1e-4)
     assert frame.loc[["b", "c", "d"]].isna().all().all()
+    assert meridane.singleaxis(np.array([]), 180)["aoi"].shape == (0,)
     grid = meridane.singleaxis(np.array([[20.0], [40.0]]), np.array([100.0, 200.0, 300.0]))
     assert grid["aoi"].shape == (2, 3)
     assert grid["aoi"][1, 2] == meridane.singleaxis(40.0, 300.0)["aoi"]
