@@ -2,9 +2,10 @@
 // - reading it either gives a request or refuses it with one line that starts "meridane";
 //   nothing else escapes;
 // - running it (the one-shot commands, a table of at most a few thousand rows, sunrise on at most
-//   a month of dates, a feed of a few ticks on a clock that takes no time) ends with status 0,
-//   standard error holding notes alone (lines "meridane COMMAND: note: ..."), or with status 2
-//   after exactly one line on standard error and nothing on standard output.
+//   a month of dates, a feed of a few ticks and a wait on a clock that takes no time) ends with
+//   status 0, standard error holding notes alone (lines "meridane COMMAND: note: ..."), or with
+//   status 2 after exactly one line on standard error and nothing on standard output; a poll
+//   with a light's word and its status; a wait with 0 or 4 and one line of its own at most.
 #include "cli/command_line.h"
 
 #include <chrono>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "cli/command_line_run.h"
+#include "cli/poll_answer.h"
 #include "cli/refusal.h"
 #include "fuzz_cases.h"
 
@@ -104,7 +106,7 @@ void command_line_case(std::string_view input) {
   const std::vector<std::string> arguments = arguments_of(input);
   cli::Request request;
   try {
-    request = cli::parse_command_line(arguments, kNow, cli::SystemZone{});
+    request = cli::parse_command_line(arguments, kNow, cli::Environment{});
   } catch (const cli::Refusal& refusal) {
     const std::string line = refusal.what();
     require(line.starts_with("meridane") && line.find('\n') == std::string::npos,
@@ -121,6 +123,25 @@ void command_line_case(std::string_view input) {
     require(written.empty(), "nothing on standard output after a refusal");
     require(!complaint.empty() && complaint.find('\n') == complaint.size() - 1,
             "one line on standard error after a refusal: " + complaint);
+    return;
+  }
+  if (request.command == cli::Command::poll) {
+    // The light's word, and the status that says it.
+    bool answered = false;
+    for (const cli::PollAnswer& answer : cli::kPollAnswers) {
+      answered =
+          answered || (status == answer.status && written == std::string(answer.word) + "\n");
+    }
+    require(answered, "poll: a light's word and its status: " + written);
+    return;
+  }
+  if (request.command == cli::Command::wait) {
+    // On a clock that takes no time the wait reaches its moment, or says its event is missing.
+    require(status == cli::kSucceeded || status == cli::kNoEventSoon,
+            "wait: status 0 or 4, not " + std::to_string(status) + ": " + complaint);
+    require(complaint.empty() || (complaint.starts_with("meridane wait: ") &&
+                                  complaint.find('\n') == complaint.size() - 1),
+            "wait: one line on standard error at most: " + complaint);
     return;
   }
   require(status == cli::kSucceeded,

@@ -160,6 +160,21 @@ void precise_api_case(std::string_view input) {
               "SunriseSunset: the next date's day");
     });
   });
+
+  // The sunrise rule on a horizon lowered by a dip (read last, so that the inputs above keep
+  // their meaning): the dip of a height, and the day on it.
+  const double height = reader.number();
+  completes([&] {
+    conditions.horizon_dip = horizon_dip(height, conditions);
+    require(conditions.horizon_dip >= 0 && conditions.horizon_dip <= kHorizonDips.high,
+            "horizon_dip: within its range");
+    const RiseSetDay day = sunrise_sunset(place, local_date, utc_offset, conditions);
+    require(day.noon.has_value(), "sunrise_sunset: a solar noon on a lowered horizon too");
+    if (day.sunrise) {
+      require(is_up(place, day.sunrise->instant, conditions),
+              "is_up: up at the sunrise on the lowered horizon");
+    }
+  });
 }
 
 }  // namespace meridane::fuzz

@@ -18,6 +18,7 @@
 #include "console/program_end.h"
 #include "meridane/version.hpp"
 #include "platform/device_printer.h"
+#include "platform/hung_up_session.h"
 #include "platform/line_mode.h"
 #include "platform/line_mode_echo.h"
 #include "platform/terminal.h"
@@ -51,9 +52,13 @@ Commands (meridane COMMAND --help describes each):
                                             a single-axis tracker's rotation
   chart    --place P [--year Y] [--date D] [--target E,B] [--format svg|text]
                                             the sun's paths through the year
+  wait     --place P --until EVENT [--before D | --after D] [--print]
+                                            sleep until sunrise, dusk, noon, ...
+  poll     --place P [--at T]               day, twilight or night (its status)
 Without --at the time is now, without --date the date is today. Without --offset
 or --tz, local times and dates are read, and times shown, on the system's zone:
-TZ, else /etc/localtime, else UTC (with a note on standard error).
+TZ, else /etc/localtime, else UTC (with a note on standard error). Without
+--place, the place is MERIDANE_PLACE's (--place's forms, 43.6N,79.3W).
 
 Keys: a menu choice or a yes/no answer is one key, without Enter. Numbers are
 typed and ended with Enter; two numbers on one line are separated by a comma.
@@ -83,7 +88,10 @@ small, 3 when the input ran out, 129 after a hang-up (SIGHUP), 130 after Ctrl+C,
 (the tracking feed also after SIGINT or SIGTERM), 1 when its output could not
 be written, 2 for a bad or missing argument, and the tracking feed with 129
 when its terminal hangs up. Both end with 141, as after SIGPIPE, when the
-reader of their output has gone.
+reader of their output has gone. meridane wait ends with 0 at its moment, 4
+when its event does not come within 2 days (polar day or night), 130 after
+SIGINT, 143 after SIGTERM and 129 after a hang-up; meridane poll with 0 by day,
+10, 11 and 12 in civil, nautical and astronomical twilight, 13 by night.
 )";
 
 // The status the program ended with, after the message for the end of the input. On a terminal
@@ -196,12 +204,19 @@ void take_closed_pipes_as_errors() {
   sigaction(SIGPIPE, &ignore, nullptr);
 }
 
+// The exit status, after a hang-up once the program has left the terminal's session, so that
+// nothing that session still sends to its foreground group reaches the program on its way out.
+int ending_with(int status) {
+  if (status == static_cast<int>(ExitStatus::hung_up)) meridane::leave_hung_up_session();
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   hold_closed_standard_descriptors();
   take_closed_pipes_as_errors();
-  if (argc == 1) return static_cast<int>(run_meridane());
+  if (argc == 1) return ending_with(static_cast<int>(run_meridane()));
   const std::string_view argument = argv[1];
   const bool asks_for_help = argument == "--help" || argument == "-h";
   if (argc == 2 && asks_for_help) {
@@ -220,9 +235,9 @@ int main(int argc, char** argv) {
     const meridane::cli::CommandLineOutcome outcome =
         meridane::cli::run_command_line(arguments, stdout, stderr, clock);
     if (outcome.precise_calculator_year) {
-      return static_cast<int>(run_meridane(*outcome.precise_calculator_year));
+      return ending_with(static_cast<int>(run_meridane(*outcome.precise_calculator_year)));
     }
-    return outcome.status;
+    return ending_with(outcome.status);
   }
   // The argument shown printable and cut short, as every message shows one.
   std::fprintf(stderr, "meridane: unexpected argument %s (see meridane --help)\n",

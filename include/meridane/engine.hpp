@@ -83,4 +83,27 @@ class Sun {
   std::unique_ptr<State> state_;
 };
 
+// The twilights' lower bounds, the sun centre's geometric elevation in degrees, as the almanacs
+// give them: civil twilight lasts from sunset until the centre is 6 degrees below the horizon
+// (and from that before sunrise), nautical twilight to 12, astronomical twilight to 18.
+inline constexpr double kCivilTwilight = -6;
+inline constexpr double kNauticalTwilight = -12;
+inline constexpr double kAstronomicalTwilight = -18;
+
+// The light of the sky at an instant, by where the sun is.
+enum class SkyLight {
+  day,                    // the sun up by the engine's sunrise rule (SunPosition::is_up)
+  civil_twilight,         // not up, its centre at or above kCivilTwilight
+  nautical_twilight,      // lower, at or above kNauticalTwilight
+  astronomical_twilight,  // lower, at or above kAstronomicalTwilight
+  night,                  // lower still
+};
+
+// The sky's light with the sun where Sun::position (or precise::sun_position) gives it.
+//   Notes:   the twilights' bounds read the centre's geometric elevation; the precise engine's
+//            apparent one reads the same, since from precise::kUnrefractedBelow (-2 degrees) down
+//            the two are one. So the light turns from day to civil twilight exactly at sunset by
+//            the sunrise rule, and to night exactly when sunrise_sunset at -18 sets.
+[[nodiscard]] SkyLight sky_light(const SunPosition& sun) noexcept;
+
 }  // namespace meridane

@@ -54,6 +54,7 @@ inline constexpr Range kHeights{-1000, 100000};   // metres: the Dead Sea shore 
 inline constexpr Range kPressures{0, 1200};       // hPa: no air to well above any at sea level
 inline constexpr Range kTemperatures{-100, 100};  // degrees Celsius
 inline constexpr Range kDut1s{-0.9, 0.9, true, true};  // seconds: UTC keeps UT1 within 0.9 s
+inline constexpr Range kHorizonDips{0, 10};  // degrees: the sea horizon from 0 to 100 km up
 
 // The horizon and refraction model, the one every function and face follows.
 //   Positions: the sun's apparent (refracted) elevation by default, as a tracker or a heliostat
@@ -69,8 +70,12 @@ inline constexpr Range kDut1s{-0.9, 0.9, true, true};  // seconds: UTC keeps UT1
 //     then stands within 0.015 degrees of kConventionalSunriseElevation. Without refraction the
 //     rule falls back to the centre at kConventionalSunriseElevation, which allows for the usual
 //     refraction at the horizon.
+//   The horizon is the level (the sea horizon seen from sea level) unless Conditions::horizon_dip
+//     lowers it, for an observer above the surroundings (a mountain top, a tower's receiver):
+//     then the limb's refracted elevation crosses -horizon_dip, or without refraction the centre
+//     kConventionalSunriseElevation - horizon_dip. horizon_dip() gives the dip of a height.
 //   An explicit elevation (twilights, a local horizon) is the sun centre's geometric elevation,
-//     whatever the air.
+//     whatever the air and the dip.
 //   The sun is up (the mirror, surface and tracking faces aim at it) exactly from sunrise to
 //     sunset by the sunrise rule: see is_up().
 //   The classic engine keeps its own method: geometric positions and its preset elevation
@@ -98,6 +103,10 @@ struct Conditions {
   // after 2022-11-29); without it the engine takes the IERS's (see above).
   std::optional<double> dut1 = std::nullopt;
   Refraction refraction = Refraction::on;  // apparent or geometric positions
+  // How far below the level lies the horizon of the sunrise rule, degrees, kHorizonDips: 0 (the
+  // default) for the sea horizon at sea level; horizon_dip() gives it for a height above the
+  // surroundings. It moves sunrise, sunset and is_up(), never a position.
+  double horizon_dip = 0;
   friend bool operator==(const Conditions&, const Conditions&) = default;
 };
 
@@ -109,6 +118,19 @@ struct Conditions {
 // The conventional elevation of the sun's centre at sunrise and sunset without refraction,
 // degrees: 34' of refraction at the horizon and 16' of semidiameter.
 inline constexpr double kConventionalSunriseElevation = -0.8333;
+
+// The dip of the horizon seen from a height above the surroundings (the sea, a plain), degrees:
+// how far below the level the line where sky and surface meet lies.
+//   Given:   height above the surroundings, metres [0, 100000]; conditions, for whether there is
+//            air.
+//   Returns: when the conditions refract, the Nautical Almanac's dip of the sea horizon,
+//            1.76 arcminutes times the square root of the height in metres (the line of sight
+//            bent by the terrestrial refraction of a standard atmosphere; The Nautical Almanac,
+//            "Dip" table, D = 1.76' sqrt(h)): 0.0293 degrees at 1 m, 0.29 at 100 m, 0.93 at
+//            1000 m. Without air the geometric dip, acos(R / (R + h)) for the Earth's mean radius
+//            R = 6371 km, some 8 per cent more. For Conditions::horizon_dip.
+//   Throws:  std::invalid_argument naming "height" for NaN or a height beyond its range.
+[[nodiscard]] double horizon_dip(double height, const Conditions& conditions = {});
 
 // The sun's apparent direction from a place at an instant.
 //   Given:   place (degrees; longitude east positive, any finite value a meridian); instant (UTC);

@@ -68,7 +68,7 @@ struct SingleAxis {
 };
 
 // The rotation at which a tracker waits while the sun is down: the panel level across its axis
-// (a controller's feed gives it for night).
+// (a controller's feed gives it for night). An equatorial mount's stow is kPolarStow, below.
 inline constexpr double kStowRotation = 0;
 
 // Where a single-axis tracker turns, and how its panel then lies (pvlib's tracker_theta,
@@ -202,6 +202,12 @@ struct PolarAim {
 
   friend bool operator==(const PolarAim&, const PolarAim&) = default;
 };
+
+// Where an equatorial mount waits while the sun is down (a controller's feed gives it for night):
+// both axes at the middle of their travel, hour angle 0 and declination 0, the face toward the
+// celestial equator on the meridian, tilted toward the equator by the latitude as a fixed panel
+// stands: a position that every such mount reaches, whatever the limits of its declination axis.
+inline constexpr PolarAim kPolarStow{0, 0};
 
 // The drive angles of an equatorial (polar-axis) mount that points at the sun.
 //   Given:   sun: the direction toward the sun, degrees (any finite angles);

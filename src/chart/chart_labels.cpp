@@ -80,6 +80,21 @@ std::string horizon_summary(const DayPath& day, Characters characters) {
   return summary;
 }
 
+std::string clock_label(std::chrono::minutes clock_time) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%02ld:%02ld",
+                static_cast<long>(clock_time.count() / kMinutesPerHour),
+                static_cast<long>(clock_time.count() % kMinutesPerHour));
+  return text;
+}
+
+std::string mark_label(const SunMark& mark, int chart_year) {
+  const std::string when =
+      "sun " + day_label(mark.date, chart_year) + " " + clock_label(mark.clock_time) + ": ";
+  if (mark.sun.elevation < 0.0) return when + "below the horizon";
+  return when + direction_label(mark.sun);
+}
+
 std::string direction_label(const Direction& direction) {
   return "elevation " + short_number(direction.elevation) + ", bearing " +
          short_number(direction.bearing);

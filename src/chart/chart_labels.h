@@ -31,6 +31,13 @@ std::string day_label(std::chrono::year_month_day date, int chart_year);
 // day". Bearings in whole degrees [0, 360).
 std::string horizon_summary(const DayPath& day, Characters characters);
 
+// "14:30": the marked sun's clock time.
+std::string clock_label(std::chrono::minutes clock_time);
+
+// "sun 4 Jan 14:30: elevation 23.4, bearing 200.1", "sun 4 Jan 2027 02:00: below the horizon":
+// the marked sun in the legend (its date with the year when it is not the chart's).
+std::string mark_label(const SunMark& mark, int chart_year);
+
 // "elevation 30, bearing 200" (whole degrees where they are whole, else one decimal).
 std::string direction_label(const Direction& direction);
 

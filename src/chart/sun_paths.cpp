@@ -122,7 +122,7 @@ SunPaths sun_paths(const ChartRequest& request, const SunDirection& sun) {
   using std::chrono::March;
   using std::chrono::September;
   const std::chrono::year year{request.year};
-  SunPaths paths{.request = request, .days = {}, .hours = {}};
+  SunPaths paths{.request = request, .days = {}, .hours = {}, .mark = std::nullopt};
   const auto add_day = [&](DayRole role, year_month_day date) {
     paths.days.push_back(day_path(role, date, request.utc_offset, sun));
   };
@@ -133,6 +133,12 @@ SunPaths sun_paths(const ChartRequest& request, const SunDirection& sun) {
   if (request.chosen_day) add_day(DayRole::chosen, *request.chosen_day);
   for (HourLine& line : hour_lines(request.year, request.utc_offset, sun)) {
     if (ever_above_horizon(line)) paths.hours.push_back(std::move(line));
+  }
+  if (request.marked) {
+    const std::chrono::sys_time<minutes> local =
+        std::chrono::floor<minutes>(*request.marked + request.utc_offset);
+    const sys_days date = std::chrono::floor<days>(local);
+    paths.mark = SunMark{sun(*request.marked), year_month_day{date}, local - date};
   }
   return paths;
 }

@@ -37,6 +37,7 @@ struct ChartRequest {
   std::optional<std::chrono::year_month_day> chosen_day;  // drawn besides the four fixed days
   std::optional<Direction> target;                        // a heliostat's target
   std::optional<Projection> projection = std::nullopt;    // empty: the place's usual one
+  std::optional<Instant> marked = std::nullopt;           // an instant whose sun is marked
 };
 
 // What a day's path stands for; the drawings give each its own line or character.
@@ -63,15 +64,24 @@ struct HourLine {
   std::vector<Direction> track;
 };
 
+// The sun at the marked instant, and when that is on the chart's clock.
+struct SunMark {
+  Direction sun;
+  std::chrono::year_month_day date;  // the local date
+  std::chrono::minutes clock_time;   // after its 00:00, to the minute below
+};
+
 struct SunPaths {
   ChartRequest request;
   std::vector<DayPath> days;    // June solstice, equinoxes (March, September), December, chosen
   std::vector<HourLine> hours;  // only the hours at which the sun is above the horizon some day
+  std::optional<SunMark> mark;  // with the request's marked instant
 };
 
 // Given the chart's request and the sun's direction from its place.
 // Returns the chart's data: the days 21 June, 21 March, 23 September and 21 December of the year
-// and the chosen day, in that order; the hour lines in increasing hour.
+// and the chosen day, in that order; the hour lines in increasing hour; the sun at the marked
+// instant.
 // Notes: a day's sunrise and sunset are found to about a second by bisection between the points of
 // its track. A day with the sun above the threshold at midnight and below it at noon (a polar
 // winter's edge) has no sunrise before its sunset; each is reported as found.

@@ -23,6 +23,8 @@ constexpr double kLegendGap = 8.0;  // between an entry's sample and its words
 constexpr double kHourWidth = 1.0;
 constexpr double kMarkerRadius = 3.5;
 constexpr double kTargetRadius = 6.0;
+constexpr double kMarkRadius = 7.0;
+constexpr double kMarkLabelSize = 12.0;
 
 struct HourLabel {
   std::string words;
@@ -118,6 +120,42 @@ void draw_target_mark(SvgWriter& svg, SvgPoint at) {
   svg.close();
 }
 
+// A disc of the sun's colour, ringed.
+void draw_sun_mark(SvgWriter& svg, SvgPoint at) {
+  svg.element("circle", {{"cx", svg_number(at.x)},
+                         {"cy", svg_number(at.y)},
+                         {"r", svg_number(kMarkRadius)},
+                         {"fill", kMarkColour},
+                         {"stroke", kMarkRing},
+                         {"stroke-width", "1.5"}});
+}
+
+// The sun at the marked instant, with its clock time beside it over a white halo, within the
+// frame; nothing in the sky when it is below the horizon (the legend says so).
+void draw_mark(SvgWriter& svg, const SunPaths& paths, const SvgPlot& plot) {
+  if (!paths.mark || paths.mark->sun.elevation < 0.0) return;
+  const SvgPoint at = plot.point(paths.mark->sun);
+  const std::string words = clock_label(paths.mark->clock_time);
+  const double width = svg_text_width(words, kMarkLabelSize);
+  const SvgPoint label = plot.label_within(
+      {at.x + kMarkRadius + 2.0 + width / 2.0, at.y + kMarkLabelSize / 3.0}, width, kMarkLabelSize);
+  svg.open("g", {{"id", "mark"}});
+  draw_sun_mark(svg, at);
+  for (const bool halo : {true, false}) {
+    if (halo) {
+      svg.open("g", {{"font-family", kFont},
+                     {"stroke", kSvgBackground},
+                     {"stroke-width", "3"},
+                     {"stroke-linejoin", "round"}});
+    } else {
+      svg.open("g", {{"font-family", kFont}});
+    }
+    svg_text(svg, label, "middle", kMarkLabelSize, words, "bold");
+    svg.close();
+  }
+  svg.close();
+}
+
 // The words broken at blanks into lines no wider than `width` pixels (a word wider than that
 // stands alone on its line).
 std::vector<std::string> wrapped(std::string_view words, double width) {
@@ -137,10 +175,13 @@ std::vector<std::string> wrapped(std::string_view words, double width) {
   return lines;
 }
 
+// What an entry of the legend shows beside its words.
+enum class Sample { line, target, sun };
+
 struct LegendEntry {
   PathStyle style;
   std::string words;
-  bool target_mark = false;  // the target's mark in place of a piece of line
+  Sample sample = Sample::line;
 };
 
 std::vector<LegendEntry> legend_entries(const SunPaths& paths) {
@@ -149,17 +190,21 @@ std::vector<LegendEntry> legend_entries(const SunPaths& paths) {
     entries.push_back(
         {svg_path_style(day.role),
          day_label(day.date, paths.request.year) + ": " + horizon_summary(day, Characters::unicode),
-         false});
+         Sample::line});
   }
   if (paths.request.target) {
     std::string words = "target: " + direction_label(*paths.request.target);
     if (paths.request.target->elevation < 0.0) words += " (below the horizon)";
-    entries.push_back({{kTargetColour, 1.5, ""}, words, true});
+    entries.push_back({{kTargetColour, 1.5, ""}, words, Sample::target});
+  }
+  if (paths.mark) {
+    entries.push_back(
+        {{kMarkColour, 1.5, ""}, mark_label(*paths.mark, paths.request.year), Sample::sun});
   }
   if (!paths.hours.empty()) {
     entries.push_back({{kHourColour, kHourWidth, ""},
                        "clock hours at " + offset_label(paths.request.utc_offset),
-                       false});
+                       Sample::line});
   }
   return entries;
 }
@@ -177,8 +222,10 @@ void draw_legend(SvgWriter& svg, const SunPaths& paths, const SvgLegendPlace& pl
     if (row / place.rows >= place.columns) break;
     const double left = place.left + (row / place.rows) * place.column_width;
     const double y = place.top + (row % place.rows) * place.row_height;
-    if (entry.target_mark) {
+    if (entry.sample == Sample::target) {
       draw_target_mark(svg, {left + kLegendSampleLength / 2.0, y - 4.0});
+    } else if (entry.sample == Sample::sun) {
+      draw_sun_mark(svg, {left + kLegendSampleLength / 2.0, y - 4.0});
     } else {
       const std::string dashes = *entry.style.dashes ? entry.style.dashes : "none";
       svg.element("line", {{"x1", svg_number(left)},
@@ -234,6 +281,7 @@ std::string svg_chart(const SunPaths& paths, std::string_view description) {
   draw_hour_labels(svg, paths, *plot);
   const std::optional<Direction>& target = paths.request.target;
   if (target && target->elevation >= 0.0) draw_target_mark(svg, plot->point(*target));
+  draw_mark(svg, paths, *plot);
   draw_legend(svg, paths, plot->legend_place());
   return std::move(svg).finish();
 }

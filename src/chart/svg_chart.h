@@ -26,5 +26,8 @@ SvgPoint svg_point(const SunPaths& paths, const Direction& direction);
 PathStyle svg_path_style(DayRole role);
 
 inline constexpr const char* kTargetColour = "#000000";
+// The marked sun: a disc of the sun's yellow, ringed dark so that it stands out in grey too.
+inline constexpr const char* kMarkColour = "#f5c400";
+inline constexpr const char* kMarkRing = "#111111";
 
 }  // namespace meridane::chart

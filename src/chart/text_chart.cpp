@@ -12,6 +12,7 @@ namespace {
 
 constexpr char kHourCharacter = '.';
 constexpr char kTargetCharacter = 'X';
+constexpr char kMarkCharacter = '@';
 
 std::unique_ptr<TextPlot> text_plot(const SunPaths& paths) {
   if (chart_projection(paths.request) == Projection::polar) return polar_text_plot();
@@ -46,6 +47,18 @@ void label_hour(TextGrid& grid, const HourLine& hour, const TextPlot& plot) {
   }
 }
 
+// The marked sun's clock time just beside it, right or left, where there is room.
+void label_mark(TextGrid& grid, const TextPlot& plot, TextCell at, const std::string& label) {
+  const int length = static_cast<int>(label.size());
+  for (const TextCell place :
+       {TextCell{at.line, at.column + 2}, TextCell{at.line, at.column - 1 - length}}) {
+    if (free_for_label(grid, plot, place, length)) {
+      grid.write(place.line, place.column, label);
+      return;
+    }
+  }
+}
+
 std::vector<std::string> legend_entries(const SunPaths& paths) {
   std::vector<std::string> entries;
   for (const DayPath& day : paths.days) {
@@ -58,6 +71,10 @@ std::vector<std::string> legend_entries(const SunPaths& paths) {
         std::string(1, kTargetCharacter) + " target " + direction_label(*paths.request.target);
     if (paths.request.target->elevation < 0.0) entry += " (below the horizon)";
     entries.push_back(entry);
+  }
+  if (paths.mark) {
+    entries.push_back(std::string(1, kMarkCharacter) + " " +
+                      mark_label(*paths.mark, paths.request.year));
   }
   return entries;
 }
@@ -93,7 +110,14 @@ std::vector<std::string> text_chart(const SunPaths& paths) {
     const TextCell cell = plot->cell(*target);
     grid.put(cell.line, cell.column, kTargetCharacter);
   }
+  std::optional<TextCell> mark;
+  if (paths.mark && paths.mark->sun.elevation >= 0.0) {
+    mark = plot->cell(paths.mark->sun);
+    grid.put(mark->line, mark->column, kMarkCharacter);
+  }
   for (const HourLine& hour : paths.hours) label_hour(grid, hour, *plot);
+  // After the hours' labels, which the marked sun's time keeps clear of.
+  if (mark) label_mark(grid, *plot, *mark, clock_label(paths.mark->clock_time));
   plot->draw_legend(grid, legend_entries(paths));
   return std::move(grid).take();
 }

@@ -9,7 +9,9 @@
 //
 // In the sky: '#' 21 June, '=' 21 March, '*' 23 September, 'o' 21 December, '~' the chosen day,
 // '.' the hour figure-eights with the hour's digits beside the top of each where they fit, 'X'
-// the target; the legend gives each day's character, date and sunrise and sunset bearings.
+// the target, '@' the sun at the marked instant with its clock time beside it where that fits;
+// the legend gives each day's character, date and sunrise and sunset bearings, the target and
+// the marked sun.
 #pragma once
 
 #include <string>

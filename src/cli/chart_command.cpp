@@ -7,6 +7,7 @@
 #include "chart/svg_chart.h"
 #include "chart/text_chart.h"
 #include "cli/commands.h"
+#include "cli/sun_rows.h"
 #include "cli/whole_file.h"
 
 namespace meridane::cli {
@@ -15,6 +16,7 @@ namespace {
 std::string chart_document(const Request& request) {
   chart::ChartRequest chart_request{request.place, request.year, request.chart_offset,
                                     request.chart_day, request.target};
+  chart_request.marked = request.chart_mark;
   if (request.chart_projection == ChartProjection::polar) {
     chart_request.projection = chart::Projection::polar;
   } else if (request.chart_projection == ChartProjection::rectangular) {
@@ -33,6 +35,11 @@ std::string chart_document(const Request& request) {
 }  // namespace
 
 void run_chart(const Request& request, Output& output) {
+  if (request.chart_mark) {
+    // Within the engine's span, or refused before anything is written.
+    Sun sun(request.engine, request.place, {}, request.clock);
+    check_sun_at(sun, request, *request.chart_mark, "--at");
+  }
   const std::string document = chart_document(request);
   if (request.output_path.empty()) {
     output.buffer() += document;

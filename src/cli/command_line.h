@@ -6,17 +6,17 @@
 #include <span>
 #include <string>
 
+#include "cli/environment.h"
 #include "cli/request.h"
-#include "cli/system_zone.h"
 
 namespace meridane::cli {
 
 // Given the arguments after the program's name, the time now (for "--at now", today's date and
-// the calculator's default year), and the system's zone (for commands given neither --offset nor
-// --tz).
+// the calculator's default year), and the environment: the system's zone (for commands given
+// neither --offset nor --tz) and MERIDANE_PLACE (for commands given no --place).
 // Returns the request; its help is set when help was asked for.
 // Throws Refusal whose what() is the whole line for standard error, "meridane sun: --place: ...".
 Request parse_command_line(std::span<const std::string> arguments, Instant now,
-                           const SystemZone& system);
+                           const Environment& environment);
 
 }  // namespace meridane::cli

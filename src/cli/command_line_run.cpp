@@ -6,6 +6,7 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/output.h"
+#include "cli/poll_answer.h"
 #include "cli/refusal.h"
 
 namespace meridane::cli {
@@ -22,7 +23,7 @@ int feed_status(TickClock::Event end) {
 }
 
 // The status of the command run.
-int run_request(const Request& request, Output& output, TickClock& clock) {
+int run_request(const Request& request, Output& output, TickClock& clock, std::FILE* errors) {
   switch (request.command) {
     case Command::sun:
     case Command::mirror:
@@ -33,6 +34,8 @@ int run_request(const Request& request, Output& output, TickClock& clock) {
     case Command::track: return feed_status(run_track(request, output, clock));
     case Command::tracker: run_tracker(request, output); break;
     case Command::chart: run_chart(request, output); break;
+    case Command::poll: return poll_answer(run_poll(request, output)).status;
+    case Command::wait: return run_wait(request, output, clock, errors);
     case Command::calculator: break;
   }
   return kSucceeded;
@@ -57,14 +60,15 @@ int write_answer(std::string_view text, std::FILE* out, std::FILE* errors, std::
 
 CommandLineOutcome run_command_line(std::span<const std::string> arguments, std::FILE* out,
                                     std::FILE* errors, TickClock& clock) {
-  return run_command_line(arguments, out, errors, clock, system_zone());
+  return run_command_line(arguments, out, errors, clock, process_environment());
 }
 
 CommandLineOutcome run_command_line(std::span<const std::string> arguments, std::FILE* out,
-                                    std::FILE* errors, TickClock& clock, const SystemZone& system) {
+                                    std::FILE* errors, TickClock& clock,
+                                    const Environment& environment) {
   Request request;
   try {
-    request = parse_command_line(arguments, clock.now(), system);
+    request = parse_command_line(arguments, clock.now(), environment);
   } catch (const Refusal& refusal) {
     std::fprintf(errors, "%s\n", refusal.what());
     return {kRefused, std::nullopt};
@@ -85,7 +89,7 @@ CommandLineOutcome run_command_line(std::span<const std::string> arguments, std:
   };
   try {
     Output output(out, write_notes);
-    const int status = run_request(request, output, clock);
+    const int status = run_request(request, output, clock, errors);
     output.flush();
     write_notes();
     return {status, std::nullopt};

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/system_zone.h"
+#include "cli/environment.h"
 #include "cli/tick_clock.h"
 #include "console/program_end.h"
 
@@ -23,6 +23,13 @@ inline constexpr int kHungUp = static_cast<int>(ExitStatus::hung_up);
 // The reader of standard output went away: the status that a shell shows for SIGPIPE, with nothing
 // said. The program ignores SIGPIPE, so the write fails with EPIPE and it ends by itself.
 inline constexpr int kReaderGone = static_cast<int>(ExitStatus::pipe_closed);
+// meridane wait: its event does not come within the coming days (a sunrise in a polar day or
+// night), said on standard error.
+inline constexpr int kNoEventSoon = 4;
+// meridane wait stopped by SIGINT or SIGTERM before its moment: the statuses a shell shows for
+// them, so that `meridane wait ... && act` never acts on a wait cut short.
+inline constexpr int kInterrupted = static_cast<int>(ExitStatus::interrupted);
+inline constexpr int kTerminated = static_cast<int>(ExitStatus::terminated);
 
 struct CommandLineOutcome {
   int status = kSucceeded;
@@ -41,8 +48,10 @@ int write_answer(std::string_view text, std::FILE* out, std::FILE* errors, std::
 CommandLineOutcome run_command_line(std::span<const std::string> arguments, std::FILE* out,
                                     std::FILE* errors, TickClock& clock);
 
-// The same, on the system's zone given (the one above reads it from TZ and /etc/localtime).
+// The same in the environment given (the one above reads it from TZ, /etc/localtime and
+// MERIDANE_PLACE).
 CommandLineOutcome run_command_line(std::span<const std::string> arguments, std::FILE* out,
-                                    std::FILE* errors, TickClock& clock, const SystemZone& system);
+                                    std::FILE* errors, TickClock& clock,
+                                    const Environment& environment);
 
 }  // namespace meridane::cli

@@ -3,6 +3,8 @@
 // Refusal naming the argument, thrown before anything is written.
 #pragma once
 
+#include <cstdio>
+
 #include "cli/output.h"
 #include "cli/request.h"
 #include "cli/tick_clock.h"
@@ -18,6 +20,16 @@ void run_tracker(const Request& request, Output& output);
 // ended it: done after --count rows; otherwise the stop request, or the loss of the output, that
 // the clock reported. Throws OutputFailure when the output fails otherwise.
 TickClock::Event run_track(const Request& request, Output& output, TickClock& clock);
+
+// meridane poll: the sky's light at --at, its word written. Returns the light, which the exit
+// status says.
+SkyLight run_poll(const Request& request, Output& output);
+
+// meridane wait: says the moment (on standard output with --print, else on `errors`) and sleeps
+// until the clock reaches it. Returns the exit status: kSucceeded at the moment (or at once for a
+// dry run), kNoEventSoon after a line on `errors` when the event does not come, or the status of
+// what cut the wait short (a stop request, a hang-up, the output's reader gone).
+int run_wait(const Request& request, Output& output, TickClock& clock, std::FILE* errors);
 
 // The sun-path chart, to standard output or to the --output file.
 void run_chart(const Request& request, Output& output);

@@ -13,13 +13,13 @@ namespace meridane::cli {
 
 void run_day(const Request& request, Output& output) {
   const Instant noon = local_noon(request.date, request.clock);
-  const Column columns[] = {
-      {"date", ColumnKind::date},
-      {"time", ColumnKind::time, shown_time_width(request.clock, noon, false)},
-      {"declination", ColumnKind::degrees},
-      {"equation_of_time", ColumnKind::minutes}};
+  const Column columns[] = {{"date", ColumnKind::date},
+                            {"time", time_kind(request.time_format),
+                             time_width(request.clock, request.time_format, noon, noon, false)},
+                            {"declination", ColumnKind::degrees},
+                            {"equation_of_time", ColumnKind::minutes}};
   const TimeString date = iso_date(request.date);
-  const TimeString time = shown_time(request.clock, noon);
+  const TimeString time = time_text(request.clock, noon, request.time_format);
   SolarDay day{};
   Cell cells[4];
   cells[0].text = date.view();

@@ -1,6 +1,6 @@
-// JSON Lines: one object per answer, keyed by the CSV header's names, numbers as numbers, texts as
-// strings, null for a value that does not exist. The texts are times, dates and fixed words, none
-// of which needs an escape.
+// JSON Lines: one object per answer, keyed by the CSV header's names, numbers (seconds since 1970
+// among them) as numbers, texts as strings, null for a value that does not exist. The texts are
+// times, dates and fixed words, none of which needs an escape.
 #include "cli/row_format.h"
 #include "cli/row_writers.h"
 
@@ -24,6 +24,8 @@ class JsonRowWriter : public RowWriter {
       const Cell& cell = cells[index];
       if (is_number_column(kind) && cell.number) {
         append_number(out, *cell.number, decimals_of(kind, Format::json), kind);
+      } else if (kind == ColumnKind::epoch && !cell.text.empty()) {
+        out += cell.text;  // the digits of a number, written as one
       } else if (!is_number_column(kind) && !cell.text.empty()) {
         out += '"';
         out += cell.text;

@@ -32,6 +32,13 @@ void Output::announce() {
   first();
 }
 
+void Output::past_refusals() {
+  if (!before_first_bytes_) return;
+  const std::function<void()> first = std::move(before_first_bytes_);
+  before_first_bytes_ = nullptr;
+  first();
+}
+
 void Output::flush() {
   announce();
   const bool written = std::fwrite(buffer_.data(), 1, buffer_.size(), stream_) == buffer_.size();

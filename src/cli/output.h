@@ -45,6 +45,9 @@ class Output {
   void flush();
   // Hands out the buffer's bytes, for a caller that writes them itself, and empties it.
   std::string take();
+  // The command is past its refusals but says what it has elsewhere (a wait its moment, on
+  // standard error): what was to come before the first bytes comes now, once.
+  void past_refusals();
 
  private:
   static constexpr std::size_t kBufferSize = 1 << 16;

@@ -10,6 +10,8 @@
 #include "cli/clock_zone.h"
 #include "cli/number_arguments.h"
 #include "cli/row_format.h"
+#include "cli/time_columns.h"
+#include "cli/wait_events.h"
 #include "meridane/engine.hpp"
 #include "meridane/precise.hpp"
 #include "meridane/tracking.hpp"
@@ -17,17 +19,45 @@
 
 namespace meridane::cli {
 
-enum class Command { calculator, sun, mirror, surface, sunrise, day, table, track, chart, tracker };
+enum class Command {
+  calculator,
+  sun,
+  mirror,
+  surface,
+  sunrise,
+  day,
+  table,
+  track,
+  chart,
+  tracker,
+  poll,
+  wait,
+};
 
 enum class ChartFormat { text, svg };
 // The chart's projection: the place's usual one (polar within the tropics), or the one asked for.
 enum class ChartProjection { usual, polar, rectangular };
+
+// The tracker of tracker and track --tracker: a single-axis one (the request's tracker) or an
+// equatorial mount (its hour-angle and declination axes).
+enum class Mount { single_axis, polar };
+
+// What meridane wait waits for, and how it says it.
+struct WaitRequest {
+  std::string event;                     // as --until names it: "sunrise", "civil-dusk", "rising"
+  Crossing crossing = Crossing::rising;  // its elevation, if any, is the request's event_elevation
+  std::chrono::microseconds shift{0};    // from the event to the moment: negative before it
+  std::string shift_text;                // "10m before", "1h30m after"; empty without a shift
+  bool print = false;                    // the moment on standard output, not standard error
+  bool dry_run = false;                  // the moment said, and no wait for it
+};
 
 struct Request {
   Command command = Command::calculator;
   std::string name;  // the command's name as typed, for messages; empty for the calculator
   Engine engine = Engine::precise;
   Format format = Format::text;
+  TimeFormat time_format = TimeFormat::iso;  // the times in the columns
   precise::Conditions conditions;
   Place place{0, 0};
   Zone clock;                                                // the clock results are shown on
@@ -40,12 +70,14 @@ struct Request {
   std::chrono::year_month_day date{};                        // sunrise (the first row), day
   // sunrise: the last date of a range (--to; --from is date); empty for one date (--date)
   std::optional<std::chrono::year_month_day> last_date;
-  // sunrise: the sun centre's geometric elevation at the crossings; empty for the engine's
+  // sunrise, wait: the sun centre's geometric elevation at the crossings; empty for the engine's
   // sunrise rule
   std::optional<double> event_elevation;
   std::optional<Direction> target;              // the mirror's target
   std::optional<Surface> surface;               // the surface struck
   std::optional<tracking::SingleAxis> tracker;  // tracker, track --tracker: the tracker
+  Mount mount = Mount::single_axis;             // tracker, track --tracker
+  std::optional<WaitRequest> wait;              // wait
   int year = 0;  // the calculator on the precise engine; chart: its year
   std::optional<std::chrono::year_month_day> chart_day;  // chart: the day drawn besides the four
   ChartFormat chart_format = ChartFormat::text;          // chart
@@ -53,6 +85,7 @@ struct Request {
   std::string output_path;               // chart: the file to write; empty for standard output
   std::chrono::minutes chart_offset{0};  // chart: the clock of its hours and days
   std::string chart_command;             // chart: the command line that asked for it
+  std::optional<Instant> chart_mark;     // chart: the instant whose sun is marked (--at)
   std::optional<std::string> help;       // set when help was asked for: it is all the output
   // Notes for standard error, a line each: the system's zone was taken as UTC, and why; the axis
   // tilt and cross-axis tilt that --slope gave.

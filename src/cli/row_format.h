@@ -16,6 +16,7 @@ enum class Format { text, csv, json };
 // What a column holds, which decides how its cells are written.
 enum class ColumnKind {
   time,      // ISO 8601 text
+  epoch,     // seconds since 1970 as text: a number in JSON, right-aligned in text
   date,      // ISO 8601 text
   degrees,   // an angle
   bearing,   // an angle clockwise from north: one that rounds to 360 is written as 0
@@ -29,6 +30,11 @@ enum class ColumnKind {
 inline bool is_number_column(ColumnKind kind) {
   return kind == ColumnKind::degrees || kind == ColumnKind::bearing ||
          kind == ColumnKind::percent || kind == ColumnKind::minutes || kind == ColumnKind::ratio;
+}
+
+// Whether the column's values stand right-aligned in text, as numbers do.
+inline bool is_right_aligned(ColumnKind kind) {
+  return is_number_column(kind) || kind == ColumnKind::epoch;
 }
 
 struct Column {

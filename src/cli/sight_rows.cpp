@@ -1,61 +1,49 @@
 #include "cli/sight_rows.h"
 
-#include <array>
-
-#include "cli/sun_rows.h"
+#include <vector>
 
 namespace meridane::cli {
 namespace {
 
-constexpr std::size_t kMostColumns = 9;
 constexpr std::size_t kStrikeWidth = 6;  // 180.00: the angle lies within 0 to 180
+
+// The columns after the sun's: the mirror's and the surface's when asked, and then the note.
+std::vector<Column> sight_columns(const Request& request) {
+  std::vector<Column> columns;
+  if (request.target) {
+    columns.push_back({"mirror_elevation", ColumnKind::degrees, 0, "elevation", "mirror"});
+    columns.push_back({"mirror_bearing", ColumnKind::bearing, 0, "bearing", "mirror"});
+    columns.push_back({"cosine_efficiency", ColumnKind::ratio, 0, "cosine", "mirror"});
+  }
+  if (request.surface) {
+    columns.push_back({"strike_angle", ColumnKind::degrees, kStrikeWidth, "strike", "surface"});
+    columns.push_back({"insolation", ColumnKind::percent, 0, "percent", "surface"});
+  }
+  if (request.target || request.surface) columns.push_back({"note", ColumnKind::note});
+  return columns;
+}
 
 }  // namespace
 
 SightRows::SightRows(const Request& request)
-    : request_(request), sun_(request.engine, request.place, request.conditions, request.clock) {
-  columns_ = {{"time", ColumnKind::time, row_time_width(request)},
-              {elevation_key(request), ColumnKind::degrees, 0, "elevation", sun_group(request)},
-              {"bearing", ColumnKind::bearing, 0, {}, sun_group(request)}};
-  if (request.target) {
-    columns_.push_back({"mirror_elevation", ColumnKind::degrees, 0, "elevation", "mirror"});
-    columns_.push_back({"mirror_bearing", ColumnKind::bearing, 0, "bearing", "mirror"});
-    columns_.push_back({"cosine_efficiency", ColumnKind::ratio, 0, "cosine", "mirror"});
-  }
-  if (request.surface) {
-    columns_.push_back({"strike_angle", ColumnKind::degrees, kStrikeWidth, "strike", "surface"});
-    columns_.push_back({"insolation", ColumnKind::percent, 0, "percent", "surface"});
-  }
-  if (request.target || request.surface) columns_.push_back({"note", ColumnKind::note});
-  writer_ = row_writer(request.format, columns_);
-}
+    : SunRows(request, {"elevation", 0}, sight_columns(request)) {}
 
-void SightRows::check(Instant instant, std::string_view argument) {
-  check_sun_at(sun_, request_, instant, argument);
-}
-
-void SightRows::header(Output& output) const { writer_->header(output.buffer()); }
-
-void SightRows::row(Instant instant, Output& output) {
+void SightRows::fill(const SunPosition& position, std::span<Cell> cells) {
   // The mirror and the surface see the sun only while it is up: from sunrise to sunset, by the
   // engine's sunrise rule.
-  const SunPosition position = sun_.position(instant);
   const Direction& sun = position.direction;
   const bool up = position.is_up;
-  const TimeString time = shown_time(request_.clock, instant);
-  std::array<Cell, kMostColumns> cells{};
   std::size_t count = 0;
-  cells[count++].text = time.view();
-  cells[count++].number = sun.elevation;
-  cells[count++].number = sun.bearing;
-  std::string note;
-  const auto add_note = [&note](std::string_view text) {
-    if (!note.empty()) note += "; ";
-    note += text;
+  note_.clear();
+  const auto add_note = [this](std::string_view text) {
+    if (!note_.empty()) note_ += "; ";
+    note_ += text;
   };
   if (!up) add_note(kSunBelowHorizon);
-  if (request_.target) {
-    const std::optional<MirrorAim> aim = up ? sun_.mirror_aim(sun, *request_.target) : std::nullopt;
+  const Request& asked = request();
+  if (asked.target) {
+    const std::optional<MirrorAim> aim =
+        up ? this->sun().mirror_aim(sun, *asked.target) : std::nullopt;
     if (up && !aim) add_note(kTargetOppositeSun);
     if (aim) {
       cells[count].number = aim->elevation;
@@ -64,17 +52,16 @@ void SightRows::row(Instant instant, Output& output) {
     }
     count += 3;
   }
-  if (request_.surface) {
+  if (asked.surface) {
     const std::optional<Strike> strike =
-        up ? sun_.surface_strike(sun, *request_.surface) : std::nullopt;
+        up ? this->sun().surface_strike(sun, *asked.surface) : std::nullopt;
     if (up && !strike) add_note(kSunBehindSurface);
     if (strike) cells[count].number = strike->angle;
     ++count;
     if (strike) cells[count].number = strike->percent;
     ++count;
   }
-  if (request_.target || request_.surface) cells[count++].text = note;
-  writer_->row(std::span<const Cell>(cells.data(), count), output.buffer());
+  if (asked.target || asked.surface) cells[count].text = note_;
 }
 
 }  // namespace meridane::cli

@@ -3,14 +3,10 @@
 // has no value.
 #pragma once
 
-#include <memory>
 #include <string>
-#include <vector>
+#include <string_view>
 
-#include "cli/output.h"
-#include "cli/request.h"
-#include "cli/row_format.h"
-#include "meridane/engine.hpp"
+#include "cli/sun_rows.h"
 
 namespace meridane::cli {
 
@@ -19,24 +15,15 @@ inline constexpr std::string_view kSunBelowHorizon = "sun below the horizon";
 inline constexpr std::string_view kTargetOppositeSun = "target opposite the sun";
 inline constexpr std::string_view kSunBehindSurface = "sun behind the surface";
 
-class SightRows {
+class SightRows : public SunRows {
  public:
-  // Given the request: its engine, place, conditions and clock give the sun, its target and
-  // surface say which columns there are, its format how they are written.
+  // Given the request: its target and surface say which columns there are after the sun's.
   explicit SightRows(const Request& request);
 
-  void header(Output& output) const;
-  // Computes and appends the row for the instant.
-  void row(Instant instant, Output& output);
-  // Computes the sun at the instant alone, so that a range error of the engine shows before
-  // anything is written: it is a Refusal naming the argument the instant came from.
-  void check(Instant instant, std::string_view argument);
-
  private:
-  const Request& request_;
-  Sun sun_;
-  std::vector<Column> columns_;
-  std::unique_ptr<RowWriter> writer_;
+  void fill(const SunPosition& sun, std::span<Cell> cells) override;
+
+  std::string note_;  // the row's note, which its cell shows
 };
 
 }  // namespace meridane::cli

@@ -19,35 +19,48 @@ using std::chrono::seconds;
 
 constexpr int kHoursPerDay = 24;
 
-// CSV and JSON Lines: full ISO 8601 instants with their offsets, and the noon's elevation named
-// as the sun's is (see elevation_key): apparent or geometric.
-constexpr std::array<Column, 9> data_columns(std::string_view noon_elevation) {
-  return {{{"date", ColumnKind::date},
-           {"sunrise", ColumnKind::time},
-           {"sunrise_bearing", ColumnKind::bearing},
-           {"noon", ColumnKind::time},
-           {noon_elevation, ColumnKind::degrees},
-           {"sunset", ColumnKind::time},
-           {"sunset_bearing", ColumnKind::bearing},
-           {"day_length", ColumnKind::duration},
-           {"note", ColumnKind::note}}};
+// CSV and JSON Lines: full ISO 8601 instants with their offsets (or seconds since 1970), and the
+// noon's elevation named as the sun's is (see elevation_key): apparent or geometric.
+std::vector<Column> data_columns(std::string_view noon_elevation, ColumnKind time) {
+  return {{"date", ColumnKind::date},
+          {"sunrise", time},
+          {"sunrise_bearing", ColumnKind::bearing},
+          {"noon", time},
+          {noon_elevation, ColumnKind::degrees},
+          {"sunset", time},
+          {"sunset_bearing", ColumnKind::bearing},
+          {"day_length", ColumnKind::duration},
+          {"note", ColumnKind::note}};
 }
-constexpr std::array kApparentDataColumns = data_columns("noon_apparent_elevation");
-constexpr std::array kGeometricDataColumns = data_columns("noon_elevation");
 
 // Text for people, within 80 columns: clock times on the date's clock ("+1d" marks a sunset on
-// the next date), and the note, when there is one, on a line of its own below the row.
+// the next date), or seconds since 1970, and the note, when there is one, on a line of its own
+// below the row.
 constexpr std::size_t kClockWidth = 8;      // 02:57:37
 constexpr std::size_t kNextDayWidth = 11;   // 00:47:44+1d
 constexpr std::size_t kElevationWidth = 6;  // -12.34
-constexpr Column kTextColumns[] = {{"date", ColumnKind::date},
-                                   {"sunrise", ColumnKind::duration, kClockWidth},
-                                   {"bearing", ColumnKind::bearing},
-                                   {"noon", ColumnKind::duration, kClockWidth},
-                                   {"elev", ColumnKind::degrees, kElevationWidth},
-                                   {"sunset", ColumnKind::duration, kNextDayWidth},
-                                   {"bearing", ColumnKind::bearing},
-                                   {"length", ColumnKind::duration}};
+std::vector<Column> text_columns(TimeFormat format, std::size_t epoch_width) {
+  const bool clock = format == TimeFormat::iso;
+  const ColumnKind time = clock ? ColumnKind::duration : ColumnKind::epoch;
+  return {{"date", ColumnKind::date},
+          {"sunrise", time, clock ? kClockWidth : epoch_width},
+          {"bearing", ColumnKind::bearing},
+          {"noon", time, clock ? kClockWidth : epoch_width},
+          {"elev", ColumnKind::degrees, kElevationWidth},
+          {"sunset", time, clock ? kNextDayWidth : epoch_width},
+          {"bearing", ColumnKind::bearing},
+          {"length", ColumnKind::duration}};
+}
+
+// The widest count of seconds in the rows: their events lie within the dates and a day after.
+std::size_t epoch_width(const Request& request) {
+  const std::chrono::sys_days first(request.date);
+  const std::chrono::sys_days last(request.last_date.value_or(request.date));
+  const std::chrono::hours reach{2 * kHoursPerDay};  // a day before the first, after the last
+  return time_width(request.clock, TimeFormat::epoch, Instant(first) - reach, Instant(last) + reach,
+                    false);
+}
+
 constexpr std::string_view kNextDay = "+1d";
 constexpr std::string_view kNoteIndent = "            ";  // under the sunrise column
 
@@ -95,47 +108,19 @@ std::string sunrise_note(Daylight kind, std::optional<double> elevation) {
 
 SunriseRows::SunriseRows(const Request& request)
     : request_(request),
-      writer_(request.format == Format::text ? row_writer(Format::text, kTextColumns)
-              : elevation_key(request) == kApparentElevationKey
-                  ? row_writer(request.format, kApparentDataColumns)
-                  : row_writer(request.format, kGeometricDataColumns)) {}
+      columns_(request.format == Format::text
+                   ? text_columns(request.time_format, epoch_width(request))
+                   : data_columns(elevation_key(request) == kApparentElevationKey
+                                      ? "noon_apparent_elevation"
+                                      : "noon_elevation",
+                                  time_kind(request.time_format))),
+      writer_(row_writer(request.format, columns_)),
+      days_(request, request.event_elevation) {}
 
 void SunriseRows::header(Output& output) const { writer_->header(output.buffer()); }
 
 RiseSetDay SunriseRows::day(std::chrono::year_month_day date, std::string_view argument) {
-  const Zone& clock = request_.clock;
-  if (!clock.day(date)) {
-    throw Refusal(argument, "'" + std::string(iso_date(date).view()) + "' is a date that " +
-                                clock.name() + " skipped");
-  }
-  RiseSetDay day;
-  try {
-    if (request_.engine == Engine::classic) {
-      day = classic::sunrise_sunset(request_.place, date, clock,
-                                    request_.event_elevation.value_or(classic::kPresetElevation));
-    } else {
-      if (!precise_days_ && request_.event_elevation) {
-        precise_days_.emplace(request_.place, clock, *request_.event_elevation,
-                              request_.conditions);
-      } else if (!precise_days_) {
-        precise_days_.emplace(request_.place, clock, request_.conditions);
-      }
-      day = precise_days_->day(date);
-    }
-  } catch (const OutOfSpan&) {
-    // The engine's span of years, said of the date as it was given.
-    throw Refusal(argument, outside_span(request_.engine, iso_date(date).view()));
-  }
-  // An event on a date beyond the classic engine's years (a sunset after the midnight that ends
-  // 9999) is refused as the rest of that span is.
-  for (const std::optional<SkyEvent>* event : {&day.sunrise, &day.noon, &day.sunset}) {
-    if (!*event) continue;
-    const int year = static_cast<int>(clock.date_of((*event)->instant).year());
-    if (year < classic::kFirstYear || year > classic::kLastYear) {
-      throw Refusal(argument, outside_span(request_.engine, iso_date(date).view()));
-    }
-  }
-  return day;
+  return days_.day(date, argument);
 }
 
 void SunriseRows::row(std::chrono::year_month_day date, Output& output) {
@@ -149,8 +134,9 @@ void SunriseRows::write(std::chrono::year_month_day date, const RiseSetDay& day,
   // The events are solved to well under a second; they are shown to the second.
   const auto shown = [&](const std::optional<SkyEvent>& event) -> std::string {
     if (!event) return {};
-    if (text) return clock_text(clock, event->instant, date);
-    return std::string(shown_time(clock, std::chrono::round<seconds>(event->instant)).view());
+    const Instant instant = std::chrono::round<seconds>(event->instant);
+    if (text && request_.time_format == TimeFormat::iso) return clock_text(clock, instant, date);
+    return std::string(time_text(clock, instant, request_.time_format).view());
   };
   const std::string sunrise = shown(day.sunrise);
   const std::string noon = shown(day.noon);

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/daylights.h"
 #include "cli/output.h"
 #include "cli/request.h"
 #include "cli/row_format.h"
-#include "meridane/precise.hpp"
 #include "meridane/types.hpp"
 
 namespace meridane::cli {
@@ -48,8 +48,9 @@ class SunriseRows {
 
  private:
   const Request& request_;
+  std::vector<Column> columns_;  // the writer's
   std::unique_ptr<RowWriter> writer_;
-  std::optional<precise::SunriseSunset> precise_days_;  // made with the first precise date
+  Daylights days_;
 };
 
 // The note of a day with a missing value, or empty: for the kind, by the default rule (no

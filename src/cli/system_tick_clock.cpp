@@ -179,6 +179,7 @@ TickClock::Event SystemTickClock::take_signals() {
     if (taken.ssi_signo == SIGHUP) {
       hung_up_ = true;
     } else {
+      if (!stop_requested_) stop_signal_ = static_cast<int>(taken.ssi_signo);
       stop_requested_ = true;
     }
   }

@@ -34,6 +34,7 @@ class SystemTickClock : public TickClock {
   Instant now() override;
   Event sleep_for(std::chrono::microseconds length) override;
   Event deliver(std::string_view bytes) override;
+  int stop_signal() const override { return stop_signal_; }
 
   // How often a blocked write is interrupted to look for a stop request.
   static constexpr std::chrono::milliseconds kWriteCheck{100};
@@ -56,6 +57,7 @@ class SystemTickClock : public TickClock {
   int signal_fd_ = -1;
   int clock_set_fd_ = -1;  // a timerfd on the system's clock, cancelled when the clock is set
   bool stop_requested_ = false;
+  int stop_signal_ = SIGTERM;  // of the first stop request
   bool hung_up_ = false;
   struct sigaction saved_alarm_action_ {};
 };

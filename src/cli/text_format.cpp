@@ -24,7 +24,8 @@ constexpr std::string_view kMissing = "-";
 
 std::size_t value_width(ColumnKind kind) {
   switch (kind) {
-    case ColumnKind::time: return 25;  // 2026-06-21T12:00:00-05:00
+    case ColumnKind::time: return 25;   // 2026-06-21T12:00:00-05:00
+    case ColumnKind::epoch: return 10;  // 1782043200
     case ColumnKind::date: return 10;
     case ColumnKind::degrees: return 7;  // -179.99
     case ColumnKind::bearing: return 6;  // 359.99
@@ -109,8 +110,7 @@ class TextRowWriter : public RowWriter {
         if (!column.group.empty() && (index == 0 || !continues_group(index))) {
           put_at(groups, places_[index].start, column.group);
         }
-        const bool right = is_number_column(column.kind);
-        put(labels, heading(column), places_[index], right);
+        put(labels, heading(column), places_[index], is_right_aligned(column.kind));
       }
       if (!groups.empty()) end_line(out, groups);
       end_line(out, labels);
@@ -134,7 +134,8 @@ class TextRowWriter : public RowWriter {
           put(line, kMissing, places_[index], true);
         }
       } else {
-        put(line, cell.text.empty() ? kMissing : cell.text, places_[index], false);
+        put(line, cell.text.empty() ? kMissing : cell.text, places_[index],
+            is_right_aligned(column.kind));
       }
     }
     std::string note_line;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <chrono>
+#include <csignal>
 #include <string_view>
 
 #include "meridane/types.hpp"
@@ -42,6 +43,10 @@ class TickClock {
   // nothing (then what was not yet written is dropped: on a pipe, a whole row or nothing). Throws
   // std::system_error when the output fails otherwise (a full disk, say).
   virtual Event deliver(std::string_view bytes) = 0;
+  // The signal of the first stop request (SIGINT or SIGTERM) once sleep_for or deliver has
+  // returned stop_requested, so that a command that ends by it can end with its status; a clock
+  // that cannot tell gives SIGTERM.
+  [[nodiscard]] virtual int stop_signal() const { return SIGTERM; }
 };
 
 }  // namespace meridane

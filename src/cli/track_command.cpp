@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "cli/commands.h"
+#include "cli/polar_rows.h"
 #include "cli/sight_rows.h"
 #include "cli/track_schedule.h"
 #include "cli/tracker_rows.h"
@@ -45,8 +46,7 @@ Event deliver(Output& output, TickClock& clock) {
 }
 
 // The feed of either kind of row: the sun (with its mirror aim and strike) or a tracker's.
-template <typename Rows>
-Event feed(Rows& rows, const Request& request, Output& output, TickClock& clock) {
+Event feed(SunRows& rows, const Request& request, Output& output, TickClock& clock) {
   clock.catch_stop_requests();
   Instant due = row_now(clock.now(), request.every);
   rows.check(due, "the clock");
@@ -67,6 +67,10 @@ Event feed(Rows& rows, const Request& request, Output& output, TickClock& clock)
 }  // namespace
 
 Event run_track(const Request& request, Output& output, TickClock& clock) {
+  if (request.mount == Mount::polar) {
+    PolarRows rows(request, NightRows::stowed);
+    return feed(rows, request, output, clock);
+  }
   if (request.tracker) {
     TrackerRows rows(request, NightRows::stowed);
     return feed(rows, request, output, clock);

@@ -1,6 +1,5 @@
 #include "cli/tracker_arguments.h"
 
-#include <CLI/CLI.hpp>
 #include <array>
 #include <stdexcept>
 
@@ -17,47 +16,42 @@ constexpr Range kBearings{0, 360};
 // beyond any field, and still a frame whose vertical leans less than a degree at its edge.
 constexpr Range kFieldMetres{-100000, 100000};
 
-struct TrackerOption {
-  const char* name;
-  const char* value_name;
-  const char* description;
-  std::string TrackerTexts::*text;
-};
-
-constexpr TrackerOption kTrackerOptions[] = {
+const OptionSpec kMountOptions[] = {
+    {"--mount", "MOUNT",
+     "single-axis (default: a row of panels turning about one axis, as the options below "
+     "describe it) or polar (an equatorial mount: an hour-angle axis parallel to the Earth's and "
+     "a declination axis across it; its rows give the two angles, and the options below do not "
+     "apply)"},
     {"--axis-tilt", "A",
      "the axis's tilt from the horizontal, degrees, -90 to 90, positive downward toward "
      "--axis-azimuth, as pvlib's axis_tilt: with --axis-azimuth 180 and 20 the north end is "
-     "raised (default 0: level)",
-     &TrackerTexts::axis_tilt},
+     "raised (default 0: level)"},
     {"--axis-azimuth", "Z",
      "the bearing along which the axis points, degrees clockwise from true north (default 0, "
      "as pvlib's); a positive rotation turns the panel toward the right of it (east for 0, west "
-     "for 180)",
-     &TrackerTexts::axis_azimuth},
-    {"--min-angle", "M", "the least rotation, degrees, -180 to 180 (default -90)",
-     &TrackerTexts::min_angle},
-    {"--max-angle", "M", "the greatest rotation, degrees, -180 to 180 (default 90)",
-     &TrackerTexts::max_angle},
+     "for 180)"},
+    {"--min-angle", "M", "the least rotation, degrees, -180 to 180 (default -90)"},
+    {"--max-angle", "M", "the greatest rotation, degrees, -180 to 180 (default 90)"},
     {"--gcr", "G",
      "ground coverage ratio: the panel's width across the row over the row pitch, above 0 up "
-     "to 1 (default 0.2857, 2/7)",
-     &TrackerTexts::gcr},
+     "to 1 (default 0.2857, 2/7)"},
     {"--slope", "T,Z",
      "the ground's tilt (0 to 90) and the bearing it faces, downhill: gives --axis-tilt and "
      "--cross-axis-tilt for an axis laid on it, as pvlib's calc_axis_tilt and "
-     "calc_cross_axis_tilt do, and says them on standard error",
-     &TrackerTexts::slope},
+     "calc_cross_axis_tilt do, and says them on standard error"},
     {"--cross-axis-tilt", "C",
      "the ground's slope across the rows, degrees between -90 and 90, right-handed about the "
-     "axis as pvlib's cross_axis_tilt: positive falling toward the right of the axis (default 0)",
-     &TrackerTexts::cross_axis_tilt},
+     "axis as pvlib's cross_axis_tilt: positive falling toward the right of the axis (default 0)"},
+    {"--no-backtrack", "",
+     "true tracking only: never turn back at low sun to spare the next row the panel's shadow"},
 };
 
-bool given(const CLI::App& command, const char* option) {
-  const CLI::Option* found = command.get_option_no_throw(option);
-  return found != nullptr && found->count() > 0;
-}
+const OptionSpec kFieldOptions[] = {
+    {"--heliostat", "E,N,U",
+     "east,north,up of the heliostat's mirror in the field, metres; with --receiver in place of "
+     "--target"},
+    {"--receiver", "E,N,U", "east,north,up of the tower's receiver in the field, metres"},
+};
 
 // The numbers of "A,B" or "A,B,C": as many as the array holds, each plain and decimal.
 template <std::size_t N>
@@ -99,42 +93,35 @@ tracking::Enu point_argument(const char* argument, std::string_view text) {
 
 }  // namespace
 
-void add_tracker_options(CLI::App& command, TrackerTexts& texts,
-                         std::string (*wrap)(std::string_view text)) {
-  for (const TrackerOption& option : kTrackerOptions) {
-    command.add_option(option.name, texts.*option.text, wrap(option.description))
-        ->type_name(option.value_name);
-  }
-  command.add_flag("--no-backtrack", texts.no_backtrack,
-                   wrap("true tracking only: never turn back at low sun to spare the next row "
-                        "the panel's shadow"));
-}
+std::span<const OptionSpec> mount_options() { return kMountOptions; }
 
 bool any_tracker_option(const CLI::App& command) {
-  for (const TrackerOption& option : kTrackerOptions) {
+  for (const OptionSpec& option : kMountOptions) {
     if (given(command, option.name)) return true;
   }
-  return given(command, "--no-backtrack");
+  return false;
 }
 
-TrackerReading read_tracker(const CLI::App& command, const TrackerTexts& texts) {
+TrackerReading read_tracker(const CLI::App& command, const OptionTexts& texts) {
   tracking::SingleAxis mount;
-  mount.backtrack = !texts.no_backtrack;
+  mount.backtrack = !texts.flag("--no-backtrack");
   if (given(command, "--min-angle")) {
-    mount.min_angle = number_argument("--min-angle", texts.min_angle, tracking::kRotationLimits);
+    mount.min_angle =
+        number_argument("--min-angle", texts["--min-angle"], tracking::kRotationLimits);
   }
   if (given(command, "--max-angle")) {
-    mount.max_angle = number_argument("--max-angle", texts.max_angle, tracking::kRotationLimits);
+    mount.max_angle =
+        number_argument("--max-angle", texts["--max-angle"], tracking::kRotationLimits);
   }
   if (mount.min_angle > mount.max_angle) {
     throw Refusal("--min-angle", shown_number(mount.min_angle) + " is above --max-angle " +
                                      shown_number(mount.max_angle));
   }
   if (given(command, "--gcr")) {
-    mount.gcr = number_argument("--gcr", texts.gcr, tracking::kGroundCoverageRatios);
+    mount.gcr = number_argument("--gcr", texts["--gcr"], tracking::kGroundCoverageRatios);
   }
   if (given(command, "--axis-azimuth")) {
-    mount.axis_azimuth = number_argument("--axis-azimuth", texts.axis_azimuth, kBearings);
+    mount.axis_azimuth = number_argument("--axis-azimuth", texts["--axis-azimuth"], kBearings);
     if (mount.axis_azimuth == 360) mount.axis_azimuth = 0;
   }
   if (given(command, "--slope")) {
@@ -142,7 +129,7 @@ TrackerReading read_tracker(const CLI::App& command, const TrackerTexts& texts) 
       if (given(command, alone)) throw Refusal(alone, "not with --slope, which gives it");
     }
     const auto [tilt, faces] =
-        numbers_of<2>("--slope", texts.slope, "give tilt,bearing in degrees");
+        numbers_of<2>("--slope", texts["--slope"], "give tilt,bearing in degrees");
     check("--slope", "tilt", tilt, tracking::kSlopeTilts);
     check("--slope", "bearing", faces, kBearings);
     const tracking::Ground ground{tilt, faces};
@@ -156,37 +143,26 @@ TrackerReading read_tracker(const CLI::App& command, const TrackerTexts& texts) 
                        " and --cross-axis-tilt " + data_number(mount.cross_axis_tilt)};
   }
   if (given(command, "--axis-tilt")) {
-    mount.axis_tilt = number_argument("--axis-tilt", texts.axis_tilt, tracking::kAxisTilts);
+    mount.axis_tilt = number_argument("--axis-tilt", texts["--axis-tilt"], tracking::kAxisTilts);
   }
   if (given(command, "--cross-axis-tilt")) {
     mount.cross_axis_tilt =
-        number_argument("--cross-axis-tilt", texts.cross_axis_tilt, tracking::kCrossAxisTilts);
+        number_argument("--cross-axis-tilt", texts["--cross-axis-tilt"], tracking::kCrossAxisTilts);
   }
   return {mount, ""};
 }
 
-void add_field_options(CLI::App& command, FieldTexts& texts,
-                       std::string (*wrap)(std::string_view text)) {
-  command
-      .add_option("--heliostat", texts.heliostat,
-                  wrap("east,north,up of the heliostat's mirror in the field, metres; with "
-                       "--receiver in place of --target"))
-      ->type_name("E,N,U");
-  command
-      .add_option("--receiver", texts.receiver,
-                  wrap("east,north,up of the tower's receiver in the field, metres"))
-      ->type_name("E,N,U");
-}
+std::span<const OptionSpec> field_options() { return kFieldOptions; }
 
-std::optional<Direction> read_field(const CLI::App& command, const FieldTexts& texts) {
+std::optional<Direction> read_field(const CLI::App& command, const OptionTexts& texts) {
   const bool heliostat = given(command, "--heliostat");
   const bool receiver = given(command, "--receiver");
   if (!heliostat && !receiver) return std::nullopt;
   if (!heliostat) throw Refusal("--receiver", "needs --heliostat");
   if (!receiver) throw Refusal("--heliostat", "needs --receiver");
   if (given(command, "--target")) throw Refusal("--target", "not with --heliostat and --receiver");
-  const tracking::Enu from = point_argument("--heliostat", texts.heliostat);
-  const tracking::Enu to = point_argument("--receiver", texts.receiver);
+  const tracking::Enu from = point_argument("--heliostat", texts["--heliostat"]);
+  const tracking::Enu to = point_argument("--receiver", texts["--receiver"]);
   if (from == to) throw Refusal("--receiver", "is the heliostat's own point");
   return tracking::target_direction(from, to);
 }

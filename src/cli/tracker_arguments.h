@@ -3,26 +3,17 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
+#include "cli/option_table.h"
 #include "meridane/tracking.hpp"
 #include "meridane/types.hpp"
 
-namespace CLI {
-class App;
-}
-
 namespace meridane::cli {
 
-// The texts of the mount options as typed.
-struct TrackerTexts {
-  std::string axis_tilt, axis_azimuth, min_angle, max_angle, gcr, slope, cross_axis_tilt;
-  bool no_backtrack = false;
-};
-
-// Adds the mount options to a command, their help wrapped by `wrap` to the help's width.
-void add_tracker_options(CLI::App& command, TrackerTexts& texts,
-                         std::string (*wrap)(std::string_view text));
+// The mount options, for the command table.
+[[nodiscard]] std::span<const OptionSpec> mount_options();
 
 // Whether the command line gave any of the mount options.
 [[nodiscard]] bool any_tracker_option(const CLI::App& command);
@@ -38,19 +29,15 @@ struct TrackerReading {
 // cross_axis_tilt, nothing more.
 // Throws Refusal naming the option for a bad value or for --slope beside --axis-tilt or
 // --cross-axis-tilt.
-[[nodiscard]] TrackerReading read_tracker(const CLI::App& command, const TrackerTexts& texts);
+[[nodiscard]] TrackerReading read_tracker(const CLI::App& command, const OptionTexts& texts);
 
-// The texts of --heliostat and --receiver.
-struct FieldTexts {
-  std::string heliostat, receiver;
-};
-
-void add_field_options(CLI::App& command, FieldTexts& texts,
-                       std::string (*wrap)(std::string_view text));
+// --heliostat and --receiver, for the command table.
+[[nodiscard]] std::span<const OptionSpec> field_options();
 
 // The direction from the heliostat to the receiver when both are given; nothing when neither is.
 // Throws Refusal for one without the other, either beside --target, a bad point, or the two at
 // the same point.
-[[nodiscard]] std::optional<Direction> read_field(const CLI::App& command, const FieldTexts& texts);
+[[nodiscard]] std::optional<Direction> read_field(const CLI::App& command,
+                                                  const OptionTexts& texts);
 
 }  // namespace meridane::cli

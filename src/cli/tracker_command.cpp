@@ -1,12 +1,15 @@
-// meridane tracker: a single-axis tracker's rotation at --at, or from --from up to and including
-// --to at steps of --step, streamed through the output's buffer as a table is.
+// meridane tracker: a single-axis tracker's rotation (or an equatorial mount's two angles) at
+// --at, or from --from up to and including --to at steps of --step, streamed through the output's
+// buffer as a table is.
 #include "cli/commands.h"
+#include "cli/polar_rows.h"
 #include "cli/tracker_rows.h"
 
 namespace meridane::cli {
 
-void run_tracker(const Request& request, Output& output) {
-  TrackerRows rows(request, NightRows::without_aim);
+namespace {
+
+void write_rows(const Request& request, SunRows& rows, Output& output) {
   if (!request.step.count()) {
     rows.check(request.at, "--at");
     rows.header(output);
@@ -20,6 +23,18 @@ void run_tracker(const Request& request, Output& output) {
     rows.row(instant, output);
     output.pass_on();
     if (request.to - instant < request.step) break;
+  }
+}
+
+}  // namespace
+
+void run_tracker(const Request& request, Output& output) {
+  if (request.mount == Mount::polar) {
+    PolarRows rows(request, NightRows::without_aim);
+    write_rows(request, rows, output);
+  } else {
+    TrackerRows rows(request, NightRows::without_aim);
+    write_rows(request, rows, output);
   }
 }
 

@@ -3,14 +3,9 @@
 // At night a row says so; the feed's night rows give the stow rotation 0 for the controller.
 #pragma once
 
-#include <memory>
 #include <string_view>
-#include <vector>
 
-#include "cli/output.h"
-#include "cli/request.h"
-#include "cli/row_format.h"
-#include "meridane/engine.hpp"
+#include "cli/sun_rows.h"
 
 namespace meridane::cli {
 
@@ -20,25 +15,15 @@ inline constexpr std::string_view kNightStowed = "night: stowed";
 
 enum class NightRows { without_aim, stowed };
 
-class TrackerRows {
+class TrackerRows : public SunRows {
  public:
-  // Given the request: its engine, place, conditions and clock give the sun, its tracker the
-  // mount, its format how the rows are written. The request must have a tracker.
+  // Given the request, which must have a tracker: its mount.
   TrackerRows(const Request& request, NightRows night);
 
-  void header(Output& output) const;
-  // Computes and appends the row for the instant.
-  void row(Instant instant, Output& output);
-  // Computes the sun at the instant alone, so that a range error of the engine shows before
-  // anything is written: a Refusal naming the argument the instant came from.
-  void check(Instant instant, std::string_view argument);
-
  private:
-  const Request& request_;
+  void fill(const SunPosition& sun, std::span<Cell> cells) override;
+
   NightRows night_;
-  Sun sun_;
-  std::vector<Column> columns_;  // the writer's
-  std::unique_ptr<RowWriter> writer_;
 };
 
 }  // namespace meridane::cli

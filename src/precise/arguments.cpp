@@ -26,6 +26,7 @@ void require_conditions(const Conditions& conditions) {
   require_within("conditions.pressure", conditions.pressure, kPressures);
   require_within("conditions.temperature", conditions.temperature, kTemperatures);
   if (conditions.dut1) require_within("conditions.dut1", *conditions.dut1, kDut1s);
+  require_within("conditions.horizon_dip", conditions.horizon_dip, kHorizonDips);
 }
 
 }  // namespace meridane::precise

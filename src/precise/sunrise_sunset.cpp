@@ -81,8 +81,9 @@ std::optional<LocalDay> day_before(const Zone& zone, std::chrono::year_month_day
 // geometric sun either way.
 Threshold threshold_of(std::optional<double> elevation, const Conditions& conditions) {
   if (elevation) return {*elevation};
-  if (!refracts(conditions)) return {kConventionalSunriseElevation};
-  return {unrefracted(0, conditions.pressure, conditions.temperature), true};
+  const double horizon = -conditions.horizon_dip;
+  if (!refracts(conditions)) return {kConventionalSunriseElevation + horizon};
+  return {unrefracted(horizon, conditions.pressure, conditions.temperature), true};
 }
 
 // The span of a local date, checked.
@@ -208,14 +209,16 @@ RiseSetDay SunriseSunset::day(std::chrono::year_month_day local_date) {
 }
 
 bool is_up(const Direction& sun, Instant instant, const Conditions& conditions) {
-  if (!refracts(conditions)) return sun.elevation >= kConventionalSunriseElevation;
+  // The horizon: the level, or below it by the dip.
+  const double horizon = -conditions.horizon_dip;
+  if (!refracts(conditions)) return sun.elevation >= kConventionalSunriseElevation + horizon;
   // The upper limb's apparent elevation: the limb stands a semidiameter above the geometric
   // centre and is refracted at its own elevation. The refracted elevation increases with the
   // geometric one, so that a centre seen on or above the horizon has its limb above it too.
-  if (sun.elevation >= 0) return true;
+  if (sun.elevation >= horizon) return true;
   const double centre = unrefracted(sun.elevation, conditions.pressure, conditions.temperature);
   const double limb = centre + semidiameter_near_span(instant);
-  return limb + refraction(limb, conditions.pressure, conditions.temperature) >= 0;
+  return limb + refraction(limb, conditions.pressure, conditions.temperature) >= horizon;
 }
 
 RiseSetDay sunrise_sunset(const Place& place, std::chrono::year_month_day local_date,

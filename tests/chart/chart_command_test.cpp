@@ -30,7 +30,7 @@ std::string golden(const std::string& name) {
 // machine.
 ProcessResult chart(std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), "chart");
-  return run_process_in_environment(MERIDANE_BINARY, arguments, "", {"TZ=UTC"});
+  return run_process_in_environment(MERIDANE_BINARY, arguments, "", {"TZ=UTC", "MERIDANE_PLACE"});
 }
 
 TEST(ChartCommand, DrawsTheReviewedTextChartsOnTheZonesStandardTime) {
@@ -195,7 +195,7 @@ TEST(ChartCommand, RefusesBadArgumentsInOneLineWritingNothing) {
     std::string refusal;
   };
   const Case kCases[] = {
-      {{}, "meridane chart: --place: missing"},
+      {{}, "meridane chart: --place: missing (or set MERIDANE_PLACE)"},
       {{"--place", "95,0"}, "meridane chart: --place: latitude 95 is beyond 90"},
       {{"--place", "1,1", "--format", "pdf"},
        "meridane chart: --format: 'pdf' is neither svg nor text"},
@@ -214,6 +214,11 @@ TEST(ChartCommand, RefusesBadArgumentsInOneLineWritingNothing) {
        "meridane chart: --target: '30' is not elevation,bearing in degrees"},
       {{"--place", "1,1", "--engine", "fast"},
        "meridane chart: --engine: 'fast' is neither precise nor classic"},
+      {{"--place", "1,1", "--at", "tomorrow"},
+       "meridane chart: --at: 'tomorrow' is not a time: give one such as 2026-06-21T12:00-05:00"},
+      {{"--place", "1,1", "--at", "2101-01-01T12:00Z"},
+       "meridane chart: --at: 2101-01-01T12:00:00Z lies outside 1900-01-01 to 2100-12-31 in UTC, "
+       "the precise engine's span"},
       {{"--place", "1,1", "--projection", "round"},
        "meridane chart: --projection: 'round' is neither polar nor rectangular"},
       {{"--place", "1,1", "--output", folder.file("no/such/folder.svg")},
@@ -242,6 +247,32 @@ TEST(ChartCommand, RefusesBadArgumentsInOneLineWritingNothing) {
   }
   EXPECT_FALSE(std::filesystem::exists(folder.file("x.png")));
   EXPECT_FALSE(std::filesystem::exists("sun-paths.SVGZ"));
+}
+
+TEST(ChartCommand, MarksTheSunAtAnInstantInEachFormOnTheChartsClock) {
+  // 15:00 on Eastern Standard Time, the chart's clock, however --at writes it.
+  const std::vector<std::string> chart_of_toronto = {"--place",         "43.65N,79.38W", "--tz",
+                                                     "America/Toronto", "--year",        "2026"};
+  const auto with_mark = [&](const std::string& at) {
+    std::vector<std::string> arguments = chart_of_toronto;
+    arguments.insert(arguments.end(), {"--at", at});
+    return chart(arguments);
+  };
+  const ProcessResult iso = with_mark("2026-06-21T16:00");  // daylight-saving time in Toronto
+  ASSERT_EQ(iso.status, 0) << iso.errors;
+  EXPECT_NE(iso.output.find("@ sun 21 Jun 15:00: elevation 51.4, bearing 251.6"), std::string::npos)
+      << iso.output;
+  for (const char* same : {"2026-06-21T20:00Z", "@1782072000", "2026-06-21T15:00-05:00"}) {
+    EXPECT_EQ(with_mark(same).output, iso.output) << same;
+  }
+  // Now, and a clock time today: marked, on whatever date today is.
+  for (const char* today : {"now", "12:00"}) {
+    const ProcessResult run = with_mark(today);
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_NE(run.output.find("@ sun "), std::string::npos) << today;
+  }
+  // Without --at, no mark.
+  EXPECT_EQ(chart(chart_of_toronto).output.find('@'), std::string::npos);
 }
 
 TEST(ChartCommand, AnOutputThatCannotBeWrittenIsOneLineAndStatusOne) {

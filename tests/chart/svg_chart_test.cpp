@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "chart/chart_frame.h"
+#include "chart/chart_labels.h"
 #include "chart/chart_places.h"
 #include "chart/svg_checkers.h"
 #include "chart/svg_numbers.h"
@@ -133,6 +134,65 @@ TEST(SvgChart, ATargetBelowTheHorizonIsListedButNotDrawnInEitherProjection) {
       EXPECT_EQ(svg.find("(below the horizon)") != std::string::npos, elevation < 0) << elevation;
     }
   }
+}
+
+// What an XPath expression gives in the file, as xmllint reads the document (its line's end
+// left out).
+std::string xpath_value(const std::string& path, const std::string& expression) {
+  ProcessResult result = run_process(kXmlLint, {"--xpath", expression, path}, "");
+  EXPECT_EQ(result.status, 0) << expression << ": " << result.errors;
+  if (result.output.ends_with('\n')) result.output.pop_back();
+  return result.output;
+}
+
+// The words of the picture's texts one after another, a blank between texts: a legend entry's
+// words read whole however its lines were broken.
+std::string text_words(const std::string& svg) {
+  std::string words;
+  for (std::size_t end = svg.find("</text>"); end != std::string::npos;
+       end = svg.find("</text>", end + 1)) {
+    const std::size_t start = svg.rfind('>', end) + 1;
+    words += svg.substr(start, end - start) + " ";
+  }
+  return words;
+}
+
+TEST(SvgChart, TheMarkedSunIsWhereItIsWithItsTimeOrListedBelowTheHorizon) {
+  const ChartPlace& toronto = chart_places().front();
+  const std::chrono::year_month_day june{std::chrono::year{kChartYear} / std::chrono::June / 21};
+  for (const Projection projection : {Projection::rectangular, Projection::polar}) {
+    SCOPED_TRACE(projection == Projection::polar ? "polar" : "rectangular");
+    ChartRequest request = chart_request(toronto);
+    request.projection = projection;
+    // 21 June at 15:00: on the June path.
+    request.marked = local_instant(june, toronto.utc_offset, std::chrono::hours{15});
+    const SunPaths paths = sun_paths(request, library_sun(toronto));
+    const TemporaryDirectory folder;
+    const Rendered chart = render(paths, folder);
+    const Direction sun = library_sun(toronto)(*request.marked);
+    // The mark's disc, parsed out of the document, stands at the sun's point.
+    const std::string file = folder.file("chart.svg");
+    const SvgPoint expected = svg_point(paths, sun);
+    const std::string disc = "//*[@id='mark']/*[local-name()='circle']";
+    EXPECT_NEAR(std::stod(xpath_value(file, "string(" + disc + "/@cx)")), expected.x, 0.01);
+    EXPECT_NEAR(std::stod(xpath_value(file, "string(" + disc + "/@cy)")), expected.y, 0.01);
+    EXPECT_EQ(xpath_value(file, "string(" + disc + "/@fill)"), kMarkColour);
+    // Its time beside it, halo and words.
+    EXPECT_EQ(xpath_value(file, "count(//*[@id='mark']//*[local-name()='text'][.='15:00'])"), "2");
+    const Rgba centre = pixel_at(chart.png, expected);
+    EXPECT_TRUE(close_colour(centre, colour_from_hex(kMarkColour), kColourTolerance))
+        << describe(centre);
+    EXPECT_NE(text_words(chart.svg).find("sun 21 Jun 15:00: " + direction_label(sun)),
+              std::string::npos)
+        << text_words(chart.svg);
+  }
+  // At 02:00 the sun is down: said in the legend, no mark in the sky.
+  ChartRequest night = chart_request(toronto);
+  night.marked = local_instant(june, toronto.utc_offset, std::chrono::hours{2});
+  const TemporaryDirectory folder;
+  const Rendered chart = render(sun_paths(night, library_sun(toronto)), folder);
+  EXPECT_EQ(xpath_value(folder.file("chart.svg"), "count(//*[@id='mark'])"), "0");
+  EXPECT_NE(chart.svg.find("sun 21 Jun 02:00: below the horizon"), std::string::npos);
 }
 
 TEST(SvgChart, TheAxesCarryTheirTicksAndTheCompassLetters) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "chart/chart_labels.h"
 #include "chart/chart_places.h"
 
 namespace meridane::chart {
@@ -65,7 +66,8 @@ SunPaths frame_of(const Place& place, std::optional<Projection> projection = std
   return {.request = {place, kChartYear, std::chrono::minutes{0}, std::nullopt, std::nullopt,
                       projection},
           .days = {},
-          .hours = {}};
+          .hours = {},
+          .mark = std::nullopt};
 }
 
 TEST(TextChart, CellsCountFiveDegreesEachFromTheTopLeftOfTheSky) {
@@ -165,6 +167,62 @@ TEST(TextChart, TheChosenDayAndTheTargetAreDrawnAndListed) {
   for (const std::string& line : lines)
     chosen_cells += static_cast<std::size_t>(std::count(line.begin(), line.end(), '~'));
   EXPECT_GT(chosen_cells, 20u);  // a whole day's path, not a mark or two
+}
+
+// The instant of a clock time on a local date of a chart's clock.
+Instant chart_instant(const ChartPlace& p, std::chrono::year_month_day date, int hour, int minute) {
+  return local_instant(date, p.utc_offset, std::chrono::hours{hour} + std::chrono::minutes{minute});
+}
+
+TEST(TextChart, TheMarkedSunIsItsCharacterWithItsTimeAndItsLegend) {
+  const ChartPlace& toronto = chart_places().front();
+  const std::chrono::year_month_day may{std::chrono::year{kChartYear} / std::chrono::May / 1};
+  for (const Projection projection : {Projection::rectangular, Projection::polar}) {
+    SCOPED_TRACE(projection == Projection::polar ? "polar" : "rectangular");
+    ChartRequest request = chart_request(toronto);
+    request.projection = projection;
+    // 1 May at 10:00, in the open sky between the paths.
+    request.marked = chart_instant(toronto, may, 10, 0);
+    const SunPaths paths = sun_paths(request, library_sun(toronto));
+    ASSERT_TRUE(paths.mark.has_value());
+    const Direction sun = library_sun(toronto)(*request.marked);
+    EXPECT_EQ(paths.mark->sun, sun);
+    const std::vector<std::string> lines = text_chart(paths);
+    const TextCell at = text_cell(paths, sun);
+    const std::string& line = lines[static_cast<std::size_t>(at.line)];
+    EXPECT_EQ(line[static_cast<std::size_t>(at.column)], '@') << joined(lines);
+    // The legend's entry, with the sun's own elevation and bearing: below the sky in the
+    // rectangular chart, on its right in the polar one, its words broken over lines there.
+    const bool polar = projection == Projection::polar;
+    std::string legend;
+    for (std::size_t index = polar ? 1 : 21; index < lines.size(); ++index) {
+      legend += (polar ? lines[index].substr(std::min<std::size_t>(lines[index].size(), 48))
+                       : lines[index]) +
+                " ";
+    }
+    std::string words;
+    for (const char c : legend) {
+      if (c != ' ' || (!words.empty() && words.back() != ' ')) words += c;
+    }
+    EXPECT_NE(words.find("@ sun 1 May 10:00: " + direction_label(sun)), std::string::npos)
+        << joined(lines);
+    // Its time beside it where there is room: in the open sky of the rectangular chart.
+    if (!polar) {
+      EXPECT_NE(line.find("@ 10:00"), std::string::npos) << joined(lines);
+    }
+  }
+  // Below the horizon it is listed, and not drawn.
+  ChartRequest night = chart_request(toronto);
+  night.marked = chart_instant(toronto, may, 2, 30);
+  const std::string chart = joined(text_chart(sun_paths(night, library_sun(toronto))));
+  EXPECT_EQ(std::count(chart.begin(), chart.end(), '@'), 1) << chart;
+  EXPECT_NE(chart.find("@ sun 1 May 02:30: below the horizon"), std::string::npos) << chart;
+  // On another year's date, with that year.
+  ChartRequest later = chart_request(toronto);
+  later.marked = chart_instant(toronto, std::chrono::year{kChartYear + 1} / 1 / 4, 2, 30);
+  const std::string later_chart = joined(text_chart(sun_paths(later, library_sun(toronto))));
+  EXPECT_NE(later_chart.find("@ sun 4 Jan 2027 02:30: below the horizon"), std::string::npos)
+      << later_chart;
 }
 
 }  // namespace

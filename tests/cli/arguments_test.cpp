@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "cli/argument_text.h"
 #include "cli/duration_argument.h"
 #include "cli/number_arguments.h"
 #include "cli/place_argument.h"
@@ -16,7 +17,7 @@ namespace {
 
 using std::chrono::microseconds;
 
-TEST(PlaceArgument, ReadsBothFormsAnyCaseAndBlankAfterComma) {
+TEST(PlaceArgument, ReadsEachFormAnyCaseWithCommaOrBlanks) {
   struct Case {
     const char* text;
     double latitude, longitude;
@@ -33,11 +34,24 @@ TEST(PlaceArgument, ReadsBothFormsAnyCaseAndBlankAfterComma) {
       {"-0,-0", 0, 0},
       {"78.2N , 15.6 E", 78.2, 15.6},
       {"1e1,2e1", 10, 20},
+      // Degrees, minutes and seconds, as other sun programs and the almanacs write them.
+      {"43:36N,79:18W", 43.6, -79.3},
+      {"43:36:00n, 79:18:00w", 43.6, -79.3},
+      {"33:54:36S,151:12:18E", -(33 + 54 / 60.0 + 36 / 3600.0), 151 + 12 / 60.0 + 18 / 3600.0},
+      {"43:36.5N,79:18W", 43 + 36.5 / 60, -79.3},
+      {"-33:54,151:12", -33.9, 151.2},
+      {"0:30S,0:30W", -0.5, -0.5},
+      {"90:00:00N,180:00W", 90, -180},
+      // One argument with a blank in place of the comma.
+      {"43.6N 79.3W", 43.6, -79.3},
+      {"  43.6 N   79.3 W ", 43.6, -79.3},
+      {"43.6 -79.3", 43.6, -79.3},
+      {"43:36N\t79:18W", 43.6, -79.3},
   };
   for (const Case& each : cases) {
     const Place place = place_argument(each.text);
-    EXPECT_EQ(place.latitude, each.latitude) << each.text;
-    EXPECT_EQ(place.longitude, each.longitude) << each.text;
+    EXPECT_DOUBLE_EQ(place.latitude, each.latitude) << each.text;
+    EXPECT_DOUBLE_EQ(place.longitude, each.longitude) << each.text;
     EXPECT_FALSE(std::signbit(place.latitude) && place.latitude == 0) << each.text;
   }
 }
@@ -70,8 +84,20 @@ TEST(PlaceArgument, RefusesNamingTheArgumentAndTheFault) {
       {"43.6N,79.3W,5",
        "--place: '43.6N,79.3W,5' is not a place: give latitude,longitude as 43.6N,79.3W or "
        "43.6,-79.3"},
+      {"43:36N,-79:18", "--place: use hemisphere letters on both numbers or on neither"},
+      {"90:00:01N,0E", "--place: latitude 90:00:01N is beyond 90"},
   };
   for (const Case& each : cases) EXPECT_EQ(refusal_of(parse, each.text), each.refusal);
+  // Text that is none of the forms: minutes or seconds of 60, a fraction before the last part, a
+  // fourth part, a sign inside, three words, a letter alone.
+  for (const char* text :
+       {"43:60N,79:18W", "43:36:60N,79W", "43.5:30N,79W", "43:36:30:10N,79W", "43:-36N,79W",
+        "-43:36N,79:18W", "43:36:N,79W", "43.6N 79.3W 5", "43.6N", "N 43.6 W", "43.6 N W"}) {
+    EXPECT_EQ(refusal_of(parse, text),
+              "--place: " + echoed(text) +
+                  " is not a place: give latitude,longitude as 43.6N,79.3W or 43.6,-79.3")
+        << text;
+  }
 }
 
 TEST(DirectionArguments, TargetAndSurfaceWithinTheirRanges) {
@@ -98,10 +124,22 @@ TEST(DurationArgument, UnitsFractionsAndLimits) {
     long long microseconds;
   };
   const Case cases[] = {
-      {"30s", 30'000'000},       {"10m", 600'000'000}, {"1h", 3'600'000'000},
-      {"1d", 86'400'000'000},    {"2", 2'000'000},     {"1.5m", 90'000'000},
-      {"0.000001s", 1},          {"0.25", 250'000},    {"36600d", 3'162'240'000'000'000},
+      {"30s", 30'000'000},
+      {"10m", 600'000'000},
+      {"1h", 3'600'000'000},
+      {"1d", 86'400'000'000},
+      {"2", 2'000'000},
+      {"1.5m", 90'000'000},
+      {"0.000001s", 1},
+      {"0.25", 250'000},
+      {"36600d", 3'162'240'000'000'000},
       {"1.0000000s", 1'000'000},
+      // Parts in smaller and smaller units, added up.
+      {"1h30m", 5'400'000'000},
+      {"1d12h", 129'600'000'000},
+      {"2m30.5s", 150'500'000},
+      {"1h0m", 3'600'000'000},
+      {"1d1h1m1s", 90'061'000'000},
   };
   for (const Case& each : cases) {
     EXPECT_EQ(duration_argument("--step", each.text), microseconds(each.microseconds)) << each.text;
@@ -111,7 +149,10 @@ TEST(DurationArgument, UnitsFractionsAndLimits) {
   EXPECT_EQ(refusal_of(step_of, "0.0000001s"), "--step: at most 6 decimals");
   EXPECT_EQ(refusal_of(step_of, "36601d"), "--step: longer than 100 years");
   EXPECT_EQ(refusal_of(step_of, "99999999999999999999d"), "--step: longer than 100 years");
-  for (const char* bad : {"", "s", "-1s", "1w", "1 s", "1.2.3s", "1e3s", ".s"}) {
+  EXPECT_EQ(refusal_of(step_of, "0h0m"), "--step: a length of 0");
+  EXPECT_EQ(refusal_of(step_of, "36600d1s"), "--step: longer than 100 years");
+  for (const char* bad : {"", "s", "-1s", "1w", "1 s", "1.2.3s", "1e3s", ".s", "1h30", "30m1h",
+                          "1h1h", "1h 30m", "1hm"}) {
     EXPECT_EQ(
         refusal_of(step_of, bad),
         "--step: '" + std::string(bad) + "' is not a length: give one such as 30s, 10m, 1h or 1d")

@@ -8,7 +8,8 @@ namespace meridane::cli {
 
 ProcessResult meridane_run(const std::vector<std::string>& arguments,
                            const std::vector<std::string>& environment) {
-  std::vector<std::string> changes = {"TZ=UTC"};
+  // No default place from the shell that runs the tests: a test that wants one sets it.
+  std::vector<std::string> changes = {"TZ=UTC", "MERIDANE_PLACE"};
   changes.insert(changes.end(), environment.begin(), environment.end());
   return run_process_in_environment(MERIDANE_BINARY, arguments, "", changes);
 }

@@ -10,8 +10,8 @@
 
 namespace meridane::cli {
 
-// Runs `meridane` with the arguments and no input, on UTC as the system's zone (TZ=UTC) unless
-// `environment` says otherwise (as for run_process).
+// Runs `meridane` with the arguments and no input, on UTC as the system's zone (TZ=UTC) and
+// without MERIDANE_PLACE unless `environment` says otherwise (as for run_process_in_environment).
 ProcessResult meridane_run(const std::vector<std::string>& arguments,
                            const std::vector<std::string>& environment = {});
 

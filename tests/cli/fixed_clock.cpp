@@ -8,7 +8,7 @@
 namespace meridane::cli {
 
 Written run_with_clock(const std::vector<std::string>& arguments, TickClock& clock,
-                       const SystemZone& system) {
+                       const Environment& environment) {
   char* out_buffer = nullptr;
   char* error_buffer = nullptr;
   std::size_t out_size = 0;
@@ -16,7 +16,7 @@ Written run_with_clock(const std::vector<std::string>& arguments, TickClock& clo
   std::FILE* out = open_memstream(&out_buffer, &out_size);
   std::FILE* errors = open_memstream(&error_buffer, &error_size);
   Written written;
-  written.status = run_command_line(arguments, out, errors, clock, system).status;
+  written.status = run_command_line(arguments, out, errors, clock, environment).status;
   std::fclose(out);
   std::fclose(errors);
   written.output.assign(out_buffer, out_size);

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/system_zone.h"
+#include "cli/environment.h"
 #include "cli/tick_clock.h"
 
 namespace meridane::cli {
@@ -37,8 +37,9 @@ struct Written {
   int status = -1;
 };
 
-// Runs the command line on the clock, on the system's zone given (UTC unless said).
+// Runs the command line on the clock, in the environment given: UTC as the system's zone and no
+// MERIDANE_PLACE unless said.
 Written run_with_clock(const std::vector<std::string>& arguments, TickClock& clock,
-                       const SystemZone& system = {});
+                       const Environment& environment = {});
 
 }  // namespace meridane::cli

@@ -33,11 +33,29 @@ TEST(ManualPage, NamesEachCommandFormatStatusAndVariable) {
   const ProcessResult page =
       run_process("/usr/bin/groff", {"-ww", "-man", "-Tascii", "-P", "-cbou", kPage}, "");
   ASSERT_EQ(page.status, 0) << page.errors;
-  for (const char* word :
-       {"meridane sun", "meridane mirror", "meridane surface", "meridane sunrise", "meridane day",
-        "meridane table", "meridane track", "meridane --precise", "--format", "JSON Lines", "CSV",
-        "EXIT STATUS", "MERIDANE_PRINTER", "TZDIR", "TZ", "/etc/localtime", "EXAMPLES", "polar day",
-        "SIGTERM"}) {
+  for (const char* word : {"meridane sun",
+                           "meridane mirror",
+                           "meridane surface",
+                           "meridane sunrise",
+                           "meridane day",
+                           "meridane table",
+                           "meridane track",
+                           "meridane wait",
+                           "meridane poll",
+                           "meridane --precise",
+                           "--format",
+                           "--time-format",
+                           "JSON Lines",
+                           "CSV",
+                           "EXIT STATUS",
+                           "MERIDANE_PRINTER",
+                           "MERIDANE_PLACE",
+                           "TZDIR",
+                           "TZ",
+                           "/etc/localtime",
+                           "EXAMPLES",
+                           "polar day",
+                           "SIGTERM"}) {
     EXPECT_NE(page.output.find(word), std::string::npos) << word;
   }
 }
@@ -83,7 +101,7 @@ TEST(ManualPage, EachCommandsSectionNamesItsColumns) {
       EXPECT_TRUE(inherited || listed) << name << ": " << column;
     }
   }
-  for (const char* name : {"table", "track", "chart", "tracker"}) {
+  for (const char* name : {"table", "track", "chart", "tracker", "wait", "poll"}) {
     EXPECT_NE(page.output.find("\n   meridane " + std::string(name) + "\n"), std::string::npos)
         << name;
   }

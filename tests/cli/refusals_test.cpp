@@ -20,7 +20,7 @@ const std::string kAt = "2026-06-21T12:00Z";
 
 TEST(Refusals, OneLineNamingTheArgumentStatusTwoNothingOnStandardOutput) {
   const RefusalCase cases[] = {
-      {{"sun", "--at", kAt}, "meridane sun: --place: missing"},
+      {{"sun", "--at", kAt}, "meridane sun: --place: missing (or set MERIDANE_PLACE)"},
       {{"mirror", "--place", "1,2", "--at", kAt}, "meridane mirror: --target: missing"},
       {{"surface", "--place", "1,2", "--at", kAt}, "meridane surface: --surface: missing"},
       {{"sunrise", "--place", "1,2", "--from", "2026-06-22", "--to", "2026-06-21", "--tz", "UTC"},
@@ -132,8 +132,8 @@ TEST(Refusals, OneLineNamingTheArgumentStatusTwoNothingOnStandardOutput) {
        "meridane table: --step: given more than once"},
       // A word that is no command is refused as such, whatever later word names one.
       {{"moon"}, "meridane: 'moon' is not a command (see meridane --help)"},
-      {{"wait", "--place", "1,2", "--until", "sunrise"},
-       "meridane: 'wait' is not a command (see meridane --help)"},
+      {{"moonrise", "--place", "1,2", "--until", "sunrise"},
+       "meridane: 'moonrise' is not a command (see meridane --help)"},
       {{"--year", "2026", "moon", "sun"},
        "meridane: 'moon' is not a command (see meridane --help)"},
       {{"--year", "2026"}, "meridane: --year: only with --precise"},

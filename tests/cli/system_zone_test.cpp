@@ -295,7 +295,7 @@ TEST(SystemZone, UtcWithANoteWhenTheSystemNamesNone) {
 // A command line at noon on 21 June 2026, on the system's zone given.
 Written run_on(const std::vector<std::string>& arguments, const SystemZone& system) {
   FixedClock clock(sys_days{std::chrono::year(2026) / 6 / 21} + 12h);
-  return run_with_clock(arguments, clock, system);
+  return run_with_clock(arguments, clock, Environment{system, std::nullopt});
 }
 
 TEST(SystemZone, TheNoteIsWrittenWhenACommandUsesTheZoneTakenAsUtc) {
@@ -320,7 +320,7 @@ TEST(SystemZone, TheNoteIsWrittenWhenACommandUsesTheZoneTakenAsUtc) {
   FixedClock clock(sys_days{std::chrono::year(2026) / 6 / 21} + 30min);
   const std::vector<std::string> day = {"day", "--format", "csv"};
   const auto date_of = [&](const SystemZone& system) {
-    const Request request = parse_command_line(day, clock.now(), system);
+    const Request request = parse_command_line(day, clock.now(), Environment{system, std::nullopt});
     return std::string(iso_date(request.date).view());
   };
   EXPECT_EQ(date_of(kolkata), "2026-06-21");

@@ -8,28 +8,19 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
+#include <set>
 #include <string>
 #include <system_error>
 #include <thread>
 
 #include "support/owned_process.h"
+#include "support/process_stat.h"
 
 namespace meridane {
 namespace {
 
 constexpr auto kPollInterval = std::chrono::milliseconds(10);
-
-// The parent's id in /proc/<pid>/stat, or 0 when the process has gone.
-pid_t parent_of(const std::filesystem::path& process_folder) {
-  std::ifstream file(process_folder / "stat");
-  const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  // The state and the parent's id follow the command name, which stands in parentheses.
-  const std::size_t name_end = stat.rfind(')');
-  if (name_end == std::string::npos || name_end + 4 >= stat.size()) return 0;
-  return static_cast<pid_t>(std::strtol(stat.c_str() + name_end + 4, nullptr, 10));
-}
 
 // The test process's children that no OwnedProcess follows.
 std::vector<pid_t> adopted_children() {
@@ -40,7 +31,8 @@ std::vector<pid_t> adopted_children() {
     const std::string name = entry.path().filename().string();
     if (name.find_first_not_of("0123456789") != std::string::npos) continue;
     const auto pid = static_cast<pid_t>(std::strtol(name.c_str(), nullptr, 10));
-    if (parent_of(entry.path()) == self && !owned(pid)) children.push_back(pid);
+    const std::optional<ProcessStat> stat = process_stat(pid);
+    if (stat && stat->parent == self && !owned(pid)) children.push_back(pid);
   }
   return children;
 }
@@ -62,23 +54,50 @@ void adopt_orphans() {
   }
 }
 
-std::vector<pid_t> end_adopted_processes(std::chrono::milliseconds limit) {
+std::vector<KilledProcess> end_adopted_processes(std::chrono::milliseconds limit) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
+  std::vector<KilledProcess> killed;
+  std::set<pid_t> reaped_children;  // never waited for again, even if /proc still shows them
   for (;;) {
+    std::vector<pid_t> children = adopted_children();
+    std::erase_if(children, [&](pid_t child) { return reaped_children.count(child) != 0; });
+    // A child leaves its orphans to this process before it can be reaped, so a scan that finds
+    // no child at all is the only sure end: the scan that reaped one may have passed its orphans
+    // while they still had it for their parent.
+    if (children.empty()) return killed;
     std::vector<pid_t> running;
-    for (const pid_t child : adopted_children()) {
-      if (!reaped(child)) running.push_back(child);
+    for (const pid_t child : children) {
+      if (reaped(child)) {
+        reaped_children.insert(child);
+      } else {
+        running.push_back(child);
+      }
     }
-    if (running.empty()) return running;
-    if (std::chrono::steady_clock::now() >= deadline) {
-      for (const pid_t child : running) ::kill(child, SIGKILL);
-      for (const pid_t child : running) ::waitpid(child, nullptr, 0);
-      // What they leave in their turn has had its time too.
-      end_adopted_processes(std::chrono::milliseconds(0));
-      return running;
+    if (running.empty()) continue;
+    if (std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(kPollInterval);
+      continue;
     }
-    std::this_thread::sleep_for(kPollInterval);
+    // Still unreaped, so their ids cannot yet have gone to other processes.
+    for (const pid_t child : running) {
+      const std::optional<ProcessStat> stat = process_stat(child);
+      killed.push_back({child, stat ? stat->command : "?"});
+      ::kill(child, SIGKILL);
+    }
+    for (const pid_t child : running) {
+      ::waitpid(child, nullptr, 0);
+      reaped_children.insert(child);
+    }
   }
+}
+
+std::string named(const std::vector<KilledProcess>& processes) {
+  std::string names;
+  for (const KilledProcess& process : processes) {
+    if (!names.empty()) names += ", ";
+    names += std::to_string(process.pid) + " (" + process.command + ")";
+  }
+  return names;
 }
 
 }  // namespace meridane

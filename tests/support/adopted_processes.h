@@ -8,6 +8,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <string>
 #include <vector>
 
 namespace meridane {
@@ -15,9 +16,19 @@ namespace meridane {
 // Makes the test process the reaper of its orphaned descendants, from now on.
 void adopt_orphans();
 
+// A process that had to be killed: its id and the name of its program.
+struct KilledProcess {
+  pid_t pid;
+  std::string command;
+};
+
 // Waits up to `limit` for the test process's children that no OwnedProcess follows to end,
-// reaping each as it ends (and the orphans it leaves, in their turn); then kills (SIGKILL) and
-// reaps those still running, and gives their ids.
-std::vector<pid_t> end_adopted_processes(std::chrono::milliseconds limit);
+// reaping each as it ends, and the orphans it leaves in their turn; then kills (SIGKILL) and reaps
+// those still running, and the orphans they leave, and gives them. Returns once the test process
+// has no such child left.
+std::vector<KilledProcess> end_adopted_processes(std::chrono::milliseconds limit);
+
+// The processes as a failure names them: "1234 (sleep), 1240 (sh)".
+std::string named(const std::vector<KilledProcess>& processes);
 
 }  // namespace meridane

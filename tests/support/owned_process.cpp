@@ -7,13 +7,13 @@
 
 #include <cerrno>
 #include <csignal>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+
+#include "support/process_stat.h"
 
 namespace meridane {
 namespace {
@@ -72,11 +72,10 @@ bool OwnedProcess::ended() const {
 
 bool OwnedProcess::stopped() const {
   if (ended()) return false;
-  std::ifstream file("/proc/" + std::to_string(pid_) + "/stat");
-  const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  // The state follows the command name, which stands in parentheses.
-  const std::size_t name_end = stat.rfind(')');
-  return name_end != std::string::npos && name_end + 2 < stat.size() && stat[name_end + 2] == 'T';
+  // Only a stop by a signal ('T'): a stop by a tracer ('t', as a sanitizer's leak check stops the
+  // program at its exit) is not one, and a SIGCONT would disturb it.
+  const std::optional<ProcessStat> stat = process_stat(pid_);
+  return stat && stat->state == 'T';
 }
 
 void OwnedProcess::send(int signal_number) const {

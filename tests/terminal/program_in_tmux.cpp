@@ -22,7 +22,6 @@ extern char** environ;
 namespace meridane::testing {
 namespace {
 
-constexpr auto kWaitLimit = std::chrono::seconds(10);
 constexpr auto kPollInterval = std::chrono::milliseconds(20);
 constexpr auto kSettleTime = std::chrono::milliseconds(50);
 
@@ -132,6 +131,11 @@ std::string trimmed(std::string text) {
   return text;
 }
 
+// The process id written in `text`; 0 when there is none.
+pid_t pid_in(const std::string& text) {
+  return static_cast<pid_t>(std::strtol(text.c_str(), nullptr, 10));
+}
+
 }  // namespace
 
 bool tmux_available() {
@@ -175,20 +179,35 @@ ProgramInTmux::ProgramInTmux(int columns, int lines, Session session,
                                                           : "terminal"});
   command.insert(command.end(), arguments.begin(), arguments.end());
   tmux(command);
-  if (const std::string server = trimmed(tmux({"display-message", "-p", "#{pid}"}));
-      !server.empty()) {
-    server_.emplace(std::stoi(server));
+  if (const pid_t server = pid_in(tmux({"display-message", "-p", "#{pid}"})); server > 0) {
+    server_.emplace(server);
   }
   // Followed from the start: once it has ended and been reaped, its id may go to another process.
-  if (wait_for_file("pid")) program_.emplace(std::stoi(read_file("pid")));
+  if (wait_for_file("pid")) {
+    program_.emplace(pid_in(read_file("pid")));
+  } else {
+    ADD_FAILURE() << "the program did not start in its pane within " << kWaitLimit.count() << " s";
+  }
 }
 
 ProgramInTmux::~ProgramInTmux() {
-  end_program();
-  tmux({"kill-server"});
-  if (server_) server_->wait_for_end(kEndLimit);
+  try {
+    end_program();
+    tmux({"kill-server"});
+  } catch (const std::exception& error) {
+    ADD_FAILURE() << "the pane could not be ended in turn (" << error.what() << "); killed";
+    program_.reset();
+  }
+  if (server_ && !server_->wait_for_end(kEndLimit)) {
+    ADD_FAILURE() << "the tmux server (pid " << server_->pid() << ") did not end within "
+                  << kEndLimit.count() << " s of kill-server; killed";
+  }
   server_.reset();
-  end_adopted_processes(kEndLimit);
+  // The pane's shell, what it ran beside the program, and anything they left.
+  if (const std::vector<KilledProcess> left = end_adopted_processes(kEndLimit); !left.empty()) {
+    ADD_FAILURE() << "still running " << kEndLimit.count()
+                  << " s after the pane's terminal closed, and killed: " << named(left);
+  }
 }
 
 void ProgramInTmux::end_program() {
@@ -196,12 +215,18 @@ void ProgramInTmux::end_program() {
   // leader, does: when the leader ends, the kernel sends SIGHUP and SIGCONT to the terminal's
   // foreground group, and a SIGCONT that comes during a sanitizer build's leak check at exit
   // takes away the stop of the check's ptrace attach, on which the check then waits for ever.
-  if (!program_ || program_->ended()) return;
-  program_->send(SIGHUP);
-  if (program_->stopped()) program_->send(SIGCONT);
-  if (!program_->wait_for_end(kEndLimit)) {
-    ADD_FAILURE() << "the program (pid " << program_->pid() << ") did not end within "
-                  << kEndLimit.count() << " s of the hang-up passed on to it; killed";
+  // A program that the constructor waited for in vain may have started since.
+  if (!program_ && std::filesystem::exists(folder_.path() / "pid")) {
+    program_.emplace(pid_in(read_file("pid")));
+  }
+  if (!program_) return;
+  if (!program_->ended()) {
+    program_->send(SIGHUP);
+    if (program_->stopped()) program_->send(SIGCONT);
+    if (!program_->wait_for_end(kEndLimit)) {
+      ADD_FAILURE() << "the program (pid " << program_->pid() << ") did not end within "
+                    << kEndLimit.count() << " s of the hang-up passed on to it; killed";
+    }
   }
   program_.reset();
 }

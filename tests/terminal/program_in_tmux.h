@@ -7,7 +7,7 @@
 // after the program acts as the shell that a user gets back: it prompts with "$ ", reads a command
 // line and runs it, until it is killed with the server. It reads its lines through the terminal
 // itself, with no line editing of its own, so the echo of what is typed and its editing show the
-// terminal's own settings. Every wait polls every 20 ms for at most 10 s.
+// terminal's own settings. Every wait polls every 20 ms for at most kWaitLimit.
 //
 // Everything started for the pane (the tmux server, the pane's shell, the program and what the
 // shell runs beside it) ends with the ProgramInTmux: the test process adopts the orphans among
@@ -52,7 +52,8 @@ class ProgramInTmux {
 
   // Starts the program in a pane of `columns` by `lines`, with the variables of `environment`
   // ("NAME=value") added to its environment or changed in it, and `arguments` after its name;
-  // `program` is the built program unless another one stands in for it.
+  // `program` is the built program unless another one stands in for it. Fails the test when the
+  // program has not started within the wait (it is still ended with the pane if it starts later).
   ProgramInTmux(int columns, int lines, Session session = Session::shared,
                 const std::vector<std::string>& environment = {}, Output output = Output::terminal,
                 const std::vector<std::string>& arguments = {},
@@ -60,7 +61,9 @@ class ProgramInTmux {
   // Passes a hang-up on to a program that still runs, as a shell passes on its terminal's (SIGHUP,
   // and SIGCONT when it is stopped), and fails the test when it has not ended kEndLimit later;
   // then kills it if need be, closes the terminal (kill-server), and ends and reaps everything
-  // else started for the pane.
+  // else started for the pane. The test fails, naming each by its id and program, for the server
+  // when it has not ended kEndLimit after kill-server, and for whatever else still runs kEndLimit
+  // after the terminal closed; they are killed.
   ~ProgramInTmux();
   ProgramInTmux(const ProgramInTmux&) = delete;
   ProgramInTmux& operator=(const ProgramInTmux&) = delete;
@@ -96,9 +99,12 @@ class ProgramInTmux {
   bool wait_until_input_read() const;
   // Closes the pane's terminal, as when a terminal window is closed. With Session::shared the
   // pane's shell, the session's leader, ends with it, and the kernel then sends SIGHUP and SIGCONT
-  // to the terminal's foreground group, the program's: a SIGCONT that comes while a sanitizer
-  // build's leak check at exit stops the program's threads (by ptrace) takes that stop away, and
-  // the check waits for ever. Under a program that runs on, close it with Session::own.
+  // to the terminal's foreground group, the program's, whenever the shell gets to it: a SIGCONT
+  // that comes while a sanitizer build's leak check at exit stops the program's threads (by
+  // ptrace) takes that stop away, and the check waits for ever. The program, ended by the hang-up,
+  // leaves the session before its exit and so escapes them, but not under Session::job_control,
+  // where it leads its process group and cannot. Under a program that runs on, close it with
+  // Session::own.
   void close_terminal();
   // Writes raw bytes to the pane's terminal from outside the program, as another process could.
   void write_to_terminal(std::string_view bytes) const;
@@ -130,6 +136,9 @@ class ProgramInTmux {
   std::optional<OwnedProcess> server_;
   std::optional<OwnedProcess> program_;  // from the moment its pane's shell has written its id
 };
+
+// The longest that any wait for the pane (and the program's start in it) lasts.
+inline constexpr std::chrono::seconds kWaitLimit{10};
 
 // How long the program may take to end after the hang-up that ends a test's pane.
 inline constexpr std::chrono::seconds kEndLimit{5};
