@@ -1,9 +1,10 @@
-# Thin wrapper over CMake: `make` builds build/meridane, `make run` starts it, `make test` builds
-# and runs every test (plainly and under AddressSanitizer and UndefinedBehaviorSanitizer), a short
-# run of every fuzzer, a build without the benchmarks' optional packages and a build as another
-# project's subproject; `make fuzz` runs the fuzzers for longer, `make bench` the benchmarks,
-# `make accuracy` the comparison of the engines with astropy and PyEphem. Each of these closes by
-# checking that no program of this checkout's builds is still running (check-ended).
+# Thin wrapper over CMake: `make` builds build/meridane, `make run` starts it, `make python` the
+# Python package (build/python), `make test` builds and runs every test (plainly and under
+# AddressSanitizer and UndefinedBehaviorSanitizer), a short run of every fuzzer, a build without
+# the benchmarks' optional packages and a build as another project's subproject; `make fuzz` runs
+# the fuzzers for longer, `make bench` the benchmarks, `make accuracy` the comparison of the
+# engines with astropy and PyEphem. Each of these closes by checking that no program of this
+# checkout's builds is still running (check-ended).
 JOBS ?= $(shell nproc)
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
@@ -25,13 +26,17 @@ FUZZ_CASES := $(sort $(basename $(notdir $(wildcard fuzz/*.cpp))))
 # when given, is put before it (a staged install for packaging).
 PREFIX ?= /usr/local
 
-.PHONY: all run install test test-plain test-sanitize test-fuzz fuzz fuzz-run fuzz-build \
+.PHONY: all python run install test test-plain test-sanitize test-fuzz fuzz fuzz-run fuzz-build \
   fuzz-runtime terminal-test-runtime build-runtime test-runtime test-bare test-subproject \
   test-ended check-ended bench bench-run bench-runtime accuracy accuracy-run accuracy-runtime \
   regenerate-sky-series regenerate-earth-orientation clean
 
 all: build-runtime $(BUILD)/Makefile
 	cmake --build $(BUILD) -j $(JOBS) --target meridane
+
+# The Python package as it is installed, in $(BUILD)/python (PYTHONPATH=$(BUILD)/python).
+python: build-runtime $(BUILD)/Makefile
+	cmake --build $(BUILD) -j $(JOBS) --target meridane_python
 
 # The tests are configured with the program, so their packages are needed from the first build.
 # A user's build takes warnings as warnings; the test stages make them errors (WERROR below).
@@ -53,7 +58,7 @@ run: all
 	elif [ $$status -ne 0 ]; then echo "make run: meridane ended with status $$status" >&2; fi
 
 install: build-runtime $(BUILD)/Makefile
-	cmake --build $(BUILD) -j $(JOBS) --target meridane meridane_library
+	cmake --build $(BUILD) -j $(JOBS) --target meridane_package
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 # `make test` runs its stages in turn, each to its end even when another failed, and closes with a
@@ -179,14 +184,19 @@ test-subproject: build-runtime
 # for the command line, which every build needs; for the tests (configured with every
 # build) a JSON parser, Python (its csv module reads the CSV), groff (the manual page's check), a
 # real XML parser (xmllint), a real SVG renderer (rsvg-convert) and zlib for the tests' reader of
-# the rendered charts; tmux for the tests on a real terminal; clang and libFuzzer's runtime (in
-# Debian's clang runtime package) for the fuzzers; libnova and PyEphem, which the benchmarks and
+# the rendered charts; the Python package, built with the tests: pybind11 and Python's headers for
+# its module, numpy for its arrays, and for its tests pandas, pytest and Dask's distributed
+# scheduler; tmux for the tests on a real terminal; clang and libFuzzer's runtime (in Debian's
+# clang runtime package) for the fuzzers; libnova, PyEphem and astropy, which the benchmarks and
 # the accuracy script set beside the engines (never dependencies of the library).
 BUILD_PACKAGES := pkg-config liberfa-dev libcli11-dev
-TEST_PACKAGES := nlohmann-json3-dev python3 groff-base libxml2-utils librsvg2-bin zlib1g-dev
+PYTHON_PACKAGES := pybind11-dev python3-pybind11 python3-dev python3-numpy python3-pandas \
+  python3-pytest python3-distributed
+TEST_PACKAGES := nlohmann-json3-dev python3 groff-base libxml2-utils librsvg2-bin zlib1g-dev \
+  $(PYTHON_PACKAGES)
 TERMINAL_TEST_PACKAGES := tmux
 FUZZ_PACKAGES := clang libclang-rt-14-dev
-BENCH_PACKAGES := libnova-dev python3-ephem
+BENCH_PACKAGES := libnova-dev python3-ephem python3-astropy
 # astronomy-engine, from npm into the build folder (Debian's nodejs and npm when node is missing).
 BENCH_NPM_PACKAGES := astronomy-engine@2
 BENCH_PEERS := $(BUILD)/bench-peers
@@ -266,12 +276,16 @@ bench:
 	$(call then_check_ended,bench-run)
 
 # Configured again after the packages, so that a libnova installed just now is found.
-bench-run: build-runtime terminal-test-runtime bench-runtime
+bench-run: build-runtime test-runtime terminal-test-runtime bench-runtime
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target meridane
 	@for source in bench/*.cpp; do \
 	  name=$$(basename $$source .cpp); \
 	  cmake --build $(BUILD) -j $(JOBS) --target $$name && ./$(BUILD)/$$name || exit 1; \
+	done
+	cmake --build $(BUILD) -j $(JOBS) --target meridane_python
+	@for script in bench/*.py; do \
+	  PYTHONPATH=$(BUILD)/python /usr/bin/python3 $$script || exit 1; \
 	done
 
 accuracy:

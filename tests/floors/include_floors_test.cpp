@@ -185,6 +185,17 @@ TEST(Floors, TheFoldersIncludesCloseNoCycle) {
   EXPECT_TRUE(cycle.empty()) << "a cycle of folders:\n" << cycle;
 }
 
+// The Python face is a program over the installed library as a user's would be: it includes the
+// public headers and its own, nothing else of the tree.
+TEST(Floors, ThePythonFaceIncludesThePublicHeadersAlone) {
+  for (const Include& include : includes_of_tree()) {
+    if (unit_of_file(include.file) != "src/python") continue;
+    const std::string to = unit_of_include(include.name);
+    EXPECT_TRUE(to.empty() || to == "src/python" || to.starts_with("include/"))
+        << include.file << ":" << include.line << " includes \"" << include.name << "\"";
+  }
+}
+
 // The library archive as built: no object of a face's file, and no line of the calculator's
 // document.
 TEST(Floors, TheLibraryArchiveHoldsNothingOfTheFaces) {
@@ -195,7 +206,7 @@ TEST(Floors, TheLibraryArchiveHoldsNothingOfTheFaces) {
   }
   ASSERT_FALSE(archive.empty()) << "no libmeridane in " << MERIDANE_BUILD_DIR << "/src";
   const std::string contents = text_of(archive);
-  for (const char* face : {"calculator", "console", "platform", "cli", "chart"}) {
+  for (const char* face : {"calculator", "console", "platform", "cli", "chart", "python"}) {
     for (const auto& entry : fs::directory_iterator(kSource / "src" / face)) {
       if (entry.path().extension() != ".cpp") continue;
       const std::string object = entry.path().filename().string() + ".o";
