@@ -18,11 +18,11 @@ WORKERS = (1, 2, 4)
 def main():
     from dask.distributed import Client, LocalCluster
 
-    spec = importlib.util.spec_from_file_location(
+    found = importlib.util.spec_from_file_location(
         "fleet", os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "examples",
                               "fleet.py"))
-    fleet = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(fleet)
+    fleet = importlib.util.module_from_spec(found)
+    found.loader.exec_module(fleet)
     sites = fleet.land_sites(SITES)
     print("fleet_bench: %d sites, a year of one-minute steps each (%d positions a site), on %d "
           "cores" % (SITES, len(fleet.year_of_minutes(YEAR)), os.cpu_count()))

@@ -14,9 +14,9 @@ EXAMPLE = pathlib.Path(os.environ["MERIDANE_SOURCE_DIR"], "examples", "fleet.py"
 
 
 def _example():
-    spec = importlib.util.spec_from_file_location("fleet", EXAMPLE)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("fleet", EXAMPLE)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 
