@@ -5,20 +5,19 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "checks/arguments.h"
 #include "daylight/daylight_rule.h"
+#include "daylight/local_date.h"
 #include "meridane/classic.hpp"
 
 namespace meridane::classic {
 namespace {
 
 using std::chrono::days;
-using std::chrono::hours;
 using std::chrono::seconds;
 using std::chrono::sys_days;
 using std::chrono::year_month_day;
@@ -59,17 +58,12 @@ double unwrapped(double wrapped_hours, double near) {
   return wrapped_hours + kHoursPerDay * std::round((near - wrapped_hours) / kHoursPerDay);
 }
 
-std::optional<ComputedDate> computed(const Place& place, year_month_day date, const Zone& zone,
-                                     double elevation) {
-  const std::optional<LocalDay> span = zone.day(date);
-  if (!span) return std::nullopt;
+ComputedDate computed(const Place& place, year_month_day date, const LocalDay& span,
+                      const Zone& zone, double elevation) {
   ComputedDate result;
-  result.span = *span;
-  // The clock's offset at the date's 12:00 (or, on a day whose noon is skipped, its middle).
-  const std::vector<Instant> noons =
-      zone.instants_of(LocalTime{std::chrono::local_days{date} + hours{12}});
-  const Instant noon = noons.empty() ? span->start + (span->end - span->start) / 2 : noons.front();
-  result.offset = zone.offset_at(noon);
+  result.span = span;
+  // The clock's offset at the date's noon.
+  result.offset = zone.offset_at(daylight::clock_noon(date, span, zone));
   result.midnight = Instant{sys_days{date}} - result.offset;
   result.day = solar_day(static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
   result.noon_hours = unwrapped(solar_noon(place, result.day, result.offset), kHoursPerDay / 2);
@@ -116,20 +110,17 @@ RiseSetDay sunrise_sunset(const Place& place, year_month_day local_date, const Z
                         std::to_string(kLastYear),
                     kFirstYear, kLastYear);
   }
-  const std::optional<ComputedDate> today = computed(place, local_date, zone, elevation);
-  if (!today) {
-    std::ostringstream message;
-    message << kFunction << ": local_date " << checks::date_text(local_date) << " is a date that "
-            << zone.name() << " skipped";
-    throw std::invalid_argument(message.str());
-  }
+  const ComputedDate today = computed(
+      place, local_date, daylight::date_span(local_date, zone, kFunction), zone, elevation);
   // The neighbours, whose daylights may reach into this date or the date before it; none beyond
   // the calendar's years.
   const auto neighbour = [&](int offset_days) -> std::optional<ComputedDate> {
     const year_month_day date{sys_days{local_date} + days{offset_days}};
     const int its_year = static_cast<int>(date.year());
     if (its_year < kFirstYear || its_year > kLastYear) return std::nullopt;
-    return computed(place, date, zone, elevation);
+    const std::optional<LocalDay> span = zone.day(date);
+    if (!span) return std::nullopt;
+    return computed(place, date, *span, zone, elevation);
   };
   const std::array<std::optional<ComputedDate>, 4> dates = {neighbour(-2), neighbour(-1), today,
                                                             neighbour(1)};
@@ -151,20 +142,20 @@ RiseSetDay sunrise_sunset(const Place& place, year_month_day local_date, const Z
   // never rises). The daylight rule keeps that sunset with the daylight it ends (the date then
   // has none of its own); a date with nothing crossing within it is up or down all day as the
   // daylight over its start, else its own sun, says.
-  const Instant start = today->span.start;
+  const Instant start = today.span.start;
   const bool up_at_start = std::any_of(spells.begin(), spells.end(),
                                        [&](const daylight::Spell& spell) {
                                          return *spell.rise < start && *spell.set >= start;
                                        }) ||
-                           today->above;
-  const daylight::Choice choice = daylight::choose(spells, today->span, day_before, up_at_start);
+                           today.above;
+  const daylight::Choice choice = daylight::choose(spells, today.span, day_before, up_at_start);
   const auto date_of = [&](const daylight::Spell* spell) {
     return spell_dates[static_cast<std::size_t>(spell - spells.data())];
   };
 
   RiseSetDay result;
   result.kind = choice.kind;
-  result.noon = event_of(place, *today, today->noon_hours);
+  result.noon = event_of(place, today, today.noon_hours);
   if (choice.sunrise != nullptr) {
     result.sunrise =
         event_of(place, *date_of(choice.sunrise), *date_of(choice.sunrise)->sunrise_hours);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "daylight/daylight_rule.h"
+#include "daylight/local_date.h"
 #include "meridane/precise.hpp"
 #include "precise/apparent_place.h"
 #include "precise/arguments.h"
@@ -23,9 +24,6 @@
 
 namespace meridane::precise {
 namespace {
-
-using std::chrono::hours;
-using std::chrono::microseconds;
 
 void require_local_date(std::chrono::year_month_day local_date) {
   if (!local_date.ok()) {
@@ -80,14 +78,7 @@ Threshold threshold_of(std::optional<double> elevation, const Conditions& condit
 // The span of a local date, checked.
 LocalDay day_span(std::chrono::year_month_day local_date, const Zone& zone) {
   require_local_date(local_date);
-  const std::optional<LocalDay> span = zone.day(local_date);
-  if (!span) {
-    std::ostringstream message;
-    message << "meridane::precise: local_date " << checks::date_text(local_date)
-            << " is a date that " << zone.name() << " skipped";
-    throw std::invalid_argument(message.str());
-  }
-  return *span;
+  return daylight::date_span(local_date, zone, kEngineName);
 }
 
 Zone offset_zone(std::chrono::seconds utc_offset) {
@@ -159,11 +150,7 @@ RiseSetDay SunriseSunset::Search::day(std::chrono::year_month_day local_date) {
     day.sunset =
         SkyEvent{*choice.sunset->set, exact_sun(observer, *choice.sunset->set, conditions)};
   }
-  const LocalTime noon{std::chrono::local_days{local_date} + hours{12}};
-  const std::vector<Instant> at_noon = zone.instants_of(noon);
-  const Instant guess =
-      at_noon.empty() ? span.start + (span.end - span.start) / 2 : at_noon.front();
-  const Instant transit = track.transit_near(guess);
+  const Instant transit = track.transit_near(daylight::clock_noon(local_date, span, zone));
   day.noon = SkyEvent{transit, exact_sun(observer, transit, conditions)};
   return day;
 }
