@@ -18,11 +18,15 @@ const Spell* first_rising(std::span<const Spell> spells, const LocalDay& day) {
   return first;
 }
 
+// Whether the spell's set comes within the sunset's search from the day.
+bool sets_within_search(const Spell& spell, const LocalDay& day) {
+  return spell.set && *spell.set < day.end + kSunsetSearchBeyond;
+}
+
 // Whether the day's row reports this spell's set: its rise is the day's first and its set comes
 // within the sunset's search.
 bool reports_set(std::span<const Spell> spells, const LocalDay& day, const Spell& spell) {
-  return first_rising(spells, day) == &spell && spell.set &&
-         *spell.set < day.end + kSunsetSearchBeyond;
+  return first_rising(spells, day) == &spell && sets_within_search(spell, day);
 }
 
 }  // namespace
@@ -32,7 +36,7 @@ Choice choose(std::span<const Spell> spells, const LocalDay& date,
   Choice choice;
   if (const Spell* rising = first_rising(spells, date)) {
     choice.sunrise = rising;
-    if (rising->set && *rising->set < date.end + kSunsetSearchBeyond) {
+    if (sets_within_search(*rising, date)) {
       choice.sunset = rising;
       choice.kind = Daylight::rises_and_sets;
     } else {
