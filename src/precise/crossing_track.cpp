@@ -179,30 +179,27 @@ long long CrossingTrack::culmination_before(Instant instant) {
 bool CrossingTrack::grazes(long long k) { return std::abs(culmination(k).height) < graze_margin_; }
 
 const std::vector<TimedCrossing>& CrossingTrack::half_day(long long k) {
-  if (!half_days_[slot(k)].known) {
-    if (grazes(k) || grazes(k + 1)) {
-      long long first = k;
-      while (first > k - kLongestGraze && grazes(first)) --first;
-      long long last = k + 1;
-      while (last < k + 1 + kLongestGraze && grazes(last)) ++last;
-      sample_half_days(first, last);
-    } else {
-      const bool starts_above = precise::above(culmination(k).height);
-      const bool ends_above = precise::above(culmination(k + 1).height);
-      std::vector<TimedCrossing> crossings;
-      // From an upper culmination the sun sets, from a lower one it rises: a half day that
-      // crosses the other way is no monotonic one, and is sampled.
-      const bool rises = k % 2 != 0;
-      if (starts_above != ends_above && ends_above != rises) {
-        sample_half_days(k, k + 1);
-      } else {
-        if (starts_above != ends_above) crossings.push_back(solve_half_day(k, ends_above));
-        HalfDay& kept = half_days_[slot(k)];
-        kept.known = true;
-        kept.crossings = std::move(crossings);
-      }
-    }
+  if (half_days_[slot(k)].known) return half_days_[slot(k)].crossings;
+  if (grazes(k) || grazes(k + 1)) {
+    long long first = k;
+    while (first > k - kLongestGraze && grazes(first)) --first;
+    long long last = k + 1;
+    while (last < k + 1 + kLongestGraze && grazes(last)) ++last;
+    sample_half_days(first, last);
+    return half_days_[slot(k)].crossings;
   }
+  const bool starts_above = precise::above(culmination(k).height);
+  const bool ends_above = precise::above(culmination(k + 1).height);
+  // From an upper culmination the sun sets, from a lower one it rises: a half day that crosses
+  // the other way is no monotonic one, and is sampled.
+  const bool rises = k % 2 != 0;
+  if (starts_above != ends_above && ends_above != rises) {
+    sample_half_days(k, k + 1);
+    return half_days_[slot(k)].crossings;
+  }
+  std::vector<TimedCrossing> crossings;
+  if (starts_above != ends_above) crossings.push_back(solve_half_day(k, ends_above));
+  half_days_[slot(k)] = HalfDay{true, std::move(crossings)};
   return half_days_[slot(k)].crossings;
 }
 
