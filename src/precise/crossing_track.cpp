@@ -8,6 +8,7 @@
 
 #include "precise/apparent_place.h"
 #include "precise/crossing_search.h"
+#include "precise/crossing_steps.h"
 #include "precise/semidiameter.h"
 
 namespace meridane::precise {
@@ -20,13 +21,6 @@ constexpr Instant kMeanNoonEpoch =
     std::chrono::sys_days{std::chrono::year{2000} / 1 / 1} + hours{12};
 constexpr double kHalfDaySeconds = 43200;
 constexpr double kDaySeconds = 86400;
-
-// The samples where the half days are not monotonic: half an hour brackets every extremum of the
-// sun's elevation between its neighbours.
-constexpr double kSampleSeconds = 1800;
-// The crossings to a tenth of a millisecond: far inside the second shown, and cheap, since the
-// refinements converge faster than linearly.
-constexpr double kToleranceSeconds = 1e-4;
 
 // A culmination this near the threshold (degrees) may hide a pair of crossings or shift one
 // across it: the extremum's lift by the change of declination, 0.00004 degrees / cos latitude,
@@ -47,10 +41,6 @@ constexpr std::size_t kKeptCulminations = 64;
 constexpr long long kLongestGraze = 24;
 
 bool above(double height) { return height > 0; }
-
-Instant after(Instant start, double seconds) {
-  return start + std::chrono::microseconds{std::llround(seconds * 1e6)};
-}
 
 double seconds_between(Instant from, Instant to) {
   return std::chrono::duration<double>(to - from).count();
@@ -244,7 +234,7 @@ TimedCrossing CrossingTrack::solve_half_day(long long k, bool upward) {
     return sine_rate / cos_elevation * ERFA_DR2D;
   };
   const double time =
-      refine_by_slope(height_at, slope, 0, length, upward, guess, kToleranceSeconds);
+      refine_by_slope(height_at, slope, 0, length, upward, guess, kCrossingToleranceSeconds);
   return {after(start.instant, time), upward};
 }
 
@@ -252,8 +242,8 @@ void CrossingTrack::sample_half_days(long long first, long long last) {
   const Instant start = culmination(first).instant;
   const Instant end = culmination(last).instant;
   const auto height_at = [&](double seconds) { return height(after(start, seconds)); };
-  const std::vector<Crossing> found =
-      find_crossings(height_at, seconds_between(start, end), kSampleSeconds, kToleranceSeconds);
+  const std::vector<Crossing> found = find_crossings(
+      height_at, seconds_between(start, end), kCrossingSampleSeconds, kCrossingToleranceSeconds);
   for (long long k = first; k < last; ++k) half_days_[slot(k)] = HalfDay{true, {}};
   long long k = first;
   for (const Crossing& crossing : found) {
@@ -268,7 +258,8 @@ void CrossingTrack::crossings(Instant from, Instant to,
   if (!by_half_days_) {
     const auto height_at = [&](double seconds) { return height(after(from, seconds)); };
     for (const Crossing& crossing :
-         find_crossings(height_at, seconds_between(from, to), kSampleSeconds, kToleranceSeconds)) {
+         find_crossings(height_at, seconds_between(from, to), kCrossingSampleSeconds,
+                        kCrossingToleranceSeconds)) {
       if (!take({after(from, crossing.time), crossing.upward})) return;
     }
     return;

@@ -1,21 +1,14 @@
 #include "precise/day_crossings.h"
 
-#include <cmath>
-
 #include "precise/arguments.h"
 #include "precise/crossing_search.h"
+#include "precise/crossing_steps.h"
 #include "precise/observed_sun.h"
 
 namespace meridane::precise {
 namespace {
 
-constexpr double kSampleSeconds = 1800;
-constexpr double kToleranceSeconds = 1e-4;
 constexpr double kDaySeconds = 86400;
-
-Instant after(Instant start, double seconds) {
-  return start + std::chrono::microseconds{std::llround(seconds * 1e6)};
-}
 
 }  // namespace
 
@@ -30,8 +23,8 @@ DayCrossings day_crossings(const Place& place, std::chrono::year_month_day local
     return exact_sun(observer, after(midnight, seconds), geometric).elevation - elevation;
   };
   DayCrossings crossings;
-  for (const Crossing& crossing :
-       find_crossings(height_above, kDaySeconds, kSampleSeconds, kToleranceSeconds)) {
+  for (const Crossing& crossing : find_crossings(height_above, kDaySeconds, kCrossingSampleSeconds,
+                                                 kCrossingToleranceSeconds)) {
     std::optional<Instant>& slot = crossing.upward ? crossings.upward : crossings.downward;
     if (!slot) slot = after(midnight, crossing.time);
   }
