@@ -25,14 +25,6 @@ constexpr double kMinutesOfTimePerDegree = 4.0;
 constexpr double kDegreesPerMinuteOfTime = 0.25;
 constexpr double kRightAngle = 90.0;
 
-// The cosine efficiency of a mirror aimed between the sun and the target, in double precision
-// (the calculator works out none): the sun meets the bisecting perpendicular at half the angle
-// between the two directions, as the library's geometry and tracking::cosine_efficiency have it.
-double cosine_efficiency(const Direction& sun, const Direction& target) {
-  return vectors::half_angle_cosine(vectors::unit_vector(sun.elevation, sun.bearing),
-                                    vectors::unit_vector(target.elevation, target.bearing));
-}
-
 // The place and the sun of the day as location and date entry leave them.
 struct SolarInputs {
   Location place;
@@ -135,8 +127,9 @@ std::optional<MirrorAim> mirror_aim(const Direction& sun, const Direction& targe
                                 target_bearing, target_elevation);
   });
   if (!aim) return std::nullopt;
+  // The efficiency in double precision: the calculator works out none.
   return MirrorAim{{aim->elevation_degrees.to_double(), aim->bearing_degrees.to_double()},
-                   cosine_efficiency(sun, target)};
+                   vectors::cosine_efficiency(sun, target)};
 }
 
 std::optional<Strike> surface_strike(const Direction& sun, const Surface& surface) {

@@ -15,11 +15,7 @@ double cosine_efficiency(const Direction& sun, const Direction& target) {
   constexpr const char* kFunction = "meridane::tracking::cosine_efficiency";
   checks::require_direction(kFunction, checks::kSunNames, sun);
   checks::require_direction(kFunction, checks::kTargetNames, target);
-
-  // The mirror's perpendicular bisects the two directions, so the sun meets it at half their
-  // angle.
-  return vectors::half_angle_cosine(vectors::unit_vector(sun.elevation, sun.bearing),
-                                    vectors::unit_vector(target.elevation, target.bearing));
+  return vectors::cosine_efficiency(sun, target);
 }
 
 std::optional<HeliostatAim> heliostat_aim(const Direction& sun, const Direction& target) {

@@ -50,6 +50,11 @@ double half_angle_cosine(const SkyVector& a, const SkyVector& b) {
   return std::min(length(sum(a, b)) / 2, 1.0);
 }
 
+double cosine_efficiency(const Direction& sun, const Direction& target) {
+  return half_angle_cosine(unit_vector(sun.elevation, sun.bearing),
+                           unit_vector(target.elevation, target.bearing));
+}
+
 Direction direction_of(const SkyVector& v) {
   const double horizontal = std::hypot(v.east, v.north);
   if (horizontal <= kVerticalRatio * std::fabs(v.up)) {

@@ -25,6 +25,10 @@ SkyVector sum(const SkyVector& a, const SkyVector& b);
 // The cosine of half the angle between two unit vectors, [0, 1]: half the length of their sum.
 double half_angle_cosine(const SkyVector& a, const SkyVector& b);
 
+// A flat mirror's cosine efficiency, [0, 1], for both engines and the tracking: its perpendicular
+// bisects the directions of the sun and the target, so that the sun meets it at half their angle.
+double cosine_efficiency(const Direction& sun, const Direction& target);
+
 // The direction of a non-zero vector: elevation in [-90, 90], bearing in [0, 360). A vector
 // straight up or down (to within about 1e-10 degrees) has no bearing: it is elevation 90 or -90
 // with bearing 0 (north).
