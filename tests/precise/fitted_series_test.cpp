@@ -49,6 +49,13 @@ std::vector<JulianDate> check_dates() {
   return dates;
 }
 
+// ERFA's own Earth at a TT date, as the series were fitted to it.
+EarthMotion erfa_earth_motion(const JulianDate& date) {
+  EarthMotion motion{};
+  eraEpv00(date.day_start, date.fraction, motion.heliocentric, motion.barycentric);
+  return motion;
+}
+
 double distance(const double (&a)[3], const double (&b)[3]) {
   return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
 }
@@ -57,22 +64,19 @@ TEST(FittedSeries, FollowsErfasEarthEphemeris) {
   double worst_position = 0;
   double worst_velocity = 0;
   for (const JulianDate& date : check_dates()) {
-    double heliocentric[2][3];
-    double barycentric[2][3];
-    eraEpv00(date.day_start, date.fraction, heliocentric, barycentric);
+    const EarthMotion erfa = erfa_earth_motion(date);
     const EarthMotion fitted = earth_motion(date);
-    const double metres[] = {distance(fitted.heliocentric[0], heliocentric[0]) * ERFA_DAU,
-                             distance(fitted.barycentric[0], barycentric[0]) * ERFA_DAU};
+    const double metres[] = {distance(fitted.heliocentric[0], erfa.heliocentric[0]) * ERFA_DAU,
+                             distance(fitted.barycentric[0], erfa.barycentric[0]) * ERFA_DAU};
     const double millimetres_per_second[] = {
-        distance(fitted.heliocentric[1], heliocentric[1]) * kMillimetresPerSecondPerAuPerDay,
-        distance(fitted.barycentric[1], barycentric[1]) * kMillimetresPerSecondPerAuPerDay};
+        distance(fitted.heliocentric[1], erfa.heliocentric[1]) * kMillimetresPerSecondPerAuPerDay,
+        distance(fitted.barycentric[1], erfa.barycentric[1]) * kMillimetresPerSecondPerAuPerDay};
     for (int frame = 0; frame < 2; ++frame) {
+      const char* frame_name = frame == 0 ? "heliocentric" : "barycentric";
       EXPECT_LT(metres[frame], kPositionMetres)
-          << (frame == 0 ? "heliocentric" : "barycentric") << " at JD " << date.day_start << " + "
-          << date.fraction;
+          << frame_name << " at JD " << date.day_start << " + " << date.fraction;
       EXPECT_LT(millimetres_per_second[frame], kVelocityMillimetresPerSecond)
-          << (frame == 0 ? "heliocentric" : "barycentric") << " at JD " << date.day_start << " + "
-          << date.fraction;
+          << frame_name << " at JD " << date.day_start << " + " << date.fraction;
       worst_position = std::max(worst_position, metres[frame]);
       worst_velocity = std::max(worst_velocity, millimetres_per_second[frame]);
     }
@@ -117,15 +121,9 @@ TEST(FittedSeries, MovesTheSunByUnderAMilliarcsecond) {
   double worst = 0;
   int index = 0;
   for (const JulianDate& date : check_dates()) {
-    double heliocentric[2][3];
-    double barycentric[2][3];
-    eraEpv00(date.day_start, date.fraction, heliocentric, barycentric);
-    EarthMotion erfa_earth{};
-    std::copy(&heliocentric[0][0], &heliocentric[0][0] + 6, &erfa_earth.heliocentric[0][0]);
-    std::copy(&barycentric[0][0], &barycentric[0][0] + 6, &erfa_earth.barycentric[0][0]);
     double matrix[3][3];
     erfa_matrix(date, matrix);
-    const SkyState reference = sky_state(erfa_earth, matrix);
+    const SkyState reference = sky_state(erfa_earth_motion(date), matrix);
     const SkyState fitted = sky_state(date);
     const Observer& observer = observers[index++ % 4];
     const double rotation = earth_rotation_angle(date);
