@@ -57,6 +57,9 @@ class CrossingTrack {
   // The sun's upper transit (its geocentric hour angle 0) nearest an instant, to a microsecond.
   Instant transit_near(Instant instant);
 
+  // The observer at the place and the conditions' height.
+  [[nodiscard]] const Observer& observer() const noexcept { return sky_.observer(); }
+
  private:
   struct Culmination {
     Instant instant;

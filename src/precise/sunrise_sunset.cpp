@@ -91,18 +91,14 @@ Zone offset_zone(std::chrono::seconds utc_offset) {
 // A search's state: the crossings of its threshold at the place, and what the events report.
 struct SunriseSunset::Search {
   Zone zone;
-  Conditions conditions;
-  Observer observer;
+  Conditions conditions;  // the caller's, for the directions reported
   CrossingTrack track;
 
   static std::unique_ptr<Search> make(const Place& place, const Zone& zone,
                                       std::optional<double> elevation,
                                       const Conditions& conditions) {
     return std::make_unique<Search>(
-        Search{zone,
-               conditions,
-               observer_at(place, conditions.height),
-               {place, conditions, threshold_of(elevation, conditions)}});
+        Search{zone, conditions, {place, conditions, threshold_of(elevation, conditions)}});
   }
 
   RiseSetDay day(std::chrono::year_month_day local_date);
@@ -143,15 +139,15 @@ RiseSetDay SunriseSunset::Search::day(std::chrono::year_month_day local_date) {
   day.kind = choice.kind;
   // The directions at the events, in full, as sun() reports them with the caller's conditions.
   if (choice.sunrise != nullptr) {
-    day.sunrise =
-        SkyEvent{*choice.sunrise->rise, exact_sun(observer, *choice.sunrise->rise, conditions)};
+    day.sunrise = SkyEvent{*choice.sunrise->rise,
+                           exact_sun(track.observer(), *choice.sunrise->rise, conditions)};
   }
   if (choice.sunset != nullptr) {
     day.sunset =
-        SkyEvent{*choice.sunset->set, exact_sun(observer, *choice.sunset->set, conditions)};
+        SkyEvent{*choice.sunset->set, exact_sun(track.observer(), *choice.sunset->set, conditions)};
   }
   const Instant transit = track.transit_near(daylight::clock_noon(local_date, span, zone));
-  day.noon = SkyEvent{transit, exact_sun(observer, transit, conditions)};
+  day.noon = SkyEvent{transit, exact_sun(track.observer(), transit, conditions)};
   return day;
 }
 
