@@ -4,7 +4,7 @@ import numpy as np
 
 from meridane import _meridane
 from meridane._arguments import (DEFAULT_THREADS, check_engine, check_finite, check_threads,
-                                 is_pandas, numbers, pandas_module, scalar)
+                                 is_pandas, numbers, pandas_module, scalar, shaped)
 from meridane._times import instants, zone_of
 from meridane.solarposition import (DEFAULT_PRESSURE, DEFAULT_TEMPERATURE, _classic_takes_no_air,
                                     _observer)
@@ -115,5 +115,4 @@ def heliostat_aims(time, latitude, longitude, heliostats, receiver, altitude=0,
         return {name: pandas.DataFrame(values.reshape(len(index), field.shape[0]), index=index,
                                        columns=columns)
                 for name, values in zip(AIM_COLUMNS, aims)}
-    return {name: values.reshape(shape)[()] if not shape else values.reshape(shape)
-            for name, values in zip(AIM_COLUMNS, aims)}
+    return {name: shaped(values, shape) for name, values in zip(AIM_COLUMNS, aims)}
