@@ -146,6 +146,13 @@ def zone_of(name, tz):
                     % (name, tz))
 
 
+def engine_clock(engine, tz):
+    """The clock an engine reads the instants of `time` on: the classic engine's method takes a
+    local date and clock time, on the zone of tz-aware times (UTC for naive ones); the precise
+    engine reads instants alone."""
+    return zone_of("time", tz) if engine == "classic" else "UTC"
+
+
 def pandas_zone(tz):
     """tz as pandas takes it, for tz-aware results."""
     if isinstance(tz, (int, float, np.integer, np.floating)) and not isinstance(tz, bool):

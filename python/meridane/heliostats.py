@@ -5,7 +5,7 @@ import numpy as np
 from meridane import _meridane
 from meridane._arguments import (DEFAULT_THREADS, check_engine, check_finite, check_threads,
                                  is_pandas, numbers, pandas_module, scalar, shaped)
-from meridane._times import instants, zone_of
+from meridane._times import engine_clock, instants
 from meridane.solarposition import (DEFAULT_PRESSURE, DEFAULT_TEMPERATURE, _classic_takes_no_air,
                                     _observer)
 
@@ -105,7 +105,7 @@ def heliostat_aims(time, latitude, longitude, heliostats, receiver, altitude=0,
     at_receiver = np.flatnonzero(np.all(field == target, axis=1))
     if at_receiver.size:
         raise ValueError("heliostats[%d]: stands at the receiver's very point" % at_receiver[0])
-    clock = zone_of("time", time_zone) if engine == "classic" else "UTC"
+    clock = engine_clock(engine, time_zone)
     aims = _meridane.heliostat_aims(np.ascontiguousarray(microseconds.reshape(-1)), *place,
                                     engine, clock, field, np.ascontiguousarray(target), threads)
     shape = microseconds.shape + (() if alone else (field.shape[0],))

@@ -5,7 +5,7 @@ import numpy as np
 from meridane import _meridane
 from meridane._arguments import (DEFAULT_THREADS, broadcast, check_engine, check_finite,
                                  check_range, check_threads, columns_out, numbers)
-from meridane._times import instants, zone_of
+from meridane._times import engine_clock, instants
 
 PASCALS_PER_HECTOPASCAL = 100.0
 # pvlib's air: the standard atmosphere's pressure at sea level and its mean temperature.
@@ -111,7 +111,7 @@ def solar_position(time, latitude, longitude, altitude=0, pressure=DEFAULT_PRESS
     observer = _observer(latitude, longitude, altitude, pressure, temperature)
     shape, flat = broadcast(("time", "latitude", "longitude", "altitude", "pressure",
                              "temperature"), (microseconds,) + observer)
-    clock = zone_of("time", time_zone) if engine == "classic" else "UTC"
+    clock = engine_clock(engine, time_zone)
     apparent, geometric, azimuth, equation_of_time = _meridane.sun_positions(
         *flat, engine, clock, threads)
     columns = {}
@@ -159,7 +159,7 @@ def solar_day(time, engine="precise", *, numthreads=DEFAULT_THREADS):
     check_engine(engine)
     threads = check_threads(numthreads)
     microseconds, index, time_zone = instants("time", time)
-    clock = zone_of("time", time_zone) if engine == "classic" else "UTC"
+    clock = engine_clock(engine, time_zone)
     declination, equation_of_time = _meridane.solar_days(
         np.ascontiguousarray(microseconds.reshape(-1)), engine, clock, threads)
     return columns_out({"declination": declination, "equation_of_time": equation_of_time},
