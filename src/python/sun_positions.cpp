@@ -17,6 +17,7 @@
 #include "python/bindings.h"
 #include "python/chunks.h"
 #include "python/columns.h"
+#include "python/engines.h"
 #include "python/errors.h"
 #include "python/places.h"
 #include "python/zones.h"
@@ -144,8 +145,7 @@ py::tuple sun_positions(const Array<std::int64_t>& time, const Array<double>& la
       {times.size(), observers.latitude.size(), observers.longitude.size(),
        observers.altitude.size(), observers.pressure.size(), observers.temperature.size()},
       "time, latitude, longitude, altitude, pressure and temperature");
-  const std::optional<Engine> chosen = engine_named(engine);
-  if (!chosen) throw std::invalid_argument("engine: '" + engine + "' is not an engine");
+  const Engine chosen = engine_of(engine);
   const Zone zone = zone_of(tz);
   Array<double> apparent_elevation = filled(count);
   Array<double> elevation = filled(count);
@@ -158,7 +158,7 @@ py::tuple sun_positions(const Array<std::int64_t>& time, const Array<double>& la
     const std::vector<std::size_t> present = present_elements(times, observers, count);
     naming_span("time", [&] {
       if (present.empty()) return;
-      if (*chosen == Engine::classic) {
+      if (chosen == Engine::classic) {
         classic_positions(times, observers, by_observer(observers, present), zone, out, threads);
       } else if (times.is_one() && count > 1) {
         positions_by_sky(instant_of(times[0]), observers, present, out, threads);

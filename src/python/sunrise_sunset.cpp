@@ -20,6 +20,7 @@
 #include "python/bindings.h"
 #include "python/chunks.h"
 #include "python/columns.h"
+#include "python/engines.h"
 #include "python/errors.h"
 #include "python/places.h"
 #include "python/zones.h"
@@ -88,8 +89,7 @@ py::tuple sunrise_sunset(const Array<std::int64_t>& dates, const Array<double>& 
       {days.size(), observers.latitude.size(), observers.longitude.size(),
        observers.altitude.size(), observers.pressure.size(), observers.temperature.size()},
       "dates, latitude, longitude, altitude, pressure and temperature");
-  const std::optional<Engine> chosen = engine_named(engine);
-  if (!chosen) throw std::invalid_argument("engine: '" + engine + "' is not an engine");
+  const Engine chosen = engine_of(engine);
   const Zone zone = zone_of(tz);
   const std::optional<double> threshold =
       std::isnan(elevation) ? std::nullopt : std::optional<double>(elevation);
@@ -123,7 +123,7 @@ py::tuple sunrise_sunset(const Array<std::int64_t>& dates, const Array<double>& 
         for_each_observer(observers, order, begin, end, [&](std::size_t first, std::size_t last) {
           const std::size_t one = order[first];
           const Place place = observers.place(one);
-          if (*chosen == Engine::classic) {
+          if (chosen == Engine::classic) {
             for (std::size_t k = first; k < last; ++k) {
               write_day(classic::sunrise_sunset(place, date_of(days[order[k]]), zone,
                                                 threshold.value_or(classic::kPresetElevation)),
