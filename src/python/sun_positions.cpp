@@ -38,16 +38,6 @@ struct Positions {
   double* equation_of_time;    // minutes
 };
 
-std::vector<std::size_t> present_elements(const Counts& time, const ObserverColumns& observers,
-                                          std::size_t count) {
-  std::vector<std::size_t> elements;
-  elements.reserve(count);
-  for (std::size_t index = 0; index < count; ++index) {
-    if (!is_missing(time[index]) && !observers.is_missing_at(index)) elements.push_back(index);
-  }
-  return elements;
-}
-
 // One place and air for each run of instants: a Site refracted and one without air.
 void positions_by_site(const Counts& time, const ObserverColumns& observers,
                        const std::vector<std::size_t>& order, const Positions& out,
@@ -142,9 +132,7 @@ py::tuple sun_positions(const Array<std::int64_t>& time, const Array<double>& la
   const ObserverColumns observers{Numbers(latitude), Numbers(longitude), Numbers(altitude),
                                   Numbers(pressure), Numbers(temperature)};
   const std::size_t count = element_count(
-      {times.size(), observers.latitude.size(), observers.longitude.size(),
-       observers.altitude.size(), observers.pressure.size(), observers.temperature.size()},
-      "time, latitude, longitude, altitude, pressure and temperature");
+      times.size(), observers, "time, latitude, longitude, altitude, pressure and temperature");
   const Engine chosen = engine_of(engine);
   const Zone zone = zone_of(tz);
   Array<double> apparent_elevation = filled(count);

@@ -86,9 +86,7 @@ py::tuple sunrise_sunset(const Array<std::int64_t>& dates, const Array<double>& 
   const ObserverColumns observers{Numbers(latitude), Numbers(longitude), Numbers(altitude),
                                   Numbers(pressure), Numbers(temperature)};
   const std::size_t count = element_count(
-      {days.size(), observers.latitude.size(), observers.longitude.size(),
-       observers.altitude.size(), observers.pressure.size(), observers.temperature.size()},
-      "dates, latitude, longitude, altitude, pressure and temperature");
+      days.size(), observers, "dates, latitude, longitude, altitude, pressure and temperature");
   const Engine chosen = engine_of(engine);
   const Zone zone = zone_of(tz);
   const std::optional<double> threshold =
@@ -112,11 +110,8 @@ py::tuple sunrise_sunset(const Array<std::int64_t>& dates, const Array<double>& 
   {
     py::gil_scoped_release unlocked;
     // The dates to answer: given, at a place given, and not skipped by the zone.
-    std::vector<std::size_t> present;
-    for (std::size_t index = 0; index < count; ++index) {
-      if (is_missing(days[index]) || observers.is_missing_at(index)) continue;
-      if (zone.day(date_of(days[index]))) present.push_back(index);
-    }
+    std::vector<std::size_t> present = present_elements(days, observers, count);
+    std::erase_if(present, [&](std::size_t index) { return !zone.day(date_of(days[index])); });
     const std::vector<std::size_t> order = by_observer(observers, present);
     naming_span("dates", [&] {
       in_chunks(order.size(), threads, kSmallestChunk, [&](std::size_t begin, std::size_t end) {
