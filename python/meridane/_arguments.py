@@ -110,14 +110,27 @@ def shaped(values, shape):
     return array[()] if array.ndim == 0 else array
 
 
+def _on_index(shape, index):
+    """Whether a result of the broadcast shape is one value for each entry of the caller's index."""
+    return index is not None and len(shape) <= 1 and int(np.prod(shape)) == len(index)
+
+
 def columns_out(columns, shape, index):
     """pandas in, pandas out: a DataFrame on the caller's index when the result is one value for
     each of its entries; otherwise a dict of numpy arrays (or numbers) in the broadcast shape."""
-    if index is not None and len(shape) <= 1 and int(np.prod(shape)) == len(index):
+    if _on_index(shape, index):
         pandas = pandas_module()
         return pandas.DataFrame({name: np.asarray(values).reshape(-1)
                                  for name, values in columns.items()}, index=index)
     return {name: shaped(values, shape) for name, values in columns.items()}
+
+
+def column_out(values, shape, index):
+    """One result as columns_out gives several: a Series on the caller's index, or a numpy array
+    (or a number) in the broadcast shape."""
+    if _on_index(shape, index):
+        return pandas_module().Series(np.asarray(values).reshape(-1), index=index)
+    return shaped(values, shape)
 
 
 def pandas_index_of(*values):

@@ -6,8 +6,8 @@ import numpy as np
 
 from meridane import _meridane
 from meridane._arguments import (DEFAULT_THREADS, broadcast, check_finite, check_range,
-                                 check_threads, columns_out, numbers, pandas_index_of,
-                                 pandas_module, scalar, shaped)
+                                 check_threads, column_out, columns_out, numbers,
+                                 pandas_index_of, scalar)
 
 SINGLEAXIS_COLUMNS = ("tracker_theta", "aoi", "surface_tilt", "surface_azimuth")
 
@@ -140,12 +140,6 @@ def _slope_arguments(slope_azimuth, slope_tilt, axis_azimuth, axis_tilt=None):
     return shape, flat, index
 
 
-def _one_column(values, shape, index):
-    if index is not None and len(shape) == 1 and shape[0] == len(index):
-        return pandas_module().Series(values, index=index)
-    return shaped(values, shape)
-
-
 def calc_axis_tilt(slope_azimuth, slope_tilt, axis_azimuth):
     """The tilt of a tracker's axis laid on sloping ground, as pvlib's
     ``pvlib.tracking.calc_axis_tilt`` gives it.
@@ -171,7 +165,7 @@ def calc_axis_tilt(slope_azimuth, slope_tilt, axis_azimuth):
     meridane.calc_cross_axis_tilt, meridane.singleaxis
     """
     shape, flat, index = _slope_arguments(slope_azimuth, slope_tilt, axis_azimuth)
-    return _one_column(_meridane.axis_tilt_on_slope(*flat), shape, index)
+    return column_out(_meridane.axis_tilt_on_slope(*flat), shape, index)
 
 
 def calc_cross_axis_tilt(slope_azimuth, slope_tilt, axis_azimuth, axis_tilt):
@@ -201,4 +195,4 @@ def calc_cross_axis_tilt(slope_azimuth, slope_tilt, axis_azimuth, axis_tilt):
     meridane.calc_axis_tilt, meridane.singleaxis
     """
     shape, flat, index = _slope_arguments(slope_azimuth, slope_tilt, axis_azimuth, axis_tilt)
-    return _one_column(_meridane.cross_axis_tilt(*flat), shape, index)
+    return column_out(_meridane.cross_axis_tilt(*flat), shape, index)
