@@ -4,7 +4,7 @@ import numpy as np
 
 from meridane import _meridane
 from meridane._arguments import (DEFAULT_THREADS, broadcast, check_engine, check_range,
-                                 check_threads, columns_out, numbers, scalar)
+                                 check_threads, columns_out, scalar)
 from meridane._times import NOT_A_TIME, datetimes, local_dates, zone_of
 from meridane.solarposition import (DEFAULT_PRESSURE, DEFAULT_TEMPERATURE, _classic_takes_no_air,
                                     _observer)
