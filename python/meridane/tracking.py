@@ -33,14 +33,15 @@ def _rotation_limits(max_angle):
     return limits
 
 
-def _checked_mount_value(name, value, range_name):
+def _checked_mount_value(name, value, range_name, unit="degrees"):
+    """One number of the mount, within the library's range (or any finite one without a range)."""
     number = scalar(name, value)
     if np.isnan(number):
         raise ValueError("%s: NaN is no value for the mount" % name)
     if range_name is None:
         check_finite(name, np.float64(number))
     else:
-        check_range(name, np.float64(number), range_name, "degrees" if name != "gcr" else "")
+        check_range(name, np.float64(number), range_name, unit)
     return number
 
 
@@ -116,7 +117,7 @@ def singleaxis(apparent_zenith, apparent_azimuth, axis_tilt=0, axis_azimuth=0, m
         min_angle=min_angle,
         max_angle=max_angle_value,
         backtrack=bool(backtrack),
-        gcr=_checked_mount_value("gcr", gcr, "gcr"),
+        gcr=_checked_mount_value("gcr", gcr, "gcr", unit=""),
         cross_axis_tilt=_checked_mount_value("cross_axis_tilt", cross_axis_tilt,
                                              "cross_axis_tilt"))
     shape, flat = broadcast(("apparent_zenith", "apparent_azimuth"), (zenith, azimuth))
