@@ -45,20 +45,15 @@ def scalar(name, value):
     return float(array)
 
 
-def _interval(name):
-    low, high, low_open, high_open = _meridane.ranges[name]
-    return low, high, low_open, high_open
-
-
 def describe_range(range_name, scale=1.0):
-    low, high, low_open, high_open = _interval(range_name)
+    low, high, low_open, high_open = _meridane.ranges[range_name]
     return "%s%g, %g%s" % ("(" if low_open else "[", low * scale, high * scale,
                            ")" if high_open else "]")
 
 
 def check_range(name, values, range_name, unit, scale=1.0):
     """Refuses a value outside the library's range (scaled into the package's unit)."""
-    low, high, low_open, high_open = _interval(range_name)
+    low, high, low_open, high_open = _meridane.ranges[range_name]
     low, high = low * scale, high * scale
     with np.errstate(invalid="ignore"):
         above = values > low if low_open else values >= low
