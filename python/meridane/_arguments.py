@@ -61,8 +61,9 @@ def check_range(name, values, range_name, unit, scale=1.0):
         outside = ~(above & below) & ~np.isnan(values)
     if np.any(outside):
         bad = np.asarray(values)[outside].flat[0]
-        raise ValueError("%s: %r lies outside %s %s" % (name, float(bad),
-                                                        describe_range(range_name, scale), unit))
+        raise ValueError("%s: %r lies outside %s%s" % (name, float(bad),
+                                                       describe_range(range_name, scale),
+                                                       " " + unit if unit else ""))
 
 
 def check_finite(name, values):
