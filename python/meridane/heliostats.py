@@ -89,12 +89,12 @@ def heliostat_aims(time, latitude, longitude, heliostats, receiver, altitude=0,
     microseconds, index, time_zone = instants("time", time)
     if engine == "classic":
         _classic_takes_no_air(altitude, pressure, temperature)
-    for name, value in (("latitude", latitude), ("longitude", longitude), ("altitude", altitude),
-                        ("pressure", pressure), ("temperature", temperature)):
+    given = (("latitude", latitude), ("longitude", longitude), ("altitude", altitude),
+             ("pressure", pressure), ("temperature", temperature))
+    for name, value in given:
         scalar(name, value)
-    place = [float(value) for value in _observer(latitude, longitude, altitude, pressure,
-                                                 temperature)]
-    for name, value in zip(("latitude", "longitude", "altitude", "pressure", "temperature"), place):
+    place = [float(value) for value in _observer(*(value for _, value in given))]
+    for (name, _), value in zip(given, place):
         if np.isnan(value):
             raise ValueError("%s: NaN is no place for a field" % name)
     field, labels, alone = _field(heliostats)
