@@ -12,6 +12,10 @@ import numpy as np
 from meridane import _meridane
 
 ENGINES = ("precise", "classic")
+PASCALS_PER_HECTOPASCAL = 100.0
+# pvlib's air: the standard atmosphere's pressure at sea level and its mean temperature.
+DEFAULT_PRESSURE = 101325.0
+DEFAULT_TEMPERATURE = 12.0
 # The Python loops' default number of threads, as pvlib's numba functions default to four.
 DEFAULT_THREADS = 4
 
@@ -70,6 +74,32 @@ def check_finite(name, values):
     """Refuses an infinity: NaN is a missing value, an infinity no angle at all."""
     if np.any(np.isinf(values)):
         raise ValueError("%s: an infinity is not a value" % name)
+
+
+def place_and_air(latitude, longitude, altitude, pressure, temperature):
+    """The place and air, checked against the library's ranges and in its units."""
+    latitude = numbers("latitude", latitude)
+    longitude = numbers("longitude", longitude)
+    altitude = numbers("altitude", altitude)
+    pressure = numbers("pressure", pressure)
+    temperature = numbers("temperature", temperature)
+    check_range("latitude", latitude, "latitude", "degrees")
+    check_finite("longitude", longitude)
+    check_range("altitude", altitude, "height", "metres")
+    check_range("pressure", pressure, "pressure", "Pa", PASCALS_PER_HECTOPASCAL)
+    check_range("temperature", temperature, "temperature", "degrees Celsius")
+    return latitude, longitude, altitude, pressure / PASCALS_PER_HECTOPASCAL, temperature
+
+
+def classic_takes_no_air(altitude, pressure, temperature):
+    """The classic engine's method knows neither the observer's height nor the air."""
+    for name, values, default in (("altitude", altitude, 0.0),
+                                  ("pressure", pressure, DEFAULT_PRESSURE),
+                                  ("temperature", temperature, DEFAULT_TEMPERATURE)):
+        given = numbers(name, values)
+        if np.any((given != default) & ~np.isnan(given)):
+            raise ValueError("%s: the classic engine takes no %s (its method is geometric and "
+                             "has no height); leave it at %g" % (name, name, default))
 
 
 def check_engine(engine):

@@ -3,11 +3,10 @@
 import numpy as np
 
 from meridane import _meridane
-from meridane._arguments import (DEFAULT_THREADS, check_engine, check_finite, check_threads,
-                                 is_pandas, numbers, pandas_module, scalar, shaped)
+from meridane._arguments import (DEFAULT_PRESSURE, DEFAULT_TEMPERATURE, DEFAULT_THREADS,
+                                 check_engine, check_finite, check_threads, classic_takes_no_air,
+                                 is_pandas, numbers, pandas_module, place_and_air, scalar, shaped)
 from meridane._times import engine_clock, instants
-from meridane.solarposition import (DEFAULT_PRESSURE, DEFAULT_TEMPERATURE, _classic_takes_no_air,
-                                    _observer)
 
 AIM_COLUMNS = ("mirror_elevation", "mirror_azimuth", "cosine_efficiency")
 FIELD_AXES = ("east", "north", "up")
@@ -88,12 +87,12 @@ def heliostat_aims(time, latitude, longitude, heliostats, receiver, altitude=0,
     threads = check_threads(numthreads)
     microseconds, index, time_zone = instants("time", time)
     if engine == "classic":
-        _classic_takes_no_air(altitude, pressure, temperature)
+        classic_takes_no_air(altitude, pressure, temperature)
     given = (("latitude", latitude), ("longitude", longitude), ("altitude", altitude),
              ("pressure", pressure), ("temperature", temperature))
     for name, value in given:
         scalar(name, value)
-    place = [float(value) for value in _observer(*(value for _, value in given))]
+    place = [float(value) for value in place_and_air(*(value for _, value in given))]
     for (name, _), value in zip(given, place):
         if np.isnan(value):
             raise ValueError("%s: NaN is no place for a field" % name)
