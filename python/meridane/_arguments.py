@@ -12,6 +12,10 @@ import numpy as np
 from meridane import _meridane
 
 ENGINES = ("precise", "classic")
+PASCALS_PER_HECTOPASCAL = 100.0
+# pvlib's air: the standard atmosphere's pressure at sea level and its mean temperature.
+DEFAULT_PRESSURE = 101325.0
+DEFAULT_TEMPERATURE = 12.0
 # The Python loops' default number of threads, as pvlib's numba functions default to four.
 DEFAULT_THREADS = 4
 
@@ -45,20 +49,15 @@ def scalar(name, value):
     return float(array)
 
 
-def _interval(name):
-    low, high, low_open, high_open = _meridane.ranges[name]
-    return low, high, low_open, high_open
-
-
 def describe_range(range_name, scale=1.0):
-    low, high, low_open, high_open = _interval(range_name)
+    low, high, low_open, high_open = _meridane.ranges[range_name]
     return "%s%g, %g%s" % ("(" if low_open else "[", low * scale, high * scale,
                            ")" if high_open else "]")
 
 
 def check_range(name, values, range_name, unit, scale=1.0):
     """Refuses a value outside the library's range (scaled into the package's unit)."""
-    low, high, low_open, high_open = _interval(range_name)
+    low, high, low_open, high_open = _meridane.ranges[range_name]
     low, high = low * scale, high * scale
     with np.errstate(invalid="ignore"):
         above = values > low if low_open else values >= low
@@ -66,14 +65,41 @@ def check_range(name, values, range_name, unit, scale=1.0):
         outside = ~(above & below) & ~np.isnan(values)
     if np.any(outside):
         bad = np.asarray(values)[outside].flat[0]
-        raise ValueError("%s: %r lies outside %s %s" % (name, float(bad),
-                                                        describe_range(range_name, scale), unit))
+        raise ValueError("%s: %r lies outside %s%s" % (name, float(bad),
+                                                       describe_range(range_name, scale),
+                                                       " " + unit if unit else ""))
 
 
 def check_finite(name, values):
     """Refuses an infinity: NaN is a missing value, an infinity no angle at all."""
     if np.any(np.isinf(values)):
         raise ValueError("%s: an infinity is not a value" % name)
+
+
+def place_and_air(latitude, longitude, altitude, pressure, temperature):
+    """The place and air, checked against the library's ranges and in its units."""
+    latitude = numbers("latitude", latitude)
+    longitude = numbers("longitude", longitude)
+    altitude = numbers("altitude", altitude)
+    pressure = numbers("pressure", pressure)
+    temperature = numbers("temperature", temperature)
+    check_range("latitude", latitude, "latitude", "degrees")
+    check_finite("longitude", longitude)
+    check_range("altitude", altitude, "height", "metres")
+    check_range("pressure", pressure, "pressure", "Pa", PASCALS_PER_HECTOPASCAL)
+    check_range("temperature", temperature, "temperature", "degrees Celsius")
+    return latitude, longitude, altitude, pressure / PASCALS_PER_HECTOPASCAL, temperature
+
+
+def classic_takes_no_air(altitude, pressure, temperature):
+    """The classic engine's method knows neither the observer's height nor the air."""
+    for name, values, default in (("altitude", altitude, 0.0),
+                                  ("pressure", pressure, DEFAULT_PRESSURE),
+                                  ("temperature", temperature, DEFAULT_TEMPERATURE)):
+        given = numbers(name, values)
+        if np.any((given != default) & ~np.isnan(given)):
+            raise ValueError("%s: the classic engine takes no %s (its method is geometric and "
+                             "has no height); leave it at %g" % (name, name, default))
 
 
 def check_engine(engine):
@@ -110,14 +136,27 @@ def shaped(values, shape):
     return array[()] if array.ndim == 0 else array
 
 
+def _on_index(shape, index):
+    """Whether a result of the broadcast shape is one value for each entry of the caller's index."""
+    return index is not None and len(shape) <= 1 and int(np.prod(shape)) == len(index)
+
+
 def columns_out(columns, shape, index):
     """pandas in, pandas out: a DataFrame on the caller's index when the result is one value for
     each of its entries; otherwise a dict of numpy arrays (or numbers) in the broadcast shape."""
-    if index is not None and len(shape) <= 1 and int(np.prod(shape)) == len(index):
+    if _on_index(shape, index):
         pandas = pandas_module()
         return pandas.DataFrame({name: np.asarray(values).reshape(-1)
                                  for name, values in columns.items()}, index=index)
     return {name: shaped(values, shape) for name, values in columns.items()}
+
+
+def column_out(values, shape, index):
+    """One result as columns_out gives several: a Series on the caller's index, or a numpy array
+    (or a number) in the broadcast shape."""
+    if _on_index(shape, index):
+        return pandas_module().Series(np.asarray(values).reshape(-1), index=index)
+    return shaped(values, shape)
 
 
 def pandas_index_of(*values):

@@ -118,6 +118,11 @@ def _wall_date(value):
     return np.datetime64(value, "D")
 
 
+def _is_hours(tz):
+    """Whether tz is an offset in hours east of UTC (a number, not a bool)."""
+    return isinstance(tz, (int, float, np.integer, np.floating)) and not isinstance(tz, bool)
+
+
 def zone_of(name, tz):
     """The module's name for a zone: an IANA zone's name, or a fixed offset in whole seconds east
     of UTC. Takes a name ("America/Toronto"), an offset in hours east (-5, as pvlib's Location
@@ -127,7 +132,7 @@ def zone_of(name, tz):
         return "UTC"
     if isinstance(tz, str):
         return tz
-    if isinstance(tz, (int, float, np.integer, np.floating)) and not isinstance(tz, bool):
+    if _is_hours(tz):
         seconds = float(tz) * SECONDS_PER_HOUR
         if not np.isfinite(seconds) or seconds != round(seconds):
             raise ValueError("%s: an offset of whole seconds is expected, not %r" % (name, tz))
@@ -146,9 +151,16 @@ def zone_of(name, tz):
                     % (name, tz))
 
 
+def engine_clock(engine, tz):
+    """The clock an engine reads the instants of `time` on: the classic engine's method takes a
+    local date and clock time, on the zone of tz-aware times (UTC for naive ones); the precise
+    engine reads instants alone."""
+    return zone_of("time", tz) if engine == "classic" else "UTC"
+
+
 def pandas_zone(tz):
     """tz as pandas takes it, for tz-aware results."""
-    if isinstance(tz, (int, float, np.integer, np.floating)) and not isinstance(tz, bool):
+    if _is_hours(tz):
         return datetime.timezone(datetime.timedelta(hours=float(tz)))
     return tz
 

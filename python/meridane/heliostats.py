@@ -3,11 +3,10 @@
 import numpy as np
 
 from meridane import _meridane
-from meridane._arguments import (DEFAULT_THREADS, check_engine, check_finite, check_threads,
-                                 is_pandas, numbers, pandas_module, scalar)
-from meridane._times import instants, zone_of
-from meridane.solarposition import (DEFAULT_PRESSURE, DEFAULT_TEMPERATURE, _classic_takes_no_air,
-                                    _observer)
+from meridane._arguments import (DEFAULT_PRESSURE, DEFAULT_TEMPERATURE, DEFAULT_THREADS,
+                                 check_engine, check_finite, check_threads, classic_takes_no_air,
+                                 is_pandas, numbers, pandas_module, place_and_air, scalar, shaped)
+from meridane._times import engine_clock, instants
 
 AIM_COLUMNS = ("mirror_elevation", "mirror_azimuth", "cosine_efficiency")
 FIELD_AXES = ("east", "north", "up")
@@ -88,13 +87,13 @@ def heliostat_aims(time, latitude, longitude, heliostats, receiver, altitude=0,
     threads = check_threads(numthreads)
     microseconds, index, time_zone = instants("time", time)
     if engine == "classic":
-        _classic_takes_no_air(altitude, pressure, temperature)
-    for name, value in (("latitude", latitude), ("longitude", longitude), ("altitude", altitude),
-                        ("pressure", pressure), ("temperature", temperature)):
+        classic_takes_no_air(altitude, pressure, temperature)
+    given = (("latitude", latitude), ("longitude", longitude), ("altitude", altitude),
+             ("pressure", pressure), ("temperature", temperature))
+    for name, value in given:
         scalar(name, value)
-    place = [float(value) for value in _observer(latitude, longitude, altitude, pressure,
-                                                 temperature)]
-    for name, value in zip(("latitude", "longitude", "altitude", "pressure", "temperature"), place):
+    place = [float(value) for value in place_and_air(*(value for _, value in given))]
+    for (name, _), value in zip(given, place):
         if np.isnan(value):
             raise ValueError("%s: NaN is no place for a field" % name)
     field, labels, alone = _field(heliostats)
@@ -105,7 +104,7 @@ def heliostat_aims(time, latitude, longitude, heliostats, receiver, altitude=0,
     at_receiver = np.flatnonzero(np.all(field == target, axis=1))
     if at_receiver.size:
         raise ValueError("heliostats[%d]: stands at the receiver's very point" % at_receiver[0])
-    clock = zone_of("time", time_zone) if engine == "classic" else "UTC"
+    clock = engine_clock(engine, time_zone)
     aims = _meridane.heliostat_aims(np.ascontiguousarray(microseconds.reshape(-1)), *place,
                                     engine, clock, field, np.ascontiguousarray(target), threads)
     shape = microseconds.shape + (() if alone else (field.shape[0],))
@@ -115,5 +114,4 @@ def heliostat_aims(time, latitude, longitude, heliostats, receiver, altitude=0,
         return {name: pandas.DataFrame(values.reshape(len(index), field.shape[0]), index=index,
                                        columns=columns)
                 for name, values in zip(AIM_COLUMNS, aims)}
-    return {name: values.reshape(shape)[()] if not shape else values.reshape(shape)
-            for name, values in zip(AIM_COLUMNS, aims)}
+    return {name: shaped(values, shape) for name, values in zip(AIM_COLUMNS, aims)}

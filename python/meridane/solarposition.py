@@ -3,40 +3,10 @@
 import numpy as np
 
 from meridane import _meridane
-from meridane._arguments import (DEFAULT_THREADS, broadcast, check_engine, check_finite,
-                                 check_range, check_threads, columns_out, numbers)
-from meridane._times import instants, zone_of
-
-PASCALS_PER_HECTOPASCAL = 100.0
-# pvlib's air: the standard atmosphere's pressure at sea level and its mean temperature.
-DEFAULT_PRESSURE = 101325.0
-DEFAULT_TEMPERATURE = 12.0
-
-
-def _observer(latitude, longitude, altitude, pressure, temperature):
-    """The place and air, checked against the library's ranges and in its units."""
-    latitude = numbers("latitude", latitude)
-    longitude = numbers("longitude", longitude)
-    altitude = numbers("altitude", altitude)
-    pressure = numbers("pressure", pressure)
-    temperature = numbers("temperature", temperature)
-    check_range("latitude", latitude, "latitude", "degrees")
-    check_finite("longitude", longitude)
-    check_range("altitude", altitude, "height", "metres")
-    check_range("pressure", pressure, "pressure", "Pa", PASCALS_PER_HECTOPASCAL)
-    check_range("temperature", temperature, "temperature", "degrees Celsius")
-    return latitude, longitude, altitude, pressure / PASCALS_PER_HECTOPASCAL, temperature
-
-
-def _classic_takes_no_air(altitude, pressure, temperature):
-    """The classic engine's method knows neither the observer's height nor the air."""
-    for name, values, default in (("altitude", altitude, 0.0),
-                                  ("pressure", pressure, DEFAULT_PRESSURE),
-                                  ("temperature", temperature, DEFAULT_TEMPERATURE)):
-        given = numbers(name, values)
-        if np.any((given != default) & ~np.isnan(given)):
-            raise ValueError("%s: the classic engine takes no %s (its method is geometric and "
-                             "has no height); leave it at %g" % (name, name, default))
+from meridane._arguments import (DEFAULT_PRESSURE, DEFAULT_TEMPERATURE, DEFAULT_THREADS,
+                                 broadcast, check_engine, check_threads, classic_takes_no_air,
+                                 columns_out, place_and_air)
+from meridane._times import engine_clock, instants
 
 
 def solar_position(time, latitude, longitude, altitude=0, pressure=DEFAULT_PRESSURE,
@@ -107,11 +77,11 @@ def solar_position(time, latitude, longitude, altitude=0, pressure=DEFAULT_PRESS
     threads = check_threads(numthreads)
     microseconds, index, time_zone = instants("time", time)
     if engine == "classic":
-        _classic_takes_no_air(altitude, pressure, temperature)
-    observer = _observer(latitude, longitude, altitude, pressure, temperature)
+        classic_takes_no_air(altitude, pressure, temperature)
+    observer = place_and_air(latitude, longitude, altitude, pressure, temperature)
     shape, flat = broadcast(("time", "latitude", "longitude", "altitude", "pressure",
                              "temperature"), (microseconds,) + observer)
-    clock = zone_of("time", time_zone) if engine == "classic" else "UTC"
+    clock = engine_clock(engine, time_zone)
     apparent, geometric, azimuth, equation_of_time = _meridane.sun_positions(
         *flat, engine, clock, threads)
     columns = {}
@@ -159,7 +129,7 @@ def solar_day(time, engine="precise", *, numthreads=DEFAULT_THREADS):
     check_engine(engine)
     threads = check_threads(numthreads)
     microseconds, index, time_zone = instants("time", time)
-    clock = zone_of("time", time_zone) if engine == "classic" else "UTC"
+    clock = engine_clock(engine, time_zone)
     declination, equation_of_time = _meridane.solar_days(
         np.ascontiguousarray(microseconds.reshape(-1)), engine, clock, threads)
     return columns_out({"declination": declination, "equation_of_time": equation_of_time},

@@ -3,11 +3,10 @@
 import numpy as np
 
 from meridane import _meridane
-from meridane._arguments import (DEFAULT_THREADS, broadcast, check_engine, check_range,
-                                 check_threads, columns_out, numbers, scalar)
+from meridane._arguments import (DEFAULT_PRESSURE, DEFAULT_TEMPERATURE, DEFAULT_THREADS,
+                                 broadcast, check_engine, check_range, check_threads,
+                                 classic_takes_no_air, columns_out, place_and_air, scalar)
 from meridane._times import NOT_A_TIME, datetimes, local_dates, zone_of
-from meridane.solarposition import (DEFAULT_PRESSURE, DEFAULT_TEMPERATURE, _classic_takes_no_air,
-                                    _observer)
 
 NO_DAY = -1
 MICROSECONDS_PER_DAY = 86_400_000_000
@@ -85,14 +84,14 @@ def sun_rise_set_transit(dates, latitude, longitude, tz=None, altitude=0,
     if zone is None:
         raise ValueError("tz: give the zone of the dates (naive dates carry none)")
     if engine == "classic":
-        _classic_takes_no_air(altitude, pressure, temperature)
+        classic_takes_no_air(altitude, pressure, temperature)
     threshold = np.nan
     if elevation is not None:
         threshold = scalar("elevation", elevation)
         if np.isnan(threshold):
             raise ValueError("elevation: NaN is no elevation (None for the sunrise rule)")
         check_range("elevation", np.float64(threshold), "elevation", "degrees")
-    observer = _observer(latitude, longitude, altitude, pressure, temperature)
+    observer = place_and_air(latitude, longitude, altitude, pressure, temperature)
     shape, flat = broadcast(("dates", "latitude", "longitude", "altitude", "pressure",
                              "temperature"), (days,) + observer)
     kind, sunrise, sunset, transit, sunrise_azimuth, sunset_azimuth, transit_elevation = \

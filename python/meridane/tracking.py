@@ -6,8 +6,8 @@ import numpy as np
 
 from meridane import _meridane
 from meridane._arguments import (DEFAULT_THREADS, broadcast, check_finite, check_range,
-                                 check_threads, columns_out, numbers, pandas_index_of,
-                                 pandas_module, scalar, shaped)
+                                 check_threads, column_out, columns_out, numbers,
+                                 pandas_index_of, scalar)
 
 SINGLEAXIS_COLUMNS = ("tracker_theta", "aoi", "surface_tilt", "surface_azimuth")
 
@@ -33,14 +33,15 @@ def _rotation_limits(max_angle):
     return limits
 
 
-def _checked_mount_value(name, value, range_name):
+def _checked_mount_value(name, value, range_name, unit="degrees"):
+    """One number of the mount, within the library's range (or any finite one without a range)."""
     number = scalar(name, value)
     if np.isnan(number):
         raise ValueError("%s: NaN is no value for the mount" % name)
     if range_name is None:
         check_finite(name, np.float64(number))
     else:
-        check_range(name, np.float64(number), range_name, "degrees" if name != "gcr" else "")
+        check_range(name, np.float64(number), range_name, unit)
     return number
 
 
@@ -116,7 +117,7 @@ def singleaxis(apparent_zenith, apparent_azimuth, axis_tilt=0, axis_azimuth=0, m
         min_angle=min_angle,
         max_angle=max_angle_value,
         backtrack=bool(backtrack),
-        gcr=_checked_mount_value("gcr", gcr, "gcr"),
+        gcr=_checked_mount_value("gcr", gcr, "gcr", unit=""),
         cross_axis_tilt=_checked_mount_value("cross_axis_tilt", cross_axis_tilt,
                                              "cross_axis_tilt"))
     shape, flat = broadcast(("apparent_zenith", "apparent_azimuth"), (zenith, azimuth))
@@ -138,12 +139,6 @@ def _slope_arguments(slope_azimuth, slope_tilt, axis_azimuth, axis_tilt=None):
     index = pandas_index_of(*(value for _, value in named))
     shape, flat = broadcast(tuple(name for name, _ in named), arrays)
     return shape, flat, index
-
-
-def _one_column(values, shape, index):
-    if index is not None and len(shape) == 1 and shape[0] == len(index):
-        return pandas_module().Series(values, index=index)
-    return shaped(values, shape)
 
 
 def calc_axis_tilt(slope_azimuth, slope_tilt, axis_azimuth):
@@ -171,7 +166,7 @@ def calc_axis_tilt(slope_azimuth, slope_tilt, axis_azimuth):
     meridane.calc_cross_axis_tilt, meridane.singleaxis
     """
     shape, flat, index = _slope_arguments(slope_azimuth, slope_tilt, axis_azimuth)
-    return _one_column(_meridane.axis_tilt_on_slope(*flat), shape, index)
+    return column_out(_meridane.axis_tilt_on_slope(*flat), shape, index)
 
 
 def calc_cross_axis_tilt(slope_azimuth, slope_tilt, axis_azimuth, axis_tilt):
@@ -201,4 +196,4 @@ def calc_cross_axis_tilt(slope_azimuth, slope_tilt, axis_azimuth, axis_tilt):
     meridane.calc_axis_tilt, meridane.singleaxis
     """
     shape, flat, index = _slope_arguments(slope_azimuth, slope_tilt, axis_azimuth, axis_tilt)
-    return _one_column(_meridane.cross_axis_tilt(*flat), shape, index)
+    return column_out(_meridane.cross_axis_tilt(*flat), shape, index)

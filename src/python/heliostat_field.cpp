@@ -14,6 +14,7 @@
 #include "python/bindings.h"
 #include "python/chunks.h"
 #include "python/columns.h"
+#include "python/engines.h"
 #include "python/errors.h"
 #include "python/zones.h"
 
@@ -45,14 +46,13 @@ py::tuple heliostat_aims(const Array<std::int64_t>& time, double latitude, doubl
   if (receiver.size() != 3) {
     throw std::invalid_argument("receiver: three numbers, east, north, up, metres");
   }
-  const std::optional<Engine> chosen = engine_named(engine);
-  if (!chosen) throw std::invalid_argument("engine: '" + engine + "' is not an engine");
+  const Engine chosen = engine_of(engine);
   const Counts times(time);
   const std::size_t instants = times.size();
   const std::size_t field = static_cast<std::size_t>(heliostats.shape(0));
   const Zone zone = zone_of(tz);
   precise::Conditions conditions;
-  if (*chosen == Engine::precise) {
+  if (chosen == Engine::precise) {
     conditions.height = altitude;
     conditions.pressure = pressure;
     conditions.temperature = temperature;
@@ -82,7 +82,7 @@ py::tuple heliostat_aims(const Array<std::int64_t>& time, double latitude, doubl
         std::max<std::size_t>(1, kSmallestShare / std::max<std::size_t>(1, field));
     naming_span("time", [&] {
       in_chunks(instants, threads, smallest, [&](std::size_t begin, std::size_t end) {
-        Sun sun(*chosen, place, conditions, zone);
+        Sun sun(chosen, place, conditions, zone);
         std::vector<std::optional<tracking::HeliostatAim>> aims(mirrors.size());
         for (std::size_t at = begin; at < end; ++at) {
           if (is_missing(times[at])) continue;

@@ -43,6 +43,17 @@ struct ObserverColumns {
   [[nodiscard]] bool same(std::size_t a, std::size_t b) const;
 };
 
+// Given the size of the column of instants or dates and the observers. Returns the number of
+// elements they broadcast to, as element_count does with the columns' names.
+[[nodiscard]] std::size_t element_count(std::size_t moments, const ObserverColumns& observers,
+                                        const char* names);
+
+// Given the instants or dates, the observers and the number of elements. Returns the elements
+// with no missing value, in their order.
+[[nodiscard]] std::vector<std::size_t> present_elements(const Counts& moments,
+                                                        const ObserverColumns& observers,
+                                                        std::size_t count);
+
 // Given the observers and the elements to visit (those with no missing value). Returns them in an
 // order that keeps each observer's elements together, each observer's in their own order: as
 // they are when there is one observer for all.

@@ -14,6 +14,7 @@
 #include "python/bindings.h"
 #include "python/chunks.h"
 #include "python/columns.h"
+#include "python/engines.h"
 #include "python/errors.h"
 #include "python/zones.h"
 
@@ -42,8 +43,7 @@ py::tuple solar_days(const Array<std::int64_t>& time, const std::string& engine,
                      const py::object& tz, unsigned threads) {
   const Counts times(time);
   const std::size_t count = times.size();
-  const std::optional<Engine> chosen = engine_named(engine);
-  if (!chosen) throw std::invalid_argument("engine: '" + engine + "' is not an engine");
+  const Engine chosen = engine_of(engine);
   const Zone zone = zone_of(tz);
   Array<double> declination = filled(count);
   Array<double> equation_of_time = filled(count);
@@ -56,8 +56,8 @@ py::tuple solar_days(const Array<std::int64_t>& time, const std::string& engine,
         for (std::size_t index = begin; index < end; ++index) {
           if (is_missing(times[index])) continue;
           const Instant instant = instant_of(times[index]);
-          const SolarDay day = *chosen == Engine::classic ? classic_solar_day(instant, zone)
-                                                          : precise::solar_day(instant);
+          const SolarDay day = chosen == Engine::classic ? classic_solar_day(instant, zone)
+                                                         : precise::solar_day(instant);
           declinations[index] = day.declination;
           equations[index] = day.equation_of_time;
         }

@@ -17,6 +17,7 @@
 #include "python/bindings.h"
 #include "python/chunks.h"
 #include "python/columns.h"
+#include "python/engines.h"
 #include "python/errors.h"
 #include "python/places.h"
 #include "python/zones.h"
@@ -36,16 +37,6 @@ struct Positions {
   double* azimuth;             // degrees clockwise from north
   double* equation_of_time;    // minutes
 };
-
-std::vector<std::size_t> present_elements(const Counts& time, const ObserverColumns& observers,
-                                          std::size_t count) {
-  std::vector<std::size_t> elements;
-  elements.reserve(count);
-  for (std::size_t index = 0; index < count; ++index) {
-    if (!is_missing(time[index]) && !observers.is_missing_at(index)) elements.push_back(index);
-  }
-  return elements;
-}
 
 // One place and air for each run of instants: a Site refracted and one without air.
 void positions_by_site(const Counts& time, const ObserverColumns& observers,
@@ -141,11 +132,8 @@ py::tuple sun_positions(const Array<std::int64_t>& time, const Array<double>& la
   const ObserverColumns observers{Numbers(latitude), Numbers(longitude), Numbers(altitude),
                                   Numbers(pressure), Numbers(temperature)};
   const std::size_t count = element_count(
-      {times.size(), observers.latitude.size(), observers.longitude.size(),
-       observers.altitude.size(), observers.pressure.size(), observers.temperature.size()},
-      "time, latitude, longitude, altitude, pressure and temperature");
-  const std::optional<Engine> chosen = engine_named(engine);
-  if (!chosen) throw std::invalid_argument("engine: '" + engine + "' is not an engine");
+      times.size(), observers, "time, latitude, longitude, altitude, pressure and temperature");
+  const Engine chosen = engine_of(engine);
   const Zone zone = zone_of(tz);
   Array<double> apparent_elevation = filled(count);
   Array<double> elevation = filled(count);
@@ -158,7 +146,7 @@ py::tuple sun_positions(const Array<std::int64_t>& time, const Array<double>& la
     const std::vector<std::size_t> present = present_elements(times, observers, count);
     naming_span("time", [&] {
       if (present.empty()) return;
-      if (*chosen == Engine::classic) {
+      if (chosen == Engine::classic) {
         classic_positions(times, observers, by_observer(observers, present), zone, out, threads);
       } else if (times.is_one() && count > 1) {
         positions_by_sky(instant_of(times[0]), observers, present, out, threads);

@@ -20,6 +20,7 @@
 #include "python/bindings.h"
 #include "python/chunks.h"
 #include "python/columns.h"
+#include "python/engines.h"
 #include "python/errors.h"
 #include "python/places.h"
 #include "python/zones.h"
@@ -85,11 +86,8 @@ py::tuple sunrise_sunset(const Array<std::int64_t>& dates, const Array<double>& 
   const ObserverColumns observers{Numbers(latitude), Numbers(longitude), Numbers(altitude),
                                   Numbers(pressure), Numbers(temperature)};
   const std::size_t count = element_count(
-      {days.size(), observers.latitude.size(), observers.longitude.size(),
-       observers.altitude.size(), observers.pressure.size(), observers.temperature.size()},
-      "dates, latitude, longitude, altitude, pressure and temperature");
-  const std::optional<Engine> chosen = engine_named(engine);
-  if (!chosen) throw std::invalid_argument("engine: '" + engine + "' is not an engine");
+      days.size(), observers, "dates, latitude, longitude, altitude, pressure and temperature");
+  const Engine chosen = engine_of(engine);
   const Zone zone = zone_of(tz);
   const std::optional<double> threshold =
       std::isnan(elevation) ? std::nullopt : std::optional<double>(elevation);
@@ -112,18 +110,15 @@ py::tuple sunrise_sunset(const Array<std::int64_t>& dates, const Array<double>& 
   {
     py::gil_scoped_release unlocked;
     // The dates to answer: given, at a place given, and not skipped by the zone.
-    std::vector<std::size_t> present;
-    for (std::size_t index = 0; index < count; ++index) {
-      if (is_missing(days[index]) || observers.is_missing_at(index)) continue;
-      if (zone.day(date_of(days[index]))) present.push_back(index);
-    }
+    std::vector<std::size_t> present = present_elements(days, observers, count);
+    std::erase_if(present, [&](std::size_t index) { return !zone.day(date_of(days[index])); });
     const std::vector<std::size_t> order = by_observer(observers, present);
     naming_span("dates", [&] {
       in_chunks(order.size(), threads, kSmallestChunk, [&](std::size_t begin, std::size_t end) {
         for_each_observer(observers, order, begin, end, [&](std::size_t first, std::size_t last) {
           const std::size_t one = order[first];
           const Place place = observers.place(one);
-          if (*chosen == Engine::classic) {
+          if (chosen == Engine::classic) {
             for (std::size_t k = first; k < last; ++k) {
               write_day(classic::sunrise_sunset(place, date_of(days[order[k]]), zone,
                                                 threshold.value_or(classic::kPresetElevation)),

@@ -153,6 +153,10 @@ def test_refuses_a_mount_outside_its_range_naming_the_argument():
         arguments.update(change)
         with pytest.raises(ValueError, match=name):
             meridane.singleaxis(**arguments)
+    # A ratio has no unit to name after its range.
+    with pytest.raises(ValueError) as refused:
+        meridane.singleaxis(30, 135, gcr=1.5)
+    assert str(refused.value) == "gcr: 1.5 lies outside (0, 1]"
     with pytest.raises(ValueError, match="slope_tilt"):
         meridane.calc_axis_tilt(180, 90, 0)
     with pytest.raises(ValueError, match="axis_tilt"):
