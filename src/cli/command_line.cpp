@@ -19,7 +19,6 @@
 #include "cli/refusal.h"
 #include "cli/time_forms.h"
 #include "cli/tracker_arguments.h"
-#include "meridane/classic.hpp"
 
 namespace meridane::cli {
 namespace {
@@ -194,8 +193,7 @@ std::chrono::year_month_day read_date(const CLI::App& command, const OptionTexts
                                       const Zone& clock, Instant now, Engine engine) {
   if (!given(command, "--date")) return clock.date_of(now);
   const std::chrono::year_month_day date = date_argument("--date", texts["--date"]);
-  const int year = static_cast<int>(date.year());
-  if (engine == Engine::classic && (year < classic::kFirstYear || year > classic::kLastYear)) {
+  if (engine == Engine::classic && !span_years(engine).holds(static_cast<int>(date.year()))) {
     throw Refusal("--date", outside_span(engine, iso_date(date).view()));
   }
   return date;
@@ -220,13 +218,10 @@ void read_sunrise_dates(const CLI::App& command, const OptionTexts& texts, Insta
   }
   // Every date of a range is refused before the first row is written: its ends lie within the
   // engine's years.
-  const auto [first_year, last_year] = request.engine == Engine::precise
-                                           ? std::pair{precise::kFirstYear, precise::kLastYear}
-                                           : std::pair{classic::kFirstYear, classic::kLastYear};
+  const SpanYears years = span_years(request.engine);
   for (const auto& [option, date] :
        {std::pair{"--from", request.date}, std::pair{"--to", *request.last_date}}) {
-    const int year = static_cast<int>(date.year());
-    if (year < first_year || year > last_year) {
+    if (!years.holds(static_cast<int>(date.year()))) {
       throw Refusal(option, outside_span(request.engine, iso_date(date).view()));
     }
   }
