@@ -15,6 +15,7 @@
 #include "cli/environment.h"
 #include "cli/event_arguments.h"
 #include "cli/number_arguments.h"
+#include "cli/number_text.h"
 #include "cli/place_argument.h"
 #include "cli/refusal.h"
 #include "cli/time_forms.h"
@@ -433,19 +434,20 @@ Request read_chart_command(const CLI::App& command, const OptionTexts& texts,
   ClockChoice clock(command, texts, environment.zone, request);
   request.clock = clock.clock();
   request.year = this_year(now, request.clock);
+  // The chart's hour lines run from 1 January to 1 January of the next year, local time, all
+  // within the precise engine's span: a year of it but its first and its last.
+  constexpr Range kChartYears{kFirstYear + 1, kLastYear - 1};
   if (given(command, "--date")) {
     request.chart_day = date_argument("--date", texts["--date"]);
     const int year = static_cast<int>(request.chart_day->year());
-    if (year <= kFirstYear || year >= kLastYear) {
-      throw Refusal("--date", echoed(texts["--date"]) + " lies outside 1901 to 2099");
+    if (!kChartYears.contains(year)) {
+      throw Refusal("--date", echoed(texts["--date"]) + " lies outside " +
+                                  shown_number(kChartYears.low) + " to " +
+                                  shown_number(kChartYears.high));
     }
     request.year = year;
   }
-  // The chart's hour lines run from 1 January to 1 January of the next year, local time, all
-  // within the precise engine's span.
-  if (given(command, "--year")) {
-    request.year = year_argument(texts["--year"], {kFirstYear + 1, kLastYear - 1});
-  }
+  if (given(command, "--year")) request.year = year_argument(texts["--year"], kChartYears);
   request.chart_offset = chart_offset(request.clock, request.year);
   if (given(command, "--target")) request.target = target_argument(texts["--target"]);
   if (given(command, "--at")) {
