@@ -23,10 +23,10 @@ TimeString shown_time(const Zone& clock, Instant instant) {
 
 std::size_t shown_time_width(const Zone& clock, Instant from, bool with_fraction) {
   constexpr std::size_t kWholeSeconds = 25;  // 2026-06-21T12:00:00-05:00
-  constexpr std::size_t kFraction = 7;       // .123456
   constexpr std::size_t kOffsetSeconds = 3;  // :30 in -00:44:30
   const bool offset_seconds = clock.offset_at(from) % std::chrono::minutes(1) != seconds(0);
-  return kWholeSeconds + (with_fraction ? kFraction : 0) + (offset_seconds ? kOffsetSeconds : 0);
+  return kWholeSeconds + (with_fraction ? kFractionWidth : 0) +
+         (offset_seconds ? kOffsetSeconds : 0);
 }
 
 Instant instant_of(std::string_view argument, const Zone& clock, LocalTime reading) {

@@ -3,6 +3,7 @@
 // changes; here what the command line adds to it: its arguments and its text.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -20,6 +21,10 @@ Zone zone_argument(std::string_view text);
 // (Zone::is_utc: --tz UTC or Etc/UTC, --offset 0, a system zone of UTC), "+00:00" on a zone that
 // is at UTC only for now (London in winter).
 TimeString shown_time(const Zone& clock, Instant instant);
+
+// The width of a time's fraction of a second, when it has one, in ISO 8601 text and in seconds
+// since 1970 alike: a point and the microseconds (".250000").
+inline constexpr std::size_t kFractionWidth = 7;
 
 // The width of the times shown on the clock from the instant on, for the text format's columns:
 // 25 characters ("2026-06-21T12:00:00-05:00"), 7 more for a fraction of a second, 3 more when

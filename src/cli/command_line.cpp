@@ -15,11 +15,11 @@
 #include "cli/environment.h"
 #include "cli/event_arguments.h"
 #include "cli/number_arguments.h"
+#include "cli/number_text.h"
 #include "cli/place_argument.h"
 #include "cli/refusal.h"
 #include "cli/time_forms.h"
 #include "cli/tracker_arguments.h"
-#include "meridane/classic.hpp"
 
 namespace meridane::cli {
 namespace {
@@ -194,8 +194,7 @@ std::chrono::year_month_day read_date(const CLI::App& command, const OptionTexts
                                       const Zone& clock, Instant now, Engine engine) {
   if (!given(command, "--date")) return clock.date_of(now);
   const std::chrono::year_month_day date = date_argument("--date", texts["--date"]);
-  const int year = static_cast<int>(date.year());
-  if (engine == Engine::classic && (year < classic::kFirstYear || year > classic::kLastYear)) {
+  if (engine == Engine::classic && !span_years(engine).holds(static_cast<int>(date.year()))) {
     throw Refusal("--date", outside_span(engine, iso_date(date).view()));
   }
   return date;
@@ -220,13 +219,10 @@ void read_sunrise_dates(const CLI::App& command, const OptionTexts& texts, Insta
   }
   // Every date of a range is refused before the first row is written: its ends lie within the
   // engine's years.
-  const auto [first_year, last_year] = request.engine == Engine::precise
-                                           ? std::pair{precise::kFirstYear, precise::kLastYear}
-                                           : std::pair{classic::kFirstYear, classic::kLastYear};
+  const SpanYears years = span_years(request.engine);
   for (const auto& [option, date] :
        {std::pair{"--from", request.date}, std::pair{"--to", *request.last_date}}) {
-    const int year = static_cast<int>(date.year());
-    if (year < first_year || year > last_year) {
+    if (!years.holds(static_cast<int>(date.year()))) {
       throw Refusal(option, outside_span(request.engine, iso_date(date).view()));
     }
   }
@@ -438,19 +434,20 @@ Request read_chart_command(const CLI::App& command, const OptionTexts& texts,
   ClockChoice clock(command, texts, environment.zone, request);
   request.clock = clock.clock();
   request.year = this_year(now, request.clock);
+  // The chart's hour lines run from 1 January to 1 January of the next year, local time, all
+  // within the precise engine's span: a year of it but its first and its last.
+  constexpr Range kChartYears{kFirstYear + 1, kLastYear - 1};
   if (given(command, "--date")) {
     request.chart_day = date_argument("--date", texts["--date"]);
     const int year = static_cast<int>(request.chart_day->year());
-    if (year <= kFirstYear || year >= kLastYear) {
-      throw Refusal("--date", echoed(texts["--date"]) + " lies outside 1901 to 2099");
+    if (!kChartYears.contains(year)) {
+      throw Refusal("--date", echoed(texts["--date"]) + " lies outside " +
+                                  shown_number(kChartYears.low) + " to " +
+                                  shown_number(kChartYears.high));
     }
     request.year = year;
   }
-  // The chart's hour lines run from 1 January to 1 January of the next year, local time, all
-  // within the precise engine's span.
-  if (given(command, "--year")) {
-    request.year = year_argument(texts["--year"], {kFirstYear + 1, kLastYear - 1});
-  }
+  if (given(command, "--year")) request.year = year_argument(texts["--year"], kChartYears);
   request.chart_offset = chart_offset(request.clock, request.year);
   if (given(command, "--target")) request.target = target_argument(texts["--target"]);
   if (given(command, "--at")) {

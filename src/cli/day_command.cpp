@@ -29,8 +29,8 @@ void run_day(const Request& request, Output& output) {
     } catch (const OutOfSpan&) {
       // The date's noon on the clock can lie outside the span although the date itself does not
       // (1900-01-01 at +14:00 has its noon on 1899-12-31 in UTC).
-      const int year = static_cast<int>(request.date.year());
-      const bool date_within = year >= precise::kFirstYear && year <= precise::kLastYear;
+      const bool date_within =
+          span_years(request.engine).holds(static_cast<int>(request.date.year()));
       throw Refusal("--date", outside_span(request.engine,
                                            date_within ? "the noon of " + std::string(date.view()) +
                                                              ", " + std::string(time.view()) + ","

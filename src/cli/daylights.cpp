@@ -38,10 +38,11 @@ RiseSetDay Daylights::day(std::chrono::year_month_day date, std::string_view arg
   }
   // An event on a date beyond the classic engine's years (a sunset after the midnight that ends
   // 9999) is refused as the rest of that span is.
+  const SpanYears classic_years = span_years(Engine::classic);
   for (const std::optional<SkyEvent>* event : {&day.sunrise, &day.noon, &day.sunset}) {
     if (!*event) continue;
     const int year = static_cast<int>(clock.date_of((*event)->instant).year());
-    if (year < classic::kFirstYear || year > classic::kLastYear) {
+    if (!classic_years.holds(year)) {
       throw Refusal(argument, outside_span(request_.engine, iso_date(date).view()));
     }
   }

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <system_error>
 
+#include "checks/text_cursor.h"
+
 namespace meridane::cli {
 namespace {
 
-bool is_digit(char character) { return character >= '0' && character <= '9'; }
+using checks::is_digit;
 
 // Digits with at most one point, at least one digit, then an optional exponent: the shapes that
 // the standard conversion reads the same way everywhere, and none of its words ("nan", "inf").

@@ -26,10 +26,7 @@ Output::~Output() {
 }
 
 void Output::announce() {
-  if (buffer_.empty() || !before_first_bytes_) return;
-  const std::function<void()> first = std::move(before_first_bytes_);
-  before_first_bytes_ = nullptr;
-  first();
+  if (!buffer_.empty()) past_refusals();
 }
 
 void Output::past_refusals() {

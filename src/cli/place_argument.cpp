@@ -1,5 +1,6 @@
 #include "cli/place_argument.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "checks/text_cursor.h"
 #include "cli/argument_text.h"
 #include "cli/number_text.h"
 #include "cli/refusal.h"
@@ -35,11 +37,7 @@ bool is_hemisphere(char letter) {
 }
 
 bool all_digits(std::string_view text) {
-  if (text.empty()) return false;
-  for (const char character : text) {
-    if (character < '0' || character > '9') return false;
-  }
-  return true;
+  return !text.empty() && std::ranges::all_of(text, checks::is_digit);
 }
 
 // "43:36", "79:18:30", "43:36.5": whole degrees, whole minutes before seconds, and the last part

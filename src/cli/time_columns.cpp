@@ -11,7 +11,6 @@ namespace {
 using std::chrono::microseconds;
 
 constexpr long long kMicrosecondsPerSecond = 1000000;
-constexpr std::size_t kFractionWidth = 7;  // .250000
 
 }  // namespace
 

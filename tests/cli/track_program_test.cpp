@@ -6,7 +6,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <stdlib.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +20,7 @@
 #include "cli/command_line.h"
 #include "command_output.h"
 #include "support/owned_process.h"
+#include "support/process.h"
 #include "support/pseudo_terminal.h"
 
 namespace meridane::cli {
@@ -51,21 +51,10 @@ class Feed {
  private:
   static pid_t start(const std::vector<std::string>& arguments, int output_fd,
                      bool ignores_sigpipe) {
-    std::vector<char*> argv{const_cast<char*>(MERIDANE_BINARY)};
-    for (const std::string& argument : arguments)
-      argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-      dup2(output_fd, STDOUT_FILENO);
-      if (output_fd > STDERR_FILENO) close(output_fd);
-      if (ignores_sigpipe) signal(SIGPIPE, SIG_IGN);
-      // On UTC as the system's zone, so that the rows' times read the same on every machine.
-      setenv("TZ", "UTC", 1);
-      execv(MERIDANE_BINARY, argv.data());
-      _exit(127);
-    }
-    return pid;
+    // On UTC as the system's zone, so that the rows' times read the same on every machine.
+    return start_process(
+        MERIDANE_BINARY, arguments,
+        {.output = output_fd, .ignores_sigpipe = ignores_sigpipe, .environment = {"TZ=UTC"}});
   }
 
   OwnedProcess program_;

@@ -16,6 +16,7 @@
 
 #include "meridane/meridane.hpp"
 #include "support/owned_process.h"
+#include "support/process.h"
 
 namespace meridane {
 namespace {
@@ -78,19 +79,9 @@ class Waiting {
     int output[2];
     int errors[2];
     if (pipe2(output, O_CLOEXEC) != 0 || pipe2(errors, O_CLOEXEC) != 0) return -1;
-    std::vector<char*> argv{const_cast<char*>(MERIDANE_BINARY)};
-    for (const std::string& argument : arguments) {
-      argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-      dup2(output[1], STDOUT_FILENO);
-      dup2(errors[1], STDERR_FILENO);
-      setenv("TZ", "UTC", 1);
-      execv(MERIDANE_BINARY, argv.data());
-      _exit(127);
-    }
+    const pid_t pid =
+        start_process(MERIDANE_BINARY, arguments,
+                      {.output = output[1], .errors = errors[1], .environment = {"TZ=UTC"}});
     close(output[1]);
     close(errors[1]);
     output_ = output[0];

@@ -1,5 +1,6 @@
 #include "support/process.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -32,8 +33,9 @@ int milliseconds_until(std::chrono::steady_clock::time_point deadline) {
   return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
 }
 
+// Close-on-exec: the program has only the ends that become its streams.
 void make_pipe(std::array<int, 2>& ends) {
-  if (::pipe(ends.data()) != 0) throw std::runtime_error("pipe failed");
+  if (::pipe2(ends.data(), O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
 }
 
 // Standard output into a pipe that is read, unless `elsewhere` says otherwise, and standard error
@@ -48,39 +50,15 @@ ProcessResult run_child(const std::string& program, const std::vector<std::strin
   make_pipe(from_child);
   make_pipe(errors_from_child);
 
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(program.c_str()));
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-
-  const pid_t child = ::fork();
-  if (child < 0) throw std::runtime_error("fork failed");
-  if (child == 0) {
-    ::dup2(to_child[0], STDIN_FILENO);
-    ::dup2(from_child[1], STDOUT_FILENO);
-    ::dup2(errors_fd >= 0 ? errors_fd : errors_from_child[1], STDERR_FILENO);
-    if (errors_fd > STDERR_FILENO) ::close(errors_fd);
-    if (elsewhere && elsewhere->fd >= 0) {
-      ::dup2(elsewhere->fd, STDOUT_FILENO);
-      if (elsewhere->fd > STDERR_FILENO) ::close(elsewhere->fd);
-    }
-    if (elsewhere && elsewhere->fd < 0) ::close(STDOUT_FILENO);
-    if (elsewhere && elsewhere->ignores_sigpipe) ::signal(SIGPIPE, SIG_IGN);
-    for (const int end : {to_child[0], to_child[1], from_child[0], from_child[1],
-                          errors_from_child[0], errors_from_child[1]}) {
-      ::close(end);
-    }
-    for (const std::string& change : environment) {
-      const std::size_t equals = change.find('=');
-      if (equals == std::string::npos) {
-        ::unsetenv(change.c_str());
-      } else {
-        ::setenv(change.substr(0, equals).c_str(), change.c_str() + equals + 1, 1);
-      }
-    }
-    ::execv(program.c_str(), argv.data());
-    ::_exit(127);
-  }
+  ProgramStart start;
+  start.input = to_child[0];
+  start.output = !elsewhere           ? from_child[1]
+                 : elsewhere->fd >= 0 ? elsewhere->fd
+                                      : ProgramStart::kClosed;
+  start.errors = errors_fd >= 0 ? errors_fd : errors_from_child[1];
+  start.ignores_sigpipe = elsewhere && elsewhere->ignores_sigpipe;
+  start.environment = environment;
+  const pid_t child = start_process(program, arguments, start);
   OwnedProcess process(child);
   const auto deadline = std::chrono::steady_clock::now() + kRunLimit;
   ::close(to_child[0]);
@@ -169,6 +147,42 @@ ProcessResult run_child(const std::string& program, const std::vector<std::strin
 }
 
 }  // namespace
+
+pid_t start_process(const std::string& program, const std::vector<std::string>& arguments,
+                    const ProgramStart& start) {
+  // Made before the fork: the child only sets up its streams and runs the program.
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(program.c_str()));
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+
+  const pid_t child = ::fork();
+  if (child < 0) throw std::runtime_error("fork failed");
+  if (child > 0) return child;
+  const std::array<int, 3> sources{start.input, start.output, start.errors};
+  for (int stream = STDIN_FILENO; stream <= STDERR_FILENO; ++stream) {
+    const int source = sources[static_cast<std::size_t>(stream)];
+    if (source == ProgramStart::kClosed) {
+      ::close(stream);
+    } else if (source >= 0) {
+      ::dup2(source, stream);
+    }
+  }
+  for (const int source : sources) {
+    if (source > STDERR_FILENO) ::close(source);
+  }
+  if (start.ignores_sigpipe) ::signal(SIGPIPE, SIG_IGN);
+  for (const std::string& change : start.environment) {
+    const std::size_t equals = change.find('=');
+    if (equals == std::string::npos) {
+      ::unsetenv(change.c_str());
+    } else {
+      ::setenv(change.substr(0, equals).c_str(), change.c_str() + equals + 1, 1);
+    }
+  }
+  ::execv(program.c_str(), argv.data());
+  ::_exit(127);
+}
 
 ProcessResult run_process(const std::string& program, const std::vector<std::string>& arguments,
                           const std::string& input) {

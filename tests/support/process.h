@@ -1,12 +1,34 @@
 // Runs a program with the given standard input and collects what it writes and how it ends. A run
 // that has not ended after a minute fails the test, and its program is killed; the program is
-// ended and reaped however the run ends.
+// ended and reaped however the run ends. Or starts one in the background, for a test that follows
+// it itself.
 #pragma once
+
+#include <sys/types.h>
 
 #include <string>
 #include <vector>
 
 namespace meridane {
+
+// How a program started in the background begins: where its standard streams go, its signals, and
+// the changes to its environment.
+struct ProgramStart {
+  static constexpr int kInherited = -1;  // the stream as the test process has it
+  static constexpr int kClosed = -2;     // the stream closed
+  int input = kInherited;
+  int output = kInherited;
+  int errors = kInherited;
+  bool ignores_sigpipe =
+      false;  // the program starts with SIGPIPE ignored, as some parents leave it
+  std::vector<std::string> environment;  // "NAME=value" sets a variable, "NAME" alone removes it
+};
+
+// Starts the program as `start` says, its descriptors other than the three streams' as they are
+// (so those the test keeps should be close-on-exec). Returns its id, for an OwnedProcess to follow
+// at once. Throws std::runtime_error when the fork fails.
+pid_t start_process(const std::string& program, const std::vector<std::string>& arguments,
+                    const ProgramStart& start);
 
 struct ProcessResult {
   std::string output;       // standard output
