@@ -8,8 +8,6 @@
 namespace meridane::cli {
 namespace {
 
-using std::chrono::microseconds;
-
 constexpr long long kMicrosecondsPerSecond = 1000000;
 
 }  // namespace
