@@ -234,7 +234,7 @@ void read_tracker_into(const CLI::App& command, const OptionTexts& texts, Reques
   if (given(command, "--mount")) {
     const std::string& mount = texts["--mount"];
     if (mount == "polar") {
-      for (const OptionSpec& option : mount_options()) {
+      for (const OptionEntry& option : mount_options()) {
         if (option.name != "--mount" && given(command, option.name)) {
           throw Refusal(option.name, "not with --mount polar: it describes a single-axis tracker");
         }

@@ -37,7 +37,7 @@ std::string tropic_latitude_text() {
 }
 
 // A group of options written out where it is used.
-using Options = std::vector<OptionSpec>;
+using Options = std::vector<OptionEntry>;
 
 // "day 0, civil-twilight 10, ...": poll's words and statuses.
 std::string poll_answers_text() {
@@ -51,27 +51,27 @@ std::string poll_answers_text() {
 
 // The groups of options that several commands share.
 
-const OptionSpec kPlace[] = {
+const OptionEntry kPlace[] = {
     {"--place", "PLACE",
      "latitude,longitude: 43.6N,79.3W (hemisphere letters, any case), 43.6,-79.3 (decimal "
      "degrees, north and east positive), 43:36N,79:18W (degrees:minutes[:seconds]), or any of "
      "them with a blank for the comma, 43.6N 79.3W (default: MERIDANE_PLACE)"},
 };
 
-const OptionSpec kAt[] = {
+const OptionEntry kAt[] = {
     {"--at", "TIME", std::string(kTimeHelp) + " (default)"},
 };
 
-const OptionSpec kTarget[] = {{"--target", "E,B", kTargetHelp}};
+const OptionEntry kTarget[] = {{"--target", "E,B", kTargetHelp}};
 
-const OptionSpec kSurface[] = {
+const OptionEntry kSurface[] = {
     {"--surface", "T,S",
      "tilt,slope of the surface, degrees: tilt from the horizontal (0 flat, 90 vertical), slope "
      "the bearing its downward slope faces (the way a ball would roll)"},
 };
 
 // --offset or --tz, never both (the reader says so).
-const OptionSpec kClock[] = {
+const OptionEntry kClock[] = {
     {"--offset", "H",
      "hours from UTC, east positive (-5, 5.5, 5:45), for times and dates without an offset and "
      "for the times shown (default: the system's zone, TZ or else /etc/localtime)"},
@@ -80,22 +80,22 @@ const OptionSpec kClock[] = {
      "without an offset and for the times shown (default: the system's zone)"},
 };
 
-const OptionSpec kEngine[] = {{"--engine", "ENGINE", kEngineHelp}};
+const OptionEntry kEngine[] = {{"--engine", "ENGINE", kEngineHelp}};
 
-const OptionSpec kFormat[] = {
+const OptionEntry kFormat[] = {
     {"--format", "FORMAT",
      "text (default: aligned, for people), csv (a header row, then one row per answer) or json "
      "(JSON Lines: one object per answer, keyed as the CSV header)"},
 };
 
-const OptionSpec kTimeFormat[] = {
+const OptionEntry kTimeFormat[] = {
     {"--time-format", "TIME_FORMAT",
      "iso (default: ISO 8601 on the clock of --offset, --tz or the system's zone) or epoch "
      "(seconds since 1970-01-01T00:00Z, as date +%s counts them; a number in JSON) for the "
      "times shown"},
 };
 
-const OptionSpec kConditions[] = {
+const OptionEntry kConditions[] = {
     {"--pressure", "HPA",
      "air pressure, hPa, for refraction (default 1010; 0: no air, the geometric elevation)"},
     {"--temperature", "C", "air temperature, degrees Celsius, for refraction (default 10)"},
@@ -111,12 +111,12 @@ const OptionSpec kConditions[] = {
 
 // The clock, the engine and the format, and the air: the last options of every command about the
 // sun at a place.
-std::vector<OptionSpec> shared_options() {
+std::vector<OptionEntry> shared_options() {
   return joined({kClock, kEngine, kFormat, kTimeFormat, kConditions});
 }
 
 std::vector<CommandEntry> make_command_entries() {
-  const std::vector<OptionSpec> shared = shared_options();
+  const std::vector<OptionEntry> shared = shared_options();
   return {
       {"sun", Command::sun, "The sun's elevation and bearing at an instant.",
        joined({kPlace, kAt, shared})},
@@ -282,7 +282,7 @@ std::vector<CommandEntry> make_command_entries() {
   };
 }
 
-const OptionSpec kProgramOptions[] = {
+const OptionEntry kProgramOptions[] = {
     {"--precise", "", "the interactive calculator on the precise engine"},
     {"--year", "YEAR", "with --precise: the year of the dates typed (default: this year)"},
 };
@@ -294,7 +294,7 @@ std::span<const CommandEntry> command_entries() {
   return kCommands;
 }
 
-std::span<const OptionSpec> program_options() { return kProgramOptions; }
+std::span<const OptionEntry> program_options() { return kProgramOptions; }
 
 void add_commands(CLI::App& app, OptionTexts& texts) {
   texts.add(app, program_options());

@@ -16,14 +16,14 @@ struct CommandEntry {
   std::string_view name;
   Command command;
   std::string description;
-  std::vector<OptionSpec> options;
+  std::vector<OptionEntry> options;
 };
 
 // Every command, in the order the program's help lists them.
 [[nodiscard]] std::span<const CommandEntry> command_entries();
 
 // The program's own options, before a command: the calculator on the precise engine.
-[[nodiscard]] std::span<const OptionSpec> program_options();
+[[nodiscard]] std::span<const OptionEntry> program_options();
 
 // Registers every command and its options on the parser, each option's text kept in `texts`.
 void add_commands(CLI::App& app, OptionTexts& texts);

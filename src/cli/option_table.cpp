@@ -13,9 +13,9 @@ constexpr std::size_t kDescriptionWidth = 48;
 
 }  // namespace
 
-std::vector<OptionSpec> joined(std::initializer_list<std::span<const OptionSpec>> groups) {
-  std::vector<OptionSpec> options;
-  for (const std::span<const OptionSpec> group : groups) {
+std::vector<OptionEntry> joined(std::initializer_list<std::span<const OptionEntry>> groups) {
+  std::vector<OptionEntry> options;
+  for (const std::span<const OptionEntry> group : groups) {
     options.insert(options.end(), group.begin(), group.end());
   }
   return options;
@@ -35,8 +35,8 @@ bool OptionTexts::flag(std::string_view name) const {
   return found->second;
 }
 
-void OptionTexts::add(CLI::App& command, std::span<const OptionSpec> options) {
-  for (const OptionSpec& option : options) {
+void OptionTexts::add(CLI::App& command, std::span<const OptionEntry> options) {
+  for (const OptionEntry& option : options) {
     const std::string name(option.name);
     const std::string help = wrapped(option.help, kDescriptionWidth);
     if (option.value_name.empty()) {

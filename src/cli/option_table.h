@@ -16,15 +16,15 @@ class App;
 
 namespace meridane::cli {
 
-struct OptionSpec {
+struct OptionEntry {
   std::string_view name;        // "--place"
   std::string_view value_name;  // "PLACE"; empty for a flag, which takes no value
   std::string help;             // one paragraph, wrapped to the help's width when registered
 };
 
 // The options of several groups, one after the other ("the place", "the clock", "the air").
-[[nodiscard]] std::vector<OptionSpec> joined(
-    std::initializer_list<std::span<const OptionSpec>> groups);
+[[nodiscard]] std::vector<OptionEntry> joined(
+    std::initializer_list<std::span<const OptionEntry>> groups);
 
 // The texts of the options as typed, by name. Only one command is read, so commands that share an
 // option's name share its text.
@@ -36,7 +36,7 @@ class OptionTexts {
   [[nodiscard]] bool flag(std::string_view name) const;
 
   // Registers each option on the command, its help wrapped to the width the help gives it.
-  void add(CLI::App& command, std::span<const OptionSpec> options);
+  void add(CLI::App& command, std::span<const OptionEntry> options);
 
  private:
   std::map<std::string, std::string, std::less<>> texts_;

@@ -15,7 +15,7 @@ namespace {
 // beyond any field, and still a frame whose vertical leans less than a degree at its edge.
 constexpr Range kFieldMetres{-100000, 100000};
 
-const OptionSpec kMountOptions[] = {
+const OptionEntry kMountOptions[] = {
     {"--mount", "MOUNT",
      "single-axis (default: a row of panels turning about one axis, as the options below "
      "describe it) or polar (an equatorial mount: an hour-angle axis parallel to the Earth's and "
@@ -45,7 +45,7 @@ const OptionSpec kMountOptions[] = {
      "true tracking only: never turn back at low sun to spare the next row the panel's shadow"},
 };
 
-const OptionSpec kFieldOptions[] = {
+const OptionEntry kFieldOptions[] = {
     {"--heliostat", "E,N,U",
      "east,north,up of the heliostat's mirror in the field, metres; with --receiver in place of "
      "--target"},
@@ -79,10 +79,10 @@ tracking::Enu point_argument(const char* argument, std::string_view text) {
 
 }  // namespace
 
-std::span<const OptionSpec> mount_options() { return kMountOptions; }
+std::span<const OptionEntry> mount_options() { return kMountOptions; }
 
 bool any_tracker_option(const CLI::App& command) {
-  for (const OptionSpec& option : kMountOptions) {
+  for (const OptionEntry& option : kMountOptions) {
     if (given(command, option.name)) return true;
   }
   return false;
@@ -138,7 +138,7 @@ TrackerReading read_tracker(const CLI::App& command, const OptionTexts& texts) {
   return {mount, ""};
 }
 
-std::span<const OptionSpec> field_options() { return kFieldOptions; }
+std::span<const OptionEntry> field_options() { return kFieldOptions; }
 
 std::optional<Direction> read_field(const CLI::App& command, const OptionTexts& texts) {
   const bool heliostat = given(command, "--heliostat");

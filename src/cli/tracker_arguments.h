@@ -13,7 +13,7 @@
 namespace meridane::cli {
 
 // The mount options, for the command table.
-[[nodiscard]] std::span<const OptionSpec> mount_options();
+[[nodiscard]] std::span<const OptionEntry> mount_options();
 
 // Whether the command line gave any of the mount options.
 [[nodiscard]] bool any_tracker_option(const CLI::App& command);
@@ -32,7 +32,7 @@ struct TrackerReading {
 [[nodiscard]] TrackerReading read_tracker(const CLI::App& command, const OptionTexts& texts);
 
 // --heliostat and --receiver, for the command table.
-[[nodiscard]] std::span<const OptionSpec> field_options();
+[[nodiscard]] std::span<const OptionEntry> field_options();
 
 // The direction from the heliostat to the receiver when both are given; nothing when neither is.
 // Throws Refusal for one without the other, either beside --target, a bad point, or the two at
